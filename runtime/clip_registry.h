@@ -1,0 +1,49 @@
+// Maps clip class names from the art to the C++ classes that code registers.
+// Each registration also states which children and labels the code looks up,
+// so that a test can check every registration against the art.
+//
+//   registry.add<Hotspots>("Symbol31_164", {.children = {"m1", "m2", "m3"}});
+//   std::shared_ptr<rt::MovieClip> clip = registry.create("Symbol31_164");
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class MovieClip;
+class ArtLibrary;
+
+/// What the code of a clip class expects to find in its art.
+struct ArtExpectation {
+    std::vector<std::string> children;  ///< instance names placed on some frame
+    std::vector<std::string> labels;    ///< frame labels
+    int minFrames = 1;                  ///< the timeline has at least this many frames
+};
+
+class ClipRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<MovieClip>()>;
+
+    template <class T> void add(const std::string& clipClass, ArtExpectation expects = {}) {
+        addFactory(clipClass, [] { return std::make_shared<T>(); }, std::move(expects));
+    }
+    void addFactory(const std::string& clipClass, Factory factory, ArtExpectation expects);
+    /// A new clip of the registered class, or a plain MovieClip when none is registered.
+    std::shared_ptr<MovieClip> create(const std::string& clipClass) const;
+    bool registered(const std::string& clipClass) const { return entries_.count(clipClass) > 0; }
+    /// Every mismatch between the registrations and the art, one message each.
+    std::vector<std::string> checkAgainst(const ArtLibrary& art) const;
+
+private:
+    struct Entry {
+        Factory factory;
+        ArtExpectation expects;
+    };
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace rt

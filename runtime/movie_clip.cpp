@@ -1,0 +1,198 @@
+#include "runtime/movie_clip.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "runtime/art_library.h"
+#include "runtime/clip_registry.h"
+#include "runtime/text_field.h"
+
+namespace rt {
+
+std::shared_ptr<MovieClip> MovieClip::create(const std::string& symbol, const ArtLibrary& art,
+                                             const ClipRegistry& registry) {
+    const ClipDef& def = art.clip(symbol);
+    std::shared_ptr<MovieClip> clip = registry.create(def.className);
+    clip->setDefinition(def, art, registry);
+    return clip;
+}
+
+void MovieClip::setDefinition(const ClipDef& def, const ArtLibrary& art, const ClipRegistry& registry) {
+    def_ = &def;
+    art_ = &art;
+    registry_ = &registry;
+    setClassName(def.className);
+    frame_ = 1;
+    looped_ = false;
+    buildChildren(1);
+    scriptPending_ = true;
+}
+
+int MovieClip::totalFrames() const { return def_ ? def_->totalFrames : 1; }
+
+std::string MovieClip::currentLabel() const {
+    const std::string* l = def_ ? def_->currentLabel(frame_) : nullptr;
+    return l ? *l : std::string();
+}
+
+void MovieClip::setFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
+
+int MovieClip::frameOf(const std::string& label) const {
+    if (auto f = def_ ? def_->frameOfLabel(label) : std::nullopt) return *f;
+    std::cerr << "clip " << name() << " (" << className() << "): no frame labelled \"" << label << "\"\n";
+    return 0;
+}
+
+void MovieClip::play() {
+    if (!playing_) looped_ = false;
+    playing_ = true;
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    playing_ = false;
+    enterFrame(std::clamp(frame, 1, totalFrames()));
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+    playing_ = true;
+    looped_ = false;
+    enterFrame(std::clamp(frame, 1, totalFrames()));
+}
+
+void MovieClip::gotoAndStop(const std::string& label) {
+    if (int f = frameOf(label)) gotoAndStop(f);
+}
+
+void MovieClip::gotoAndPlay(const std::string& label) {
+    if (int f = frameOf(label)) gotoAndPlay(f);
+}
+
+void MovieClip::nextFrame() {
+    playing_ = false;
+    if (frame_ < totalFrames()) enterFrame(frame_ + 1);
+}
+
+void MovieClip::prevFrame() {
+    playing_ = false;
+    if (frame_ > 1) enterFrame(frame_ - 1);
+}
+
+void MovieClip::advance() {
+    if (!playing_) return;
+    int next = frame_ + 1;
+    if (next > totalFrames()) {
+        next = 1;
+        looped_ = true;
+    }
+    enterFrame(next);
+}
+
+void MovieClip::enterFrame(int frame) {
+    if (frame == frame_ || !def_) return;
+    auto self = shared_from_this();  // a script may remove this clip from the tree
+    frame_ = frame;
+    markChanged();
+    // A first-frame script that has not run yet is moot once another frame is entered,
+    // but the children built with it still get theirs.
+    scriptPending_ = false;
+    buildChildren(frame);
+    std::vector<std::weak_ptr<DisplayObject>> built = std::move(newChildren_);
+    newChildren_.clear();
+    if (!onStage()) return;
+    if (auto it = scripts_.find(frame); it != scripts_.end()) {
+        auto script = it->second;  // the script may replace itself
+        script();
+    }
+    runScriptsAfterEntering(std::move(built));
+}
+
+void MovieClip::runPendingScripts() {
+    if (!scriptPending_ || !onStage()) return;
+    auto self = shared_from_this();
+    scriptPending_ = false;
+    std::vector<std::weak_ptr<DisplayObject>> built = std::move(newChildren_);
+    newChildren_.clear();
+    if (auto it = scripts_.find(frame_); it != scripts_.end()) {
+        auto script = it->second;
+        script();
+    }
+    runScriptsAfterEntering(std::move(built));
+}
+
+void MovieClip::runScriptsAfterEntering(std::vector<std::weak_ptr<DisplayObject>> built) {
+    for (const auto& w : built) {
+        auto c = w.lock();
+        if (!c || c->parent() != this) continue;  // gone, or moved away by a script
+        if (auto* clip = dynamic_cast<MovieClip*>(c.get())) clip->runPendingScripts();
+    }
+}
+
+void MovieClip::buildChildren(int frame) {
+    const auto& placements = def_->placements;
+    // Children whose span does not hold this frame leave; the others keep their identity.
+    std::vector<DisplayObject*> leaving;
+    for (const auto& c : children())
+        if (const auto* tag = c->findValues<PlacementTag>()) {
+            const Placement& p = placements[static_cast<size_t>(tag->index)];
+            if (frame < p.from || frame > p.to) leaving.push_back(c.get());
+        }
+    for (DisplayObject* c : leaving) removeChild(c);
+
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const Placement& p = placements[i];
+        if (frame < p.from || frame > p.to) continue;
+        DisplayObject* existing = nullptr;
+        int insertAt = -1;
+        for (int k = 0; k < numChildren(); ++k) {
+            const auto* tag = childAt(k)->findValues<PlacementTag>();
+            if (!tag) continue;
+            if (tag->index == static_cast<int>(i)) existing = childAt(k);
+            if (tag->index > static_cast<int>(i) && insertAt < 0) insertAt = k;
+        }
+        if (existing) {
+            if (p.animated() && !existing->movedByCode()) {
+                Keyframe k = p.at(frame);
+                existing->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+            }
+            continue;
+        }
+        auto made = makeChild(static_cast<int>(i), frame);
+        addChild(made, p.name, insertAt);
+        newChildren_.push_back(made);
+    }
+}
+
+std::shared_ptr<DisplayObject> MovieClip::makeChild(int placementIndex, int frame) {
+    const Placement& p = def_->placements[static_cast<size_t>(placementIndex)];
+    std::shared_ptr<DisplayObject> obj;
+    switch (p.kind) {
+    case Placement::Kind::Clip:
+        obj = MovieClip::create(p.symbol, *art_, *registry_);
+        break;
+    case Placement::Kind::Picture:
+        obj = std::make_shared<Picture>(p.picture, p.pictureWidth, p.pictureHeight, p.origin);
+        break;
+    case Placement::Kind::Text: {
+        auto field = std::make_shared<TextField>(p.text);
+        field->setText(p.initialText);
+        field->setEditable(p.editable);
+        obj = field;
+        break;
+    }
+    }
+    obj->values<PlacementTag>().index = placementIndex;
+    Keyframe k = p.at(frame);
+    obj->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
+    if (!p.visible) obj->setVisible(false);
+    if (p.mask) obj->setMask(p.mask);
+    return obj;
+}
+
+Rect MovieClip::ownContentBounds() const { return graphics_.bounds(); }
+
+bool MovieClip::hitsOwnContent(Point stagePoint) const {
+    if (graphics_.empty()) return false;
+    return graphics_.bounds().contains(globalToLocal(stagePoint));
+}
+
+}  // namespace rt

@@ -1,0 +1,95 @@
+// Timeline clips: frames numbered from 1, optional labels, a script per frame
+// registered by code, and children placed by the art over frame spans.
+//
+// Entering a frame first builds the children placed on it (keeping those that
+// stay placed, destroying those whose span ends), then runs the frame's script,
+// then the first-frame scripts of the newly built children in stacking order,
+// depth first. A goto inside a script enters the target frame before it returns.
+//
+//   class Door : public rt::MovieClip {
+//   public:
+//       Door() { setFrameScript(1, [this] { stop(); }); }
+//   };
+//   registry.add<Door>("Symbol5_503");
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "runtime/display_object.h"
+#include "runtime/graphics.h"
+
+namespace rt {
+
+struct ClipDef;
+class ArtLibrary;
+class ClipRegistry;
+
+class MovieClip : public DisplayObject {
+public:
+    MovieClip() = default;
+
+    /// Gives the clip its timeline and builds its first frame's children (no scripts run yet).
+    void setDefinition(const ClipDef& def, const ArtLibrary& art, const ClipRegistry& registry);
+    /// A new clip of a symbol from the art, of the class registered for it, its first frame built.
+    static std::shared_ptr<MovieClip> create(const std::string& symbol, const ArtLibrary& art,
+                                             const ClipRegistry& registry);
+    const ClipDef* definition() const { return def_; }
+
+    void stop() { playing_ = false; }
+    void play();
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    /// Both stop; held at the first and the last frame.
+    void nextFrame();
+    void prevFrame();
+    int currentFrame() const { return frame_; }
+    /// Label of the current frame or of the nearest labelled frame before it; empty if none.
+    std::string currentLabel() const;
+    int totalFrames() const;
+    bool playing() const { return playing_; }
+    /// True when the clip looped from its last frame to frame 1 since it last started playing.
+    bool loopedSincePlay() const { return looped_; }
+
+    /// Registers the script of a frame; code does this in its constructor.
+    void setFrameScript(int frame, std::function<void()> script);
+
+    /// Vector lines drawn by code into this clip.
+    Graphics& graphics() { markChanged(); return graphics_; }
+    const Graphics& graphics() const { return graphics_; }
+    Rect ownContentBounds() const override;
+    bool hitsOwnContent(Point stagePoint) const override;
+
+    /// Moves a playing clip on by one frame (looping); called by the stage once per tick.
+    void advance();
+    /// Runs the first-frame script of a newly built clip if it has not run yet, then its new children's.
+    void runPendingScripts();
+
+private:
+    void enterFrame(int frame);
+    void buildChildren(int frame);
+    std::shared_ptr<DisplayObject> makeChild(int placementIndex, int frame);
+    void runScriptsAfterEntering(std::vector<std::weak_ptr<DisplayObject>> built);
+    int frameOf(const std::string& label) const;
+
+    const ClipDef* def_ = nullptr;
+    const ArtLibrary* art_ = nullptr;
+    const ClipRegistry* registry_ = nullptr;
+    std::map<int, std::function<void()>> scripts_;
+    int frame_ = 0;  // 0 until the first frame was entered
+    bool playing_ = true;
+    bool looped_ = false;
+    bool scriptPending_ = false;
+    std::vector<std::weak_ptr<DisplayObject>> newChildren_;
+    Graphics graphics_;
+};
+
+/// The timeline placement a child came from, kept so that spans can be followed.
+struct PlacementTag {
+    int index = -1;
+};
+
+}  // namespace rt

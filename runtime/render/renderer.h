@@ -1,0 +1,50 @@
+// Draws the display tree into one frame buffer with Cairo.
+//
+// Pictures are SVG files rendered once per picture and scale with librsvg and
+// cached; filters are baked into an object's cached bitmap; a frame normally
+// only composites cached bitmaps. When nothing changed since the last frame,
+// render() draws nothing.
+//
+//   rt::Renderer renderer(art, 800, 480);       // output size; the stage is scaled to fill it
+//   if (renderer.render(runtime.stage())) present(renderer.pixels());
+//   renderer.savePng(runtime.stage(), "shot.png");
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class ArtLibrary;
+class DisplayObject;
+class Stage;
+
+class Renderer {
+public:
+    /// The stage is drawn scaled to fill `outputWidth` x `outputHeight` exactly.
+    Renderer(const ArtLibrary& art, int outputWidth, int outputHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Changes the output size (the window was resized); the next render draws everything.
+    void resize(int outputWidth, int outputHeight);
+    /// Draws the stage if anything changed since the last call; true when it drew.
+    bool render(const Stage& stage);
+    /// The frame buffer: premultiplied ARGB32 in native byte order, `stride()` bytes per row.
+    const uint8_t* pixels() const;
+    int width() const;
+    int height() const;
+    int stride() const;
+    /// Renders the stage and writes the frame buffer as PNG; false with a message on stderr on failure.
+    bool savePng(const Stage& stage, const std::string& path);
+    /// True when opaque pixels of both objects overlap in stage space.
+    bool pixelOverlap(const DisplayObject& a, const DisplayObject& b);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

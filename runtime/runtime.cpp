@@ -1,0 +1,74 @@
+#include "runtime/runtime.h"
+
+#include "runtime/art_library.h"
+#include "runtime/clip_registry.h"
+#include "runtime/movie_clip.h"
+#include "runtime/text_field.h"
+
+namespace rt {
+
+Runtime::Runtime(const ArtLibrary& art, const ClipRegistry& registry, Platform platform)
+    : art_(art), registry_(registry), platform_(platform), stage_(std::make_shared<Stage>(*this)) {
+    clock_.everyUnowned(1000.0 / StageConfig::frameRate, [this] { frame(); });
+}
+
+Runtime::~Runtime() {
+    // Children go first, while the runtime they may refer to still exists.
+    while (stage_->numChildren() > 0) stage_->removeChild(stage_->childAt(0));
+}
+
+MovieClip& Runtime::start(const std::string& rootSymbol) {
+    const ClipDef& def = art_.clip(rootSymbol);
+    std::shared_ptr<MovieClip> root = registry_.create(def.className);
+    // On stage before its first frame is built, so that every script can reach the runtime.
+    stage_->addChild(root, "root", 0);
+    root->setDefinition(def, art_, registry_);
+    root->runPendingScripts();
+    return *root;
+}
+
+void Runtime::processInput() {
+    while (!input_.empty()) {
+        InputEvent e = input_.pop();
+        switch (e.kind) {
+        case InputKind::Press: stage_->pressAt(e.point); break;
+        case InputKind::Move: stage_->moveTo(e.point); break;
+        case InputKind::Release: stage_->releaseAt(e.point); break;
+        case InputKind::Key: stage_->keyPressed(e.text); break;
+        case InputKind::Text:
+            if (TextField* f = stage_->focus()) f->typeCharacter(e.text);
+            break;
+        case InputKind::Backspace:
+            if (TextField* f = stage_->focus()) f->typeBackspace();
+            break;
+        case InputKind::Activate:
+            stage_->raise(EventType::AppActivate);
+            stage_->raise(EventType::DisplayActivate);
+            break;
+        case InputKind::Deactivate: stage_->raise(EventType::AppDeactivate); break;
+        case InputKind::NetworkChange: stage_->raise(EventType::NetworkChange); break;
+        case InputKind::Quit: quit_ = true; break;
+        }
+    }
+}
+
+void Runtime::advance(double ms) {
+    processInput();
+    clock_.advance(ms);
+}
+
+void Runtime::frame() {
+    ++frames_;
+    stage_->tick();
+    tweens_.update();
+}
+
+bool Runtime::boundsOverlap(const DisplayObject& a, const DisplayObject& b) {
+    return a.stageBounds().intersects(b.stageBounds());
+}
+
+bool Runtime::pixelOverlap(const DisplayObject& a, const DisplayObject& b) const {
+    return pixelTest_ ? pixelTest_(a, b) : boundsOverlap(a, b);
+}
+
+}  // namespace rt

@@ -1,0 +1,147 @@
+#include "runtime/stage.h"
+
+#include "runtime/movie_clip.h"
+#include "runtime/text_field.h"
+
+namespace rt {
+
+Stage::Stage(Runtime& runtime) : runtime_(runtime) {
+    stageIfRoot_ = this;
+    setName("stage");
+}
+
+MovieClip* Stage::mainTimeline() const { return dynamic_cast<MovieClip*>(childAt(0)); }
+
+namespace {
+
+/// Pictures only draw; the clip holding them takes their touches.
+bool canBeTarget(const DisplayObject& o) { return dynamic_cast<const Picture*>(&o) == nullptr; }
+
+/// Who receives a touch that lands on what `leaf` draws, or null when the touch passes through.
+DisplayObject* resolveTarget(DisplayObject& leaf, const Stage& stage) {
+    std::vector<DisplayObject*> chain;  // leaf up to (not including) the stage
+    for (DisplayObject* o = &leaf; o && o != &stage; o = o->parent()) chain.push_back(o);
+    // An ancestor that keeps its children's touches takes them as its own, or lets them through.
+    for (size_t i = chain.size(); i-- > 1;)
+        if (!chain[i]->mouseChildren()) return chain[i]->mouseEnabled() ? chain[i] : nullptr;
+    for (DisplayObject* o : chain)
+        if (canBeTarget(*o) && o->mouseEnabled()) return o;
+    return nullptr;
+}
+
+DisplayObject* search(DisplayObject& obj, Point p, const Stage& stage) {
+    if (!obj.visible()) return nullptr;
+    if (obj.mask() && !obj.mask()->contains(obj.globalToLocal(p))) return nullptr;
+    const auto& kids = obj.children();
+    for (size_t i = kids.size(); i-- > 0;)
+        if (DisplayObject* t = search(*kids[i], p, stage)) return t;
+    if (&obj != &stage && obj.hitsOwnContent(p)) return resolveTarget(obj, stage);
+    return nullptr;
+}
+
+void collectPlaying(DisplayObject& obj, std::vector<std::weak_ptr<DisplayObject>>& out) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&obj); clip && clip->playing()) out.push_back(obj.weak());
+    for (const auto& c : obj.children()) collectPlaying(*c, out);
+}
+
+void collectListening(DisplayObject& obj, EventType type, std::vector<std::weak_ptr<DisplayObject>>& out) {
+    if (obj.hasListeners(type)) out.push_back(obj.weak());
+    for (const auto& c : obj.children()) collectListening(*c, type, out);
+}
+
+}  // namespace
+
+DisplayObject* Stage::hitTarget(Point p) const {
+    return search(const_cast<Stage&>(*this), p, *this);
+}
+
+bool Stage::handCursor() const {
+    for (const DisplayObject* o = hitTarget(pointer_); o; o = o->parent())
+        if (o->buttonMode()) return true;
+    return false;
+}
+
+void Stage::dispatchBubbling(EventType type, DisplayObject* target, Point p) {
+    // The path is fixed before any listener runs, and kept alive while they run.
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->shared_from_this());
+    if (path.empty() || path.back().get() != this) path.push_back(shared_from_this());
+    for (const auto& o : path) {
+        Event e{.type = type, .target = target, .stagePoint = p};
+        o->notify(e);
+    }
+}
+
+DisplayObject* Stage::pressAt(Point p) {
+    pointer_ = p;
+    DisplayObject* target = hitTarget(p);
+    DisplayObject* receiver = target ? target : this;
+    pressed_ = receiver->weak();
+    auto* field = dynamic_cast<TextField*>(target);
+    setFocus(field && field->editable() ? field : nullptr);
+    dispatchBubbling(EventType::TouchDown, receiver, p);
+    return target;
+}
+
+DisplayObject* Stage::moveTo(Point p) {
+    pointer_ = p;
+    DisplayObject* target = hitTarget(p);
+    dispatchBubbling(EventType::PointerMove, target ? target : this, p);
+    return target;
+}
+
+DisplayObject* Stage::releaseAt(Point p) {
+    pointer_ = p;
+    DisplayObject* target = hitTarget(p);
+    DisplayObject* receiver = target ? target : this;
+    auto keep = receiver->shared_from_this();
+    bool sameAsPressed = pressed_.lock().get() == receiver;
+    pressed_.reset();
+    dispatchBubbling(EventType::TouchUp, receiver, p);
+    // Listeners of the release may have taken the object off the stage.
+    if (sameAsPressed && (receiver == this || receiver->stage() == this))
+        dispatchBubbling(EventType::Click, receiver, p);
+    return target;
+}
+
+void Stage::keyPressed(const std::string& key) {
+    Event e{.type = EventType::Key, .target = this, .stagePoint = pointer_, .key = key};
+    notify(e);
+}
+
+void Stage::raise(EventType type) {
+    Event e{.type = type, .target = this, .stagePoint = pointer_};
+    notify(e);
+}
+
+TextField* Stage::focus() const {
+    auto f = focus_.lock();
+    auto* field = dynamic_cast<TextField*>(f.get());
+    return field && field->stage() == this ? field : nullptr;
+}
+
+void Stage::setFocus(TextField* field) {
+    if (field) focus_ = field->weak();
+    else focus_.reset();
+    bumpRevision();  // the caret shows or hides
+}
+
+void Stage::tick() {
+    std::vector<std::weak_ptr<DisplayObject>> playing;
+    collectPlaying(*this, playing);
+    for (const auto& w : playing) {
+        auto obj = w.lock();
+        if (!obj || obj->stage() != this) continue;
+        static_cast<MovieClip*>(obj.get())->advance();
+    }
+    std::vector<std::weak_ptr<DisplayObject>> listening;
+    collectListening(*this, EventType::EnterFrame, listening);
+    for (const auto& w : listening) {
+        auto obj = w.lock();
+        if (!obj || obj->stage() != this) continue;
+        Event e{.type = EventType::EnterFrame, .target = obj.get(), .stagePoint = pointer_};
+        obj->notify(e);
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+// The stage: the top of the display tree, the main timeline as its first
+// child. It routes touches to the topmost object under the point, keeps the
+// keyboard focus and moves every playing clip on by one frame per tick.
+//
+//   stage.pressAt({100, 50});      // touch-down on whatever lies on top there
+//   stage.releaseAt({100, 50});    // touch-up, and click when down and up hit the same object
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/display_object.h"
+
+namespace rt {
+
+class TextField;
+
+/// The stage's fixed logical size and frame rate.
+struct StageConfig {
+    static constexpr int width = 800;
+    static constexpr int height = 480;
+    static constexpr int frameRate = 30;
+};
+
+class Stage : public DisplayObject {
+public:
+    explicit Stage(Runtime& runtime);
+    Runtime& owner() const { return runtime_; }
+    int stageWidth() const { return StageConfig::width; }
+    int stageHeight() const { return StageConfig::height; }
+
+    /// The main timeline, or null before it is placed.
+    MovieClip* mainTimeline() const;
+
+    // Pointer input, in stage pixels. Each returns the object that got the event (null: nothing).
+    DisplayObject* pressAt(Point p);
+    DisplayObject* moveTo(Point p);
+    DisplayObject* releaseAt(Point p);
+    Point pointer() const { return pointer_; }
+    /// The object that a touch at `p` would reach, or null (the stage itself).
+    DisplayObject* hitTarget(Point p) const;
+    /// Whether the hand cursor shows at the pointer.
+    bool handCursor() const;
+
+    void keyPressed(const std::string& key);
+    /// Raises one of the stage-only notices (activation, network change, ...).
+    void raise(EventType type);
+
+    TextField* focus() const;
+    void setFocus(TextField* field);
+
+    /// One frame: playing clips advance, then EnterFrame listeners run.
+    void tick();
+
+    /// Bumped by every change that alters what is drawn.
+    uint64_t revision() const { return revision_; }
+    void bumpRevision() { ++revision_; }
+
+private:
+    void dispatchBubbling(EventType type, DisplayObject* target, Point p);
+    DisplayObject* hitIn(const DisplayObject& obj, Point p, bool& absorbed) const;
+    Runtime& runtime_;
+    Point pointer_;
+    std::weak_ptr<DisplayObject> pressed_;
+    std::weak_ptr<DisplayObject> focus_;
+    uint64_t revision_ = 0;
+};
+
+}  // namespace rt

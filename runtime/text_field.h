@@ -1,0 +1,47 @@
+// A text field: static or editable text in one font, with keyboard focus.
+//
+//   auto field = std::make_shared<rt::TextField>(rt::TextFormat{.size = 18, .color = 0xFFFFFF});
+//   field->setText("00:00");
+//   field->setEditable(true);    // typed characters arrive while it has focus
+#pragma once
+
+#include <string>
+
+#include "runtime/display_object.h"
+
+namespace rt {
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextFormat {
+    double width = 100;   ///< box size in pixels
+    double height = 24;
+    double size = 16;     ///< font size in pixels
+    uint32_t color = 0x000000;
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    std::string font = "DejaVu Sans";
+};
+
+class TextField : public DisplayObject {
+public:
+    explicit TextField(TextFormat format = {}) : format_(std::move(format)) {}
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextFormat& format() const { return format_; }
+    bool editable() const { return editable_; }
+    void setEditable(bool v) { editable_ = v; }
+    /// Appends one typed character and raises TextChange (only while editable).
+    void typeCharacter(const std::string& utf8Char);
+    /// Removes the last character and raises TextChange (only while editable).
+    void typeBackspace();
+    Rect ownContentBounds() const override { return {0, 0, format_.width, format_.height}; }
+
+private:
+    void raiseChange();
+    TextFormat format_;
+    std::string text_;
+    bool editable_ = false;
+};
+
+}  // namespace rt
