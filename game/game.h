@@ -1,21 +1,42 @@
 // The game's entry points: what a front end needs to start Office Escape on a runtime.
 //
+//   rt::SaveStore store("tamblesave", dataDir);
+//   game::GameContext context{store};
 //   rt::ClipRegistry registry;
-//   game::registerClips(registry);
+//   game::registerClips(registry, context);
 //   rt::Runtime runtime(art, registry, platform);
 //   runtime.start(game::kMainTimeline);
+//   ...
+//   game::beforeQuit(runtime);     // saves a running game
 #pragma once
+
+#include <nlohmann/json.hpp>
 
 namespace rt {
 class ClipRegistry;
-}
+class Runtime;
+class SaveStore;
+}  // namespace rt
 
 namespace game {
 
 /// The symbol of the main timeline in the art.
 inline constexpr const char* kMainTimeline = "Ads";
+/// The name of the game's save store on the device.
+inline constexpr const char* kSaveStoreName = "tamblesave";
+
+/// What the game's clips need from outside the runtime; it must outlive the runtime.
+struct GameContext {
+    rt::SaveStore& store;
+};
 
 /// Registers the C++ class of every clip class the game's code drives.
-void registerClips(rt::ClipRegistry& registry);
+void registerClips(rt::ClipRegistry& registry, GameContext& context);
+
+/// Every field of the game state and of the main timeline, by name, for the driver's `state`.
+nlohmann::json stateFields(rt::Runtime& runtime);
+
+/// Called when the application is about to close: a running game is saved first.
+void beforeQuit(rt::Runtime& runtime);
 
 }  // namespace game
