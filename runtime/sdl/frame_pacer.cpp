@@ -1,0 +1,30 @@
+#include "runtime/sdl/frame_pacer.h"
+
+#include <algorithm>
+
+#include "runtime/stage.h"
+
+namespace rt {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / StageConfig::frameRate;
+
+}  // namespace
+
+double FramePacer::step(double realMs, double gameMs) {
+    double behind = target(realMs) - gameMs;
+    if (behind <= 0) return 0;
+    if (behind > maxStepMs) {
+        lagMs_ += behind - maxStepMs;
+        return maxStepMs;
+    }
+    return behind;
+}
+
+double FramePacer::sleepMs(double realMs, double dueMs) const {
+    if (dueMs < 0) return kFrameMs;
+    return std::clamp(dueMs - target(realMs), 0.0, kFrameMs);
+}
+
+}  // namespace rt

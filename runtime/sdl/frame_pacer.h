@@ -1,0 +1,35 @@
+// Paces the window loop on the wall clock: how far to move the game clock on
+// each pass and how long to sleep before the next. Kept apart from SDL so
+// that the pacing can be checked with made-up times.
+//
+//   rt::FramePacer pacer(runtime.clock().now());
+//   runtime.advance(pacer.step(realMs, runtime.clock().now()));
+//   SDL_Delay(ceil(pacer.sleepMs(realMs, runtime.clock().nextDue())));
+#pragma once
+
+namespace rt {
+
+/// A pass that finds the game
+/// clock more than `maxStepMs` behind moves it that far only and lets it lag
+/// from then on, so that a stalled process does not race through the missed
+/// time; the game clock never runs ahead of real time.
+class FramePacer {
+public:
+    static constexpr double maxStepMs = 250;
+    /// `gameStartMs` is the game clock's time when the loop starts.
+    explicit FramePacer(double gameStartMs) : gameStartMs_(gameStartMs) {}
+    /// Milliseconds to advance a game clock that reads `gameMs` when `realMs` have passed since the start.
+    double step(double realMs, double gameMs);
+    /// Real milliseconds to sleep at `realMs` until the game clock's next event at `dueMs` (negative: none);
+    /// at most one frame.
+    double sleepMs(double realMs, double dueMs) const;
+    /// How far the game clock has been let fall behind real time.
+    double lagMs() const { return lagMs_; }
+
+private:
+    double target(double realMs) const { return gameStartMs_ + realMs - lagMs_; }
+    double gameStartMs_;
+    double lagMs_ = 0;
+};
+
+}  // namespace rt
