@@ -136,7 +136,9 @@ ClipDef readClip(const json& j, const std::string& file) {
     def.className = j.value("class", def.symbol);
     def.totalFrames = j.value("frames", 1);
     if (def.totalFrames < 1) fail(file, def.symbol, "\"frames\" must be 1 or more");
-    for (const auto& [label, frame] : j.value("labels", json::object()).items()) {
+    const json labels = j.value("labels", json::object());
+    if (!labels.is_object()) fail(file, def.symbol, "\"labels\" must map labels to frame numbers");
+    for (const auto& [label, frame] : labels.items()) {
         int f = frame.get<int>();
         if (f < 1 || f > def.totalFrames)
             fail(file, def.symbol, "label \"" + label + "\" on frame " + std::to_string(f) + ", which does not exist");
