@@ -1,0 +1,887 @@
+#!/usr/bin/env python3
+"""Generates the shell art: the SVG pictures in art/pictures/shell/ and the
+timeline files of the main timeline "Ads" and of every shell clip in art/clips/.
+
+Run from anywhere: python3 tools/art/shell_art.py
+Everything is drawn from one palette so that the screens, panels and buttons
+look like one game. Output is deterministic; rerunning rewrites the same files.
+"""
+
+import json
+import math
+import os
+from xml.sax.saxutils import escape
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PICTURES = os.path.join(ROOT, "art", "pictures", "shell")
+CLIPS = os.path.join(ROOT, "art", "clips")
+FONT = "DejaVu Sans"
+
+# The office palette shared with the room art.
+WALL_LIGHT = "#f3e7cf"
+WALL_DARK = "#e2cfa9"
+WOOD = "#b07a4a"
+WOOD_DARK = "#7f532e"
+WOOD_LIGHT = "#cf9a64"
+CARPET = "#7d8fa3"
+CARPET_DARK = "#62748a"
+TEAL = "#1f8a8a"
+TEAL_LIGHT = "#2fb5aa"
+TEAL_DARK = "#14605f"
+INK = "#26323d"
+CREAM = "#fdf8ee"
+PALE = "#b9c6cf"
+RED = "#d9534f"
+RED_DARK = "#a73733"
+GREEN = "#3aa655"
+GREEN_DARK = "#277a3c"
+GOLD = "#f4b835"
+GOLD_DARK = "#c98a12"
+GREY = "#a9b1b8"
+GREY_DARK = "#7c858d"
+
+STAGE_W, STAGE_H = 800, 480
+
+
+# ---------------------------------------------------------------- SVG pieces
+
+def svg_document(w, h, body, defs=""):
+    defs_block = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f"{defs_block}{body}</svg>\n")
+
+
+def write_picture(name, w, h, body, defs=""):
+    """Writes pictures/shell/<name>.svg and returns its path below pictures/."""
+    os.makedirs(PICTURES, exist_ok=True)
+    with open(os.path.join(PICTURES, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write(svg_document(w, h, body, defs))
+    return f"shell/{name}.svg"
+
+
+def vgrad(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def rgrad(gid, inner, outer, cx=0.5, cy=0.5, r=0.5):
+    return (f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">'
+            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{o}/>'
+
+
+def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{o}/>'
+
+
+def line(x1, y1, x2, y2, stroke, sw, opacity=None):
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
+            f'stroke-linecap="round"{o}/>')
+
+
+def path(d, fill="none", stroke=None, sw=0, opacity=None):
+    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<path d="{d}" fill="{fill}"{s}{o}/>'
+
+
+def polygon(points, fill, stroke=None, sw=0, opacity=None):
+    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
+    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<polygon points="{pts}" fill="{fill}"{s}{o}/>'
+
+
+def text(x, y, s, size, fill, bold=True, anchor="middle", opacity=None):
+    """Text whose baseline sits at y."""
+    weight = "bold" if bold else "normal"
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
+            f'text-anchor="{anchor}" fill="{fill}"{o}>{escape(s)}</text>')
+
+
+def outlined_text(x, y, s, size, fill, outline, width):
+    """Text with a solid outline: the stroked copy lies under the filled one."""
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="bold" '
+            f'text-anchor="middle" fill="{outline}" stroke="{outline}" stroke-width="{width}" '
+            f'stroke-linejoin="round">{escape(s)}</text>' + text(x, y, s, size, fill))
+
+
+def star_points(cx, cy, outer, inner, tips=5):
+    pts = []
+    for i in range(tips * 2):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / tips
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def dim_backdrop(opacity=0.6):
+    return rect(0, 0, STAGE_W, STAGE_H, "#0b141c", opacity=opacity)
+
+
+def wrap(s, size, width):
+    """Splits s into lines that fit `width` pixels, estimating DejaVu Sans at 0.52 em per character."""
+    per_line = max(1, int(width / (size * 0.52)))
+    lines, current = [], ""
+    for word in s.split():
+        candidate = f"{current} {word}".strip()
+        if len(candidate) > per_line and current:
+            lines.append(current)
+            current = word
+        else:
+            current = candidate
+    if current:
+        lines.append(current)
+    return lines
+
+
+# ---------------------------------------------------------------- icons
+
+def speaker_icon(cx, cy, scale, colour):
+    """A loudspeaker centred at (cx, cy); its cone faces right."""
+    pts = [(-14, -6), (-6, -6), (6, -16), (6, 16), (-6, 6), (-14, 6)]
+    return polygon([(cx + x * scale, cy + y * scale) for x, y in pts], colour)
+
+
+def sound_waves(cx, cy, colour):
+    return (path(f"M {cx + 12} {cy - 8} Q {cx + 18} {cy} {cx + 12} {cy + 8}", stroke=colour, sw=3.5)
+            + path(f"M {cx + 18} {cy - 15} Q {cx + 29} {cy} {cx + 18} {cy + 15}", stroke=colour, sw=3.5))
+
+
+def clock_icon(cx, cy, r, face, hands, rim):
+    return (circle(cx, cy, r, face, stroke=rim, sw=max(2, r / 6))
+            + line(cx, cy, cx, cy - r * 0.62, hands, max(2, r / 7))
+            + line(cx, cy, cx + r * 0.45, cy + r * 0.1, hands, max(2, r / 7))
+            + circle(cx, cy, max(1.5, r / 9), hands))
+
+
+def key_shape(x, y, s, fill, edge):
+    """A key lying left to right with its bow at (x, y), s pixels per unit."""
+    bow = circle(x, y, 14 * s, fill, stroke=edge, sw=2.5 * s) + circle(x, y, 5 * s, edge)
+    shaft = rect(x + 12 * s, y - 4 * s, 58 * s, 8 * s, fill, rx=2 * s, stroke=edge, sw=2 * s)
+    teeth = (rect(x + 52 * s, y + 3 * s, 6 * s, 10 * s, fill, stroke=edge, sw=2 * s)
+             + rect(x + 62 * s, y + 3 * s, 6 * s, 14 * s, fill, stroke=edge, sw=2 * s))
+    return bow + teeth + shaft
+
+
+def wifi_icon(cx, cy, colour):
+    arcs = ""
+    for r in (14, 28, 42):
+        a = math.radians(45)
+        x1, y1 = cx - r * math.sin(a), cy - r * math.cos(a)
+        x2, y2 = cx + r * math.sin(a), cy - r * math.cos(a)
+        arcs += path(f"M {x1:.1f} {y1:.1f} A {r} {r} 0 0 1 {x2:.1f} {y2:.1f}", stroke=colour, sw=7)
+    return arcs + circle(cx, cy + 2, 6, colour)
+
+
+def bulb_icon(cx, cy, s, glass, mark):
+    """A light bulb with a question mark in it."""
+    return (circle(cx, cy - 3 * s, 11 * s, glass, stroke=GOLD_DARK, sw=1.5 * s)
+            + rect(cx - 5 * s, cy + 7 * s, 10 * s, 7 * s, GREY, rx=1.5 * s, stroke=GREY_DARK, sw=1 * s)
+            + line(cx - 5 * s, cy + 10.5 * s, cx + 5 * s, cy + 10.5 * s, GREY_DARK, 1 * s)
+            + text(cx, cy + 2.5 * s, "?", 15 * s, mark))
+
+
+# ---------------------------------------------------------------- buttons
+
+def pill_button(name, w, h, label, top, bottom, edge, size=20, icon="", label_dx=0, label_fill="#ffffff"):
+    """A raised rounded button: a darker base under a gradient face, a soft shine and a label."""
+    face_h = h - 4
+    r = min(16, face_h / 2)
+    defs = vgrad("face", top, bottom)
+    body = (rect(0, 4, w, face_h, edge, rx=r)
+            + rect(1, 1, w - 2, face_h - 1, "url(#face)", rx=r, stroke=edge, sw=2)
+            + rect(8, 4, w - 16, face_h / 2 - 5, "#ffffff", rx=r / 2, opacity=0.22)
+            + icon
+            + text(w / 2 + label_dx, face_h / 2 + size * 0.36 + 1, label, size, label_fill))
+    return write_picture(name, w, h, body, defs)
+
+
+def square_button(name, w, h, inner):
+    """A small dark rounded square for the top bar, with an icon on it."""
+    defs = vgrad("face", "#2b4550", "#16262e")
+    body = (rect(1, 1, w - 2, h - 2, "url(#face)", rx=9, stroke=TEAL_LIGHT, sw=2, opacity=0.92)
+            + inner)
+    return write_picture(name, w, h, body, defs)
+
+
+def round_arrow(name, w, h, direction):
+    """A round, semi-transparent dark button with a white chevron pointing `direction`."""
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 1
+    d = r * 0.38
+    chevrons = {
+        "left": [(cx + d * 0.5, cy - d), (cx - d * 0.6, cy), (cx + d * 0.5, cy + d)],
+        "right": [(cx - d * 0.5, cy - d), (cx + d * 0.6, cy), (cx - d * 0.5, cy + d)],
+        "up": [(cx - d, cy + d * 0.45), (cx, cy - d * 0.55), (cx + d, cy + d * 0.45)],
+        "down": [(cx - d, cy - d * 0.45), (cx, cy + d * 0.55), (cx + d, cy - d * 0.45)],
+    }[direction]
+    (x1, y1), (x2, y2), (x3, y3) = chevrons
+    if direction == "up":
+        shape = rect(1, 1, w - 2, h - 2, "#102028", rx=(h - 2) / 2, stroke="#ffffff", sw=2, opacity=0.6)
+        outline = rect(1, 1, w - 2, h - 2, "none", rx=(h - 2) / 2, stroke="#ffffff", sw=2, opacity=0.85)
+    else:
+        shape = circle(cx, cy, r, "#102028", opacity=0.6)
+        outline = circle(cx, cy, r - 1, "none", stroke="#ffffff", sw=2, opacity=0.85)
+    body = shape + outline + path(f"M {x1:.1f} {y1:.1f} L {x2:.1f} {y2:.1f} L {x3:.1f} {y3:.1f}",
+                                  stroke="#ffffff", sw=6)
+    return write_picture(name, w, h, body)
+
+
+def close_x(name, size=44):
+    """A red round button with a white X: closes the panel it sits on."""
+    c = size / 2
+    d = size * 0.18
+    defs = vgrad("face", "#ea6a66", RED_DARK)
+    body = (circle(c, c, c - 1, "url(#face)", stroke="#ffffff", sw=2.5)
+            + line(c - d, c - d, c + d, c + d, "#ffffff", 5)
+            + line(c + d, c - d, c - d, c + d, "#ffffff", 5))
+    return write_picture(name, size, size, body, defs)
+
+
+def make_buttons():
+    p = {}
+    play_icon = polygon([(34, 18), (34, 42), (54, 30)], "#ffffff")
+    p["play"] = pill_button("btn_play", 200, 64, "PLAY", "#3fc9bd", TEAL, TEAL_DARK, size=28, icon=play_icon,
+                            label_dx=14)
+    p["continue_off"] = pill_button("btn_continue_off", 200, 52, "CONTINUE", "#d5d9dc", "#b3babf", GREY_DARK,
+                                    size=21, label_fill="#eef0f2")
+    p["continue_on"] = pill_button("btn_continue_on", 200, 52, "CONTINUE", "#f7bf5a", "#e0901f", "#a8650c",
+                                   size=21)
+    next_icon = path("M 114 16 L 126 24 L 114 32", stroke="#ffffff", sw=4.5)
+    p["next"] = pill_button("btn_next", 150, 52, "NEXT", "#3fc9bd", TEAL, TEAL_DARK, size=22, icon=next_icon,
+                            label_dx=-10)
+    p["more"] = pill_button("btn_more", 190, 52, "MORE GAMES", "#8d7be0", "#6552c2", "#46368f", size=19)
+    house = (polygon([(22, 25), (36, 13), (50, 25)], "#ffffff")
+             + rect(26, 24, 20, 14, "#ffffff") + rect(33, 29, 6, 9, "#3d6fd1"))
+    p["home"] = pill_button("btn_home", 190, 52, "HOME", "#6aa1f0", "#3d6fd1", "#274c97", size=21, icon=house,
+                            label_dx=10)
+    small_star = polygon(star_points(36, 24, 13, 5.5), "#ffffff")
+    p["rate"] = pill_button("btn_rate", 190, 52, "RATE", "#f9cc56", GOLD_DARK, "#8f600a", size=21,
+                            icon=small_star, label_dx=10)
+    again_icon = (path("M 40 22 A 12 12 0 1 0 42 38", stroke="#ffffff", sw=4.5)
+                  + polygon([(34, 15), (46, 17), (39, 27)], "#ffffff"))
+    p["again"] = pill_button("btn_again", 240, 62, "PLAY AGAIN", "#3fc9bd", TEAL, TEAL_DARK, size=24,
+                             icon=again_icon, label_dx=18)
+    video_icon = (rect(14, 16, 26, 20, "#ffffff", rx=4) + polygon([(23, 20), (23, 32), (33, 26)], GREEN_DARK))
+    p["video_yes"] = pill_button("btn_video_yes", 240, 56, "WATCH A VIDEO", "#5cc873", GREEN, GREEN_DARK, size=18,
+                                 icon=video_icon, label_dx=16)
+    p["video_no"] = pill_button("btn_video_no", 206, 56, "NO THANKS", "#c6ccd1", GREY, GREY_DARK, size=19,
+                                label_fill=INK)
+
+    bars = "".join(rect(11, y, 22, 4.5, "#ffffff", rx=2) for y in (9.5, 16, 22.5))
+    p["menu"] = square_button("btn_menu", 44, 36, bars)
+    p["star"] = square_button("btn_star", 46, 36, polygon(star_points(23, 19, 14, 6), GOLD, stroke=GOLD_DARK, sw=1.5))
+    p["hint"] = square_button("btn_hint", 46, 36, bulb_icon(23, 18, 1.05, "#ffe27a", INK))
+
+    p["arrow_left"] = round_arrow("arrow_left", 44, 50, "left")
+    p["arrow_right"] = round_arrow("arrow_right", 44, 50, "right")
+    p["arrow_up"] = round_arrow("arrow_up", 50, 32, "up")
+    p["arrow_down"] = round_arrow("arrow_down", 50, 50, "down")
+    p["close"] = close_x("btn_close")
+
+    help_defs = vgrad("face", "#4fb7e8", "#2a7fb8")
+    help_body = (rect(0, 4, 120, 40, "#1d5c87", rx=20)
+                 + rect(1, 1, 118, 39, "url(#face)", rx=19, stroke="#1d5c87", sw=2)
+                 + circle(22, 20.5, 13, "#ffffff")
+                 + text(22, 27, "i", 19, "#2a7fb8")
+                 + text(74, 28, "HELP", 19, "#ffffff"))
+    p["help"] = write_picture("btn_help", 120, 44, help_body, help_defs)
+
+    on_defs = vgrad("face", TEAL_LIGHT, TEAL_DARK)
+    sound_on = (circle(32, 32, 31, "url(#face)", stroke="#ffffff", sw=2.5)
+                + speaker_icon(26, 32, 1.0, "#ffffff") + sound_waves(26, 32, "#ffffff"))
+    p["sound_on"] = write_picture("sound_on", 64, 64, sound_on, on_defs)
+    off_defs = vgrad("face", "#bfc5ca", GREY_DARK)
+    sound_off = (circle(32, 32, 31, "url(#face)", stroke="#ffffff", sw=2.5)
+                 + speaker_icon(26, 32, 1.0, "#eef0f2")
+                 + line(14, 50, 50, 14, "#ffffff", 10)
+                 + line(14, 50, 50, 14, RED, 6))
+    p["sound_off"] = write_picture("sound_off", 64, 64, sound_off, off_defs)
+    return p
+
+
+# ---------------------------------------------------------------- screens
+
+def office_wall(defs_prefix, top="#f3e7cf", bottom="#e2cfa9", floor_y=372):
+    """Wall, skirting board and grey-blue carpet: the office every shell screen stands in."""
+    defs = (vgrad(defs_prefix + "wall", top, bottom) + vgrad(defs_prefix + "carpet", CARPET, CARPET_DARK))
+    stripes = "".join(line(0, y, STAGE_W, y, "#ffffff", 1, opacity=0.08) for y in range(floor_y + 16, 480, 18))
+    body = (rect(0, 0, STAGE_W, floor_y, f"url(#{defs_prefix}wall)")
+            + rect(0, floor_y - 14, STAGE_W, 14, WOOD)
+            + rect(0, floor_y - 14, STAGE_W, 3, WOOD_LIGHT)
+            + rect(0, floor_y, STAGE_W, STAGE_H - floor_y, f"url(#{defs_prefix}carpet)")
+            + stripes)
+    return defs, body
+
+
+def exit_door(x, y, w, h):
+    """An office door in a wooden frame with a lit EXIT sign above it."""
+    sign_w = 92
+    sx = x + (w - sign_w) / 2
+    sign = (rect(sx, y - 38, sign_w, 28, "#1f9d4f", rx=4, stroke="#13663a", sw=2)
+            + text(sx + 36, y - 17, "EXIT", 17, "#ffffff")
+            + polygon([(sx + 68, y - 30), (sx + 82, y - 24), (sx + 68, y - 18)], "#ffffff"))
+    frame = rect(x - 10, y - 8, w + 20, h + 8, WOOD_DARK, rx=3)
+    leaf = (rect(x, y, w, h, "url(#doorleaf)")
+            + rect(x + 16, y + 18, w - 32, h * 0.3, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=3)
+            + rect(x + 20, y + 22, (w - 40) * 0.45, h * 0.3 - 8, "#ffffff", opacity=0.35)
+            + rect(x + 16, y + h * 0.45, w - 32, h * 0.42, "none", rx=3, stroke=WOOD_DARK, sw=2, opacity=0.5)
+            + circle(x + w - 20, y + h * 0.56, 7, GOLD, stroke=GOLD_DARK, sw=2)
+            + rect(x + w - 36, y + h * 0.56 - 3, 16, 6, GOLD, rx=3, stroke=GOLD_DARK, sw=1.5))
+    return sign + frame + leaf
+
+
+def desk_scene(x, y):
+    """A desk with a monitor, a lamp, a mug and a potted plant; (x, y) is the top-left of the desk top."""
+    w = 250
+    desk = (rect(x, y, w, 14, WOOD_LIGHT, rx=3, stroke=WOOD_DARK, sw=2)
+            + rect(x + 10, y + 14, 14, 80, WOOD_DARK)
+            + rect(x + w - 110, y + 14, 100, 70, WOOD, stroke=WOOD_DARK, sw=2)
+            + rect(x + w - 100, y + 24, 80, 22, WOOD_LIGHT, rx=2, stroke=WOOD_DARK, sw=1.5)
+            + rect(x + w - 68, y + 33, 16, 4, WOOD_DARK, rx=2)
+            + rect(x + w - 100, y + 52, 80, 22, WOOD_LIGHT, rx=2, stroke=WOOD_DARK, sw=1.5)
+            + rect(x + w - 68, y + 61, 16, 4, WOOD_DARK, rx=2))
+    monitor = (rect(x + 50, y - 76, 104, 66, INK, rx=5)
+               + rect(x + 56, y - 70, 92, 52, "url(#screen)", rx=2)
+               + rect(x + 94, y - 10, 16, 10, INK)
+               + rect(x + 78, y - 3, 48, 4, INK, rx=2)
+               + line(x + 66, y - 58, x + 110, y - 58, "#ffffff", 3, opacity=0.6)
+               + line(x + 66, y - 48, x + 130, y - 48, "#ffffff", 3, opacity=0.45)
+               + line(x + 66, y - 38, x + 100, y - 38, "#ffffff", 3, opacity=0.45))
+    lamp = (rect(x + 18, y - 4, 26, 5, INK, rx=2)
+            + line(x + 30, y - 4, x + 22, y - 46, INK, 4)
+            + line(x + 22, y - 46, x + 40, y - 64, INK, 4)
+            + polygon([(x + 30, y - 74), (x + 54, y - 62), (x + 40, y - 50)], TEAL, stroke=TEAL_DARK, sw=2))
+    mug = (rect(x + 168, y - 22, 16, 22, "#ffffff", rx=3, stroke=GREY_DARK, sw=1.5)
+           + path(f"M {x + 184} {y - 17} q 8 5 0 11", stroke=GREY_DARK, sw=2.5))
+    plant = (polygon([(x + 200, y - 30), (x + 230, y - 30), (x + 226, y), (x + 204, y)], "#c8643b",
+                     stroke="#8f4424", sw=2)
+             + path(f"M {x + 215} {y - 30} q -26 -20 -16 -52 q 10 26 16 52", fill="#4f9a54", stroke="#2f6b35", sw=1.5)
+             + path(f"M {x + 215} {y - 30} q 4 -38 26 -54 q -4 34 -26 54", fill="#5fb065", stroke="#2f6b35", sw=1.5)
+             + path(f"M {x + 215} {y - 30} q -6 -28 4 -60 q 10 30 -4 60", fill="#6cc273", stroke="#2f6b35", sw=1.5))
+    return desk + monitor + lamp + mug + plant
+
+
+def office_window(x, y, w, h):
+    slats = "".join(line(x + 6, yy, x + w - 6, yy, "#ffffff", 2, opacity=0.55) for yy in range(y + 14, y + h - 4, 12))
+    return (rect(x - 6, y - 6, w + 12, h + 12, "#ffffff", rx=3, stroke=GREY_DARK, sw=2)
+            + rect(x, y, w, h, "url(#sky)")
+            + circle(x + w * 0.75, y + h * 0.3, 14, "#fff3b0", opacity=0.9)
+            + path(f"M {x} {y + h * 0.78} q {w * 0.25} -24 {w * 0.5} -6 q {w * 0.25} -18 {w * 0.5} 4 "
+                   f"L {x + w} {y + h} L {x} {y + h} Z", fill="#8cc48a")
+            + slats
+            + line(x + w / 2, y, x + w / 2, y + h, "#ffffff", 4))
+
+
+def title_banner(cx, y, title, subtitle):
+    w = 560
+    x = cx - w / 2
+    ribbon = (polygon([(x - 28, y + 20), (x + 10, y + 20), (x + 10, y + 86), (x - 28, y + 86), (x - 12, y + 53)],
+                      TEAL_DARK)
+              + polygon([(x + w + 28, y + 20), (x + w - 10, y + 20), (x + w - 10, y + 86), (x + w + 28, y + 86),
+                         (x + w + 12, y + 53)], TEAL_DARK)
+              + rect(x, y, w, 96, "url(#banner)", rx=14, stroke=TEAL_DARK, sw=3))
+    return (ribbon
+            + outlined_text(cx, y + 62, title, 56, "#ffffff", INK, 7)
+            + text(cx, y + 86, subtitle, 15, "#e8fbf8", bold=False))
+
+
+def make_title_background():
+    defs, body = office_wall("t")
+    defs += (vgrad("doorleaf", "#c58d57", "#9c6a3c") + vgrad("banner", TEAL_LIGHT, TEAL)
+             + vgrad("sky", "#8fd0f0", "#cfeefa") + vgrad("screen", "#3fa9c9", "#1f6f8a"))
+    body += (office_window(70, 150, 170, 120)
+             + exit_door(590, 158, 124, 214)
+             + desk_scene(40, 300)
+             + clock_icon(400, 196, 26, "#ffffff", INK, WOOD_DARK)
+             + title_banner(400, 22, "OFFICE ESCAPE", "Find the way out of the office"))
+    return write_picture("title_bg", STAGE_W, STAGE_H, body, defs)
+
+
+def instruction_icon(kind, cx, cy):
+    disc = circle(cx, cy, 16, TEAL)
+    white = "#ffffff"
+    icons = {
+        "look": circle(cx - 3, cy - 3, 7, "none", stroke=white, sw=3) + line(cx + 2, cy + 2, cx + 9, cy + 9, white, 4),
+        "take": (circle(cx, cy, 4, white) + circle(cx, cy, 9, "none", stroke=white, sw=2, opacity=0.8)
+                 + circle(cx, cy, 13, "none", stroke=white, sw=1.5, opacity=0.5)),
+        "use": (rect(cx - 9, cy - 10, 12, 12, "none", stroke=white, sw=2.5)
+                + path(f"M {cx - 1} {cy - 2} L {cx + 10} {cy + 4} L {cx + 5} {cy + 6} L {cx + 8} {cy + 11}",
+                       stroke=white, sw=2.5)),
+        "inspect": (rect(cx - 9, cy - 9, 18, 18, "none", stroke=white, sw=2.5)
+                    + path(f"M {cx + 1} {cy - 5} L {cx + 5} {cy - 5} L {cx + 5} {cy - 1}", stroke=white, sw=2)
+                    + path(f"M {cx - 1} {cy + 5} L {cx - 5} {cy + 5} L {cx - 5} {cy + 1}", stroke=white, sw=2)),
+        "walk": (path(f"M {cx - 4} {cy - 7} L {cx - 11} {cy} L {cx - 4} {cy + 7}", stroke=white, sw=3)
+                 + path(f"M {cx + 4} {cy - 7} L {cx + 11} {cy} L {cx + 4} {cy + 7}", stroke=white, sw=3)),
+        "clock": clock_icon(cx, cy, 10, TEAL, white, white),
+    }
+    return disc + icons[kind]
+
+
+INSTRUCTIONS = [
+    ("look", "Tap places in a room to look closer.", "The down arrow at the bottom right steps back."),
+    ("take", "Tap objects to collect them.", "They fly into the strip on the left."),
+    ("use", "Tap an object in the strip to select it,", "then tap the place where you want to use it."),
+    ("inspect", "Some objects open a larger view.", "Use other objects on it there to combine them."),
+    ("walk", "Walk between the rooms with the side arrows.", "Locks and puzzles stand between you and the exit."),
+    ("clock", "The clock at the top counts your play time.", "Every second adds 7 points to your score."),
+]
+
+
+def paper_card(x, y, w, h, title, title_size=30):
+    """A cream card pinned to the wall with a teal title."""
+    return (rect(x + 5, y + 7, w, h, "#000000", rx=16, opacity=0.15)
+            + rect(x, y, w, h, CREAM, rx=16, stroke=WOOD_DARK, sw=3)
+            + circle(x + 22, y + 20, 6, RED, stroke=RED_DARK, sw=1.5)
+            + circle(x + w - 22, y + 20, 6, RED, stroke=RED_DARK, sw=1.5)
+            + text(x + w / 2, y + 44, title, title_size, TEAL_DARK))
+
+
+def make_instructions_background():
+    defs, body = office_wall("i", top="#eadfca", bottom="#d9c6a2")
+    body += paper_card(100, 50, 600, 352, "HOW TO PLAY")
+    y = 124
+    for kind, main, sub in INSTRUCTIONS:
+        body += (instruction_icon(kind, 140, y)
+                 + text(170, y - 3, main, 17, INK, anchor="start")
+                 + text(170, y + 16, sub, 14, "#5b6670", bold=False, anchor="start"))
+        y += 46
+    return write_picture("instructions_bg", STAGE_W, STAGE_H, body, defs)
+
+
+MORE_HELP = [
+    "Look everywhere: drawers, screens and pictures hide clues.",
+    "Numbers, colours and shapes you find open the locks.",
+    "Stuck? The light bulb at the top offers the walkthrough.",
+    "The menu button at the top left pauses the game, turns the sound on or off and takes you home.",
+    "Your progress is kept: choose CONTINUE on the title screen to carry on.",
+    "Every few minutes a short ad break comes; the clock waits for it.",
+]
+
+
+def make_instructions_overlay():
+    body = dim_backdrop(0.6) + paper_card(140, 56, 520, 368, "MORE HELP", title_size=28)
+    y = 132
+    for item in MORE_HELP:
+        lines = wrap(item, 15, 430)
+        body += circle(182, y - 5, 5, TEAL)
+        for ln in lines:
+            body += text(198, y, ln, 15, INK, bold=False, anchor="start")
+            y += 21
+        y += 10
+    return write_picture("instructions_overlay", STAGE_W, STAGE_H, body)
+
+
+def make_end_background():
+    defs = (vgrad("sky", "#7cc8ef", "#d8f1fb") + vgrad("grass", "#7cc46f", "#4f9a4a")
+            + vgrad("plate", "#ffffff", "#eef5f4") + rgrad("sun", "#fff7c2", "#ffd94a"))
+    body = (rect(0, 0, STAGE_W, STAGE_H, "url(#sky)")
+            + circle(735, 205, 40, "url(#sun)")
+            + path("M 0 380 Q 200 330 400 370 Q 600 410 800 350 L 800 480 L 0 480 Z", fill="url(#grass)")
+            + path("M 0 420 Q 260 395 520 430 Q 680 450 800 420 L 800 480 L 0 480 Z", fill="#5aa653"))
+    for tx, ty, s in ((610, 330, 1.0), (700, 310, 1.3), (150, 350, 0.9)):
+        body += (rect(tx - 5 * s, ty, 10 * s, 40 * s, "#7a5230")
+                 + circle(tx, ty - 12 * s, 28 * s, "#3f8e45") + circle(tx - 14 * s, ty, 18 * s, "#4fa055")
+                 + circle(tx + 15 * s, ty - 2 * s, 20 * s, "#4fa055"))
+    # The office wall with its open exit door on the left.
+    body += (rect(0, 150, 70, 250, WALL_DARK, stroke=WOOD_DARK, sw=3)
+             + rect(12, 200, 50, 200, "#fff4d6")
+             + polygon([(12, 200), (44, 212), (44, 392), (12, 400)], WOOD, stroke=WOOD_DARK, sw=2)
+             + rect(8, 168, 58, 24, "#1f9d4f", rx=3) + text(37, 186, "EXIT", 14, "#ffffff"))
+    colours = [RED, GOLD, TEAL_LIGHT, "#8d7be0", GREEN, "#f08a3c"]
+    for i in range(34):
+        cx = 90 + (i * 137) % 640
+        cy = 20 + (i * 71) % 170
+        if 180 < cx < 620 and 40 < cy < 140:
+            continue
+        rot = (i * 47) % 180
+        body += (f'<rect x="{cx}" y="{cy}" width="12" height="6" rx="1" fill="{colours[i % len(colours)]}" '
+                 f'transform="rotate({rot} {cx + 6} {cy + 3})"/>')
+    body += outlined_text(400, 112, "YOU ESCAPED!", 60, "#ffffff", TEAL_DARK, 9)
+    body += (rect(196, 196, 420, 124, "#000000", rx=20, opacity=0.15)
+             + rect(190, 188, 420, 124, "url(#plate)", rx=20, stroke=TEAL, sw=4)
+             + text(290, 264, "SCORE", 30, TEAL_DARK)
+             + line(372, 210, 372, 290, TEAL, 2, opacity=0.5)
+             + polygon(star_points(226, 222, 13, 5.5), GOLD, stroke=GOLD_DARK, sw=1.5)
+             + text(400, 460, "Thanks for playing!", 16, INK, bold=False))
+    return write_picture("end_bg", STAGE_W, STAGE_H, body, defs)
+
+
+def make_top_bar():
+    defs = vgrad("bar", "#14212b", "#1d2e3a")
+    body = (rect(0, 0, STAGE_W, 44, "url(#bar)", opacity=0.78)
+            + rect(0, 42, STAGE_W, 2, TEAL_LIGHT, opacity=0.9)
+            + rect(294, 5, 182, 33, "#0a1218", rx=16, stroke=TEAL, sw=1.5, opacity=0.75)
+            + clock_icon(314, 21.5, 10, "none", "#ffffff", "#ffffff")
+            + rect(480, 9, 112, 25, "#0a1218", rx=12, opacity=0.55)
+            + text(544, 26, "s to ad", 11, PALE, bold=False, anchor="start"))
+    return write_picture("top_bar", STAGE_W, 44, body, defs)
+
+
+def panel_card(x, y, w, h, title):
+    """A menu card: cream body under a teal header band."""
+    return (rect(x + 5, y + 7, w, h, "#000000", rx=18, opacity=0.25)
+            + rect(x, y, w, h, CREAM, rx=18, stroke=TEAL_DARK, sw=3)
+            + f'<path d="M {x + 1.5} {y + 52} L {x + 1.5} {y + 18} Q {x + 1.5} {y + 1.5} {x + 18} {y + 1.5} '
+              f'L {x + w - 18} {y + 1.5} Q {x + w - 1.5} {y + 1.5} {x + w - 1.5} {y + 18} L {x + w - 1.5} {y + 52} Z" '
+              f'fill="url(#header)"/>'
+            + text(x + w / 2, y + 36, title, 26, "#ffffff"))
+
+
+def make_menu_panels():
+    defs = vgrad("header", TEAL_LIGHT, TEAL)
+    game = (dim_backdrop(0.55) + panel_card(230, 60, 340, 370, "MENU")
+            + text(400, 136, "Game paused", 15, "#5b6670", bold=False)
+            + text(420, 384, "SOUND", 20, TEAL_DARK, anchor="end"))
+    title = dim_backdrop(0.55) + panel_card(230, 84, 340, 300, "MENU")
+    return {"game": write_picture("menu_panel", STAGE_W, STAGE_H, game, defs),
+            "title": write_picture("title_menu_panel", STAGE_W, STAGE_H, title, defs)}
+
+
+def make_hint_prompt():
+    defs = vgrad("header", GOLD, GOLD_DARK)
+    body = (dim_backdrop(0.6)
+            + rect(155, 117, 500, 262, "#000000", rx=20, opacity=0.25)
+            + rect(150, 110, 500, 262, CREAM, rx=20, stroke=GOLD_DARK, sw=3)
+            + circle(400, 112, 40, "url(#header)", stroke="#ffffff", sw=3)
+            + bulb_icon(400, 110, 2.0, "#fff1a8", INK)
+            + text(400, 190, "NEED A HINT?", 26, TEAL_DARK)
+            + text(400, 228, "Stuck? Watch a short video to unlock the walkthrough.", 16, INK, bold=False)
+            + text(400, 256, "The walkthrough video then opens in your browser.", 13, "#5b6670", bold=False))
+    return write_picture("hint_prompt", STAGE_W, STAGE_H, body, defs)
+
+
+def make_offline_popup():
+    body = (dim_backdrop(0.7)
+            + rect(155, 137, 500, 220, "#000000", rx=20, opacity=0.25)
+            + rect(150, 130, 500, 220, CREAM, rx=20, stroke=RED_DARK, sw=3)
+            + wifi_icon(400, 222, GREY_DARK)
+            + line(362, 168, 438, 230, RED, 7)
+            + text(400, 272, "OFFLINE", 24, RED_DARK)
+            + text(400, 304, "No internet connection — please connect to continue", 16, INK, bold=False)
+            + text(400, 330, "The game waits here until you are back online.", 13, "#5b6670", bold=False))
+    return write_picture("offline_popup", STAGE_W, STAGE_H, body)
+
+
+# ---------------------------------------------------------------- ad break
+
+def make_ad_break():
+    defs = vgrad("card", "#1f4b55", "#13303a")
+    cover = (dim_backdrop(0.75)
+             + rect(250, 104, 300, 272, "url(#card)", rx=22, stroke=TEAL_LIGHT, sw=3)
+             + text(400, 152, "Ad break", 30, "#ffffff")
+             + text(400, 180, "A short ad comes next", 16, PALE, bold=False)
+             + circle(400, 258, 58, "none", stroke="#ffffff", sw=3, opacity=0.25)
+             + rect(300, 336, 200, 10, "#ffffff", rx=5, opacity=0.2))
+    pictures = {"cover": write_picture("adbreak_cover", STAGE_W, STAGE_H, cover, defs)}
+    num_defs = vgrad("face", TEAL_LIGHT, TEAL_DARK)
+    for n in (3, 2, 1):
+        body = (circle(55, 55, 52, "url(#face)", stroke="#ffffff", sw=4) + text(55, 81, str(n), 72, "#ffffff"))
+        pictures[n] = write_picture(f"adbreak_{n}", 110, 110, body, num_defs)
+    now = (circle(55, 55, 52, "url(#face)", stroke="#ffffff", sw=4) + text(55, 68, "AD", 38, "#ffffff"))
+    pictures["now"] = write_picture("adbreak_now", 110, 110, now, vgrad("face", GOLD, GOLD_DARK))
+    pictures["bar"] = write_picture("adbreak_bar", 200, 10, rect(0, 0, 200, 10, GOLD, rx=5))
+    return pictures
+
+
+# ---------------------------------------------------------------- intro
+
+def make_intro_pictures():
+    p = {}
+    defs = (vgrad("bg", "#0f2a33", "#081820")
+            + '<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">'
+              '<stop offset="0" stop-color="#2a6f7a" stop-opacity="0.8"/>'
+              '<stop offset="1" stop-color="#0f2a33" stop-opacity="0"/></radialGradient>')
+    silhouettes = (rect(60, 330, 150, 12, "#0b1e26") + rect(70, 342, 10, 88, "#0b1e26")
+                   + rect(190, 342, 10, 88, "#0b1e26") + rect(100, 270, 70, 50, "#0b1e26", rx=4)
+                   + rect(128, 320, 14, 10, "#0b1e26")
+                   + rect(600, 320, 150, 12, "#0b1e26") + rect(610, 332, 10, 98, "#0b1e26")
+                   + rect(730, 332, 10, 98, "#0b1e26") + rect(640, 250, 36, 70, "#0b1e26", rx=6)
+                   + path("M 700 320 q -20 -40 0 -80 q 20 40 0 80", fill="#0b1e26"))
+    bg = (rect(0, 0, STAGE_W, STAGE_H, "url(#bg)")
+          + f'<ellipse cx="400" cy="250" rx="420" ry="300" fill="url(#halo)"/>'
+          + rect(0, 430, STAGE_W, 50, "#06131a") + line(0, 430, STAGE_W, 430, TEAL, 2, opacity=0.5)
+          + silhouettes)
+    p["bg"] = write_picture("intro_bg", STAGE_W, STAGE_H, bg, defs)
+
+    # The doorway: 220 x 300, EXIT sign on top, the opening at x 20..200, y 52..300.
+    sign = (rect(64, 0, 92, 32, "#1f9d4f", rx=4, stroke="#13663a", sw=2)
+            + text(100, 23, "EXIT", 18, "#ffffff")
+            + polygon([(134, 9), (148, 16), (134, 23)], "#ffffff"))
+    frame = rect(6, 42, 208, 258, WOOD_DARK, rx=4)
+    door_defs = vgrad("leaf", "#c58d57", "#9c6a3c") + rgrad("light", "#fffbe6", "#ffd978", cy=0.7, r=0.8)
+    opening = rect(20, 52, 180, 248, "url(#light)")
+    leaf_body = (rect(0, 0, 180, 248, "url(#leaf)", stroke=WOOD_DARK, sw=2)
+                 + rect(18, 18, 144, 80, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=3)
+                 + rect(22, 22, 60, 72, "#ffffff", opacity=0.3)
+                 + rect(18, 116, 144, 112, "none", rx=3, stroke=WOOD_DARK, sw=2, opacity=0.5)
+                 + circle(150, 130, 8, GOLD, stroke=GOLD_DARK, sw=2)
+                 + rect(146, 138, 8, 12, INK, rx=2))
+    p["doorway_closed"] = write_picture("intro_doorway_closed", 220, 300,
+                                        sign + frame + opening + f'<g transform="translate(20 52)">{leaf_body}</g>',
+                                        door_defs)
+    p["doorway_open"] = write_picture("intro_doorway_open", 220, 300, sign + frame + opening, door_defs)
+    p["leaf"] = write_picture("intro_door_leaf", 180, 248, leaf_body, vgrad("leaf", "#c58d57", "#9c6a3c"))
+    p["light"] = write_picture("intro_floor_light", 360, 50,
+                               polygon([(90, 0), (270, 0), (360, 50), (0, 50)], "url(#fl)", opacity=0.55),
+                               vgrad("fl", "#ffe9a0", "#081820"))
+    p["key"] = write_picture("intro_key", 120, 40, key_shape(18, 20, 1.25, GOLD, GOLD_DARK))
+    title_defs = vgrad("title", "#ffffff", "#d6f5f1")
+    p["title"] = write_picture("intro_title", 640, 100,
+                               outlined_text(320, 72, "OFFICE ESCAPE", 72, "url(#title)", TEAL_DARK, 10),
+                               title_defs)
+    logo = (key_shape(14, 22, 0.42, GOLD, GOLD_DARK)
+            + text(56, 30, "a little room-escape game", 22, "#d6f5f1", bold=False, anchor="start"))
+    p["logo"] = write_picture("intro_logo", 380, 44, logo)
+    p["sparkle"] = write_picture("intro_sparkle", 40, 40, polygon(star_points(20, 20, 19, 4, tips=4), "#fff6c8"))
+    return p
+
+
+# ---------------------------------------------------------------- timelines
+
+def write_clip(symbol, children, frames=1, labels=None, cls=None):
+    data = {"symbol": symbol}
+    if cls:
+        data["class"] = cls
+    if frames != 1:
+        data["frames"] = frames
+    if labels:
+        data["labels"] = labels
+    data["children"] = children
+    os.makedirs(CLIPS, exist_ok=True)
+    with open(os.path.join(CLIPS, symbol + ".json"), "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def pic(picture, **props):
+    return {"picture": picture, **props}
+
+
+def clip(name, symbol, **props):
+    return {"name": name, "clip": symbol, **props}
+
+
+def button_clip(symbol, picture):
+    """A one-frame clip whose only content is its picture: the picture is also its touch area."""
+    write_clip(symbol, [pic(picture)])
+    return symbol
+
+
+def make_button_clips(p):
+    return {
+        "play": button_clip("ShellPlayButton", p["play"]),
+        "next": button_clip("ShellNextButton", p["next"]),
+        "more": button_clip("ShellMoreButton", p["more"]),
+        "home": button_clip("ShellHomeButton", p["home"]),
+        "rate": button_clip("ShellRateMenuButton", p["rate"]),
+        "again": button_clip("ShellAgainButton", p["again"]),
+        "video_yes": button_clip("ShellVideoYesButton", p["video_yes"]),
+        "video_no": button_clip("ShellVideoNoButton", p["video_no"]),
+        "menu": button_clip("ShellMenuButton", p["menu"]),
+        "star": button_clip("ShellRateButton", p["star"]),
+        "hint": button_clip("ShellHintButton", p["hint"]),
+        "left": button_clip("ShellArrowLeft", p["arrow_left"]),
+        "right": button_clip("ShellArrowRight", p["arrow_right"]),
+        "up": button_clip("ShellArrowUp", p["arrow_up"]),
+        "down": button_clip("ShellArrowDown", p["arrow_down"]),
+        "help_face": button_clip("ShellHelpFace", p["help"]),
+        "close_face": button_clip("ShellCloseFace", p["close"]),
+    }
+
+
+def make_small_clips(p, b):
+    # The continue button: frame 1 greyed (nothing saved), frame 2 available.
+    write_clip("ShellContinueButton", [pic(p["continue_off"], to=1), pic(p["continue_on"], **{"from": 2})],
+               frames=2)
+    # The sound toggle: frame 1 sound on, frame 2 sound off.
+    write_clip("ShellSoundToggle", [pic(p["sound_on"], to=1), pic(p["sound_off"], **{"from": 2})], frames=2)
+    # Self-handling close buttons of the two menu panels.
+    write_clip("sytrhujcopy4_384", [pic(p["close"])])
+    write_clip("sytrhujcopy3_111", [pic(p["close"])])
+    # Instructions button and the overlay's close button: each wraps its touchable `mc`.
+    write_clip("Symbol66copy_120", [clip("mc", b["help_face"])])
+    write_clip("Symbol68copy_124", [clip("mc", b["close_face"])])
+
+
+def make_panels(b, panels, pictures):
+    write_clip("Symbol199copy2_373", [
+        pic(panels["game"]),
+        clip("hm_btn", b["home"], x=305, y=150),
+        clip("rateBtn", b["rate"], x=305, y=212),
+        clip("more_btn", b["more"], x=305, y=274),
+        clip("bg_snd", "ShellSoundToggle", x=432, y=346),
+        clip("close_btn", "sytrhujcopy4_384", x=516, y=64),
+    ])
+    write_clip("ShellTitleMenu", [
+        pic(panels["title"]),
+        clip("hm_btn", b["home"], x=305, y=162),
+        clip("rateBtn", b["rate"], x=305, y=232),
+        clip("more_btn", b["more"], x=305, y=302),
+        clip("close_btn", "sytrhujcopy3_111", x=516, y=88),
+    ])
+    write_clip("ShellInstructionsOverlay", [
+        pic(pictures["overlay"]),
+        clip("close_btn", "Symbol68copy_124", x=584, y=68),
+    ])
+    write_clip("Symbol2copy30_370", [
+        pic(pictures["hint"]),
+        clip("vid_Btn", b["video_yes"], x=166, y=290),
+        clip("vidNo_Btn", b["video_no"], x=422, y=290),
+    ])
+    write_clip("ShellOfflinePopup", [pic(pictures["offline"])])
+
+
+def countdown_number(picture, start, length):
+    """One number of the ad-break countdown: it pops in, holds, and fades out within `length` frames."""
+    end = start + length - 1
+    return pic(picture, origin=[55, 55], x=400, y=258, **{"from": start, "to": end}, scale=1.7, alpha=0,
+               keys=[{"frame": start + 7, "scale": 1.0, "alpha": 1},
+                     {"frame": start + 10, "scale": 1.08},
+                     {"frame": start + 13, "scale": 1.0},
+                     {"frame": end - 6, "scale": 1.0, "alpha": 1},
+                     {"frame": end, "scale": 0.6, "alpha": 0}])
+
+
+def make_ad_break_clips(ad):
+    write_clip("Symbol69copy3_29", [
+        pic(ad["cover"]),
+        pic(ad["bar"], x=300, y=336, scaleX=0.01, keys=[{"frame": 112, "scaleX": 1.0}]),
+        countdown_number(ad[3], 1, 36),
+        countdown_number(ad[2], 37, 36),
+        countdown_number(ad[1], 73, 36),
+        pic(ad["now"], origin=[55, 55], x=400, y=258, **{"from": 109}, scale=1.7, alpha=0,
+            keys=[{"frame": 116, "scale": 1.0, "alpha": 1}]),
+    ], frames=122)
+    write_clip("Symbol70copy3_28", [clip("ins", "Symbol69copy3_29", **{"from": 2, "to": 2})],
+               frames=5, labels={"adv": 2, "ends": 3})
+
+
+def make_intro_clip(ip):
+    # Frame 1 holds the maker's line while the code waits; then the door fades in, the key
+    # flies into its lock, the door swings open and the title pops up above it.
+    door_x, door_y = 400, 430            # bottom centre of the doorway
+    leaf_x, leaf_y = door_x - 90, door_y - 248
+    lock_x, lock_y = leaf_x + 150, leaf_y + 130
+    children = [
+        pic(ip["bg"]),
+        pic(ip["light"], x=220, y=430, alpha=0, **{"from": 150},
+            keys=[{"frame": 160, "alpha": 0}, {"frame": 195, "alpha": 1}]),
+        pic(ip["doorway_closed"], origin=[110, 300], x=door_x, y=door_y, to=149, scale=0.6, alpha=0,
+            keys=[{"frame": 30, "scale": 0.6, "alpha": 0}, {"frame": 80, "scale": 1.0, "alpha": 1}]),
+        pic(ip["doorway_open"], origin=[110, 300], x=door_x, y=door_y, **{"from": 150}),
+        pic(ip["leaf"], x=leaf_x, y=leaf_y, **{"from": 150},
+            keys=[{"frame": 152, "scaleX": 1.0}, {"frame": 185, "scaleX": 0.16}]),
+        pic(ip["key"], origin=[60, 20], x=-80, y=200, rotation=-270, **{"from": 90, "to": 149},
+            keys=[{"frame": 128, "x": lock_x - 50, "y": lock_y, "rotation": 0},
+                  {"frame": 138, "x": lock_x - 40},
+                  {"frame": 149, "x": lock_x - 36, "alpha": 0}]),
+        pic(ip["title"], origin=[320, 50], x=400, y=74, scale=0.3, alpha=0,
+            keys=[{"frame": 180, "scale": 0.3, "alpha": 0},
+                  {"frame": 205, "scale": 1.15, "alpha": 1},
+                  {"frame": 218, "scale": 0.95},
+                  {"frame": 228, "scale": 1.0}]),
+        pic(ip["sparkle"], origin=[20, 20], x=118, y=46, scale=0.2, alpha=0, **{"from": 212},
+            keys=[{"frame": 222, "scale": 1.2, "alpha": 1, "rotation": 90},
+                  {"frame": 236, "scale": 0.3, "alpha": 0, "rotation": 180}]),
+        pic(ip["sparkle"], origin=[20, 20], x=684, y=100, scale=0.2, alpha=0, **{"from": 220},
+            keys=[{"frame": 230, "scale": 1.0, "alpha": 1, "rotation": 90},
+                  {"frame": 244, "scale": 0.3, "alpha": 0, "rotation": 180}]),
+        pic(ip["logo"], origin=[190, 22], x=400, y=240,
+            keys=[{"frame": 20, "y": 240, "scale": 1.0}, {"frame": 48, "y": 456, "scale": 0.75, "alpha": 0.85}]),
+    ]
+    write_clip("Symbol1copy15_27", children, frames=250)
+
+
+def span(first, last):
+    return {"from": first, "to": last}
+
+
+VIEWS = ["main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"]
+
+
+def make_main_timeline(b, screens):
+    labels = {"playpage": 2, "instrcutionpage": 3, "finalpages": 13}
+    labels.update({label: 4 + i for i, label in enumerate(VIEWS)})
+    play = span(4, 12)
+    children = [
+        clip("intro", "Symbol1copy15_27", **span(1, 1)),
+        pic(screens["title"], **span(2, 2)),
+        pic(screens["instructions"], **span(3, 3)),
+        pic(screens["end"], **span(13, 13)),
+    ]
+    for i, label in enumerate(VIEWS):
+        children.append(clip(f"dor{i + 1}", f"Symbol121_682_{label}", **span(4 + i, 4 + i)))
+    children += [
+        clip("panel", "InspectionPanel", x=1000, y=0, **play),
+        clip("pannals", "Symbol407copy2_255", **play),
+        clip("called", "BigObject", x=-500, y=0, **play),
+        clip("drops", "Sparkle", x=-500, y=0, **play),
+        clip("Right_btn", b["right"], x=750, y=215, **play),
+        clip("Left_btn", b["left"], x=86, y=215, **play),
+        clip("Up_btn", b["up"], x=415, y=48, **play),
+        clip("Down_btn", b["down"], x=415, y=420, **play),
+        pic(screens["top_bar"], **play),
+        clip("menubtn", b["menu"], x=8, y=4, **play),
+        {"name": "timer_txt", "text": {"width": 140, "height": 30, "size": 22, "color": "#ffffff",
+                                       "bold": True, "align": "centre"},
+         "value": "00:00", "x": 330, "y": 6, **play},
+        {"name": "txt1", "text": {"width": 60, "height": 24, "size": 16, "color": PALE, "align": "centre"},
+         "value": "480", "x": 480, "y": 10, **play},
+        clip("walk_btn", b["hint"], x=690, y=4, **play),
+        clip("play_btn", b["play"], x=300, y=252, **span(2, 2)),
+        clip("loadbtn", "ShellContinueButton", x=300, y=332, **span(2, 2)),
+        clip("more_btn", b["more"], x=20, y=414, **span(3, 3)),
+        clip("next_btn", b["next"], x=630, y=414, **span(3, 3)),
+        clip("insbtn", "Symbol66copy_120", x=546, y=62, **span(3, 3)),
+        clip("menubtn1", b["menu"], x=8, y=4, **span(2, 3)),
+        {"name": "total_txt", "text": {"width": 220, "height": 60, "size": 48, "color": TEAL_DARK,
+                                       "bold": True, "align": "centre"},
+         "value": "0", "x": 382, "y": 218, **span(13, 13)},
+        clip("again_btn", b["again"], x=280, y=348, **span(13, 13)),
+        clip("rateBtn", b["star"], x=746, y=4, **span(2, 13)),
+        clip("watch_vid", "Symbol2copy30_370", visible=False, **play),
+        clip("menubg", "Symbol199copy2_373", x=0, y=-700, **play),
+        clip("insbg", "ShellInstructionsOverlay", x=0, y=-700, **span(3, 3)),
+        clip("menubg1", "ShellTitleMenu", x=0, y=-700, **span(2, 3)),
+        clip("popUp", "ShellOfflinePopup", visible=False),
+        clip("nMc", "Symbol70copy3_28"),
+        {"name": "ftxt", "text": {"width": 1, "height": 1, "size": 1, "color": "#000000"},
+         "x": 0, "y": 479, "alpha": 0},
+    ]
+    write_clip("Ads", children, frames=13, labels=dict(sorted(labels.items(), key=lambda kv: kv[1])))
+
+
+def main():
+    pictures = make_buttons()
+    screens = {
+        "title": make_title_background(),
+        "instructions": make_instructions_background(),
+        "end": make_end_background(),
+        "top_bar": make_top_bar(),
+    }
+    panel_pictures = {
+        "overlay": make_instructions_overlay(),
+        "hint": make_hint_prompt(),
+        "offline": make_offline_popup(),
+    }
+    buttons = make_button_clips(pictures)
+    make_small_clips(pictures, buttons)
+    make_panels(buttons, make_menu_panels(), panel_pictures)
+    make_ad_break_clips(make_ad_break())
+    make_intro_clip(make_intro_pictures())
+    make_main_timeline(buttons, screens)
+
+
+if __name__ == "__main__":
+    main()
