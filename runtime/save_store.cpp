@@ -1,0 +1,370 @@
+#include "runtime/save_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kFormat = "office-escape-store";
+constexpr int kVersion = 1;
+
+constexpr std::array<uint32_t, 256> makeCrcTable() {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+
+constexpr std::array<uint32_t, 256> kCrcTable = makeCrcTable();
+
+uint32_t crc32(std::string_view text) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char byte : text) c = kCrcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string checksumOf(const json& record) {
+    // Objects keep their keys sorted, so the same record always gives the same text.
+    // Text that is not UTF-8 is replaced rather than thrown on.
+    const std::string canonical = record.dump(-1, ' ', false, json::error_handler_t::replace);
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", crc32(canonical));
+    return hex;
+}
+
+json recordToJson(const StoreRecord& record) {
+    json object = json::object();
+    for (const auto& [key, value] : record) {
+        object[key] = std::visit([](const auto& v) { return json(v); }, value);
+    }
+    return object;
+}
+
+std::optional<StoreValue> valueFromJson(const json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return value.get<std::string>();
+    if (!value.is_array()) return std::nullopt;
+    std::vector<double> numbers;
+    for (const json& element : value) {
+        if (!element.is_number()) return std::nullopt;
+        numbers.push_back(element.get<double>());
+    }
+    return numbers;
+}
+
+// A record holds only the four kinds of value; anything else means the file is not ours.
+std::optional<StoreRecord> recordFromJson(const json& object) {
+    StoreRecord record;
+    for (const auto& [key, value] : object.items()) {
+        std::optional<StoreValue> v = valueFromJson(value);
+        if (!v) return std::nullopt;
+        record.emplace(key, std::move(*v));
+    }
+    return record;
+}
+
+std::string fileText(const StoreRecord& record) {
+    json recordJson = recordToJson(record);
+    json doc = {{"format", kFormat}, {"version", kVersion}, {"checksum", checksumOf(recordJson)}};
+    doc["record"] = std::move(recordJson);
+    return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// What one file of the store holds.
+struct FileRead {
+    enum class State { Missing, Sound, Damaged };
+    State state = State::Missing;
+    StoreRecord record;   // when sound
+    std::string problem;  // when damaged
+};
+
+FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, std::move(problem)}; }
+
+const json* field(const json& doc, const char* name) {
+    auto it = doc.find(name);
+    return it == doc.end() ? nullptr : &*it;
+}
+
+FileRead checkFileText(const std::string& text) {
+    if (text.empty()) return damaged("empty file");
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return damaged("not JSON, or cut short");
+    const json* format = doc.is_object() ? field(doc, "format") : nullptr;
+    if (!format || *format != kFormat) return damaged("not a store file");
+    const json* version = field(doc, "version");
+    if (!version || !version->is_number_integer()) return damaged("no format version");
+    if (*version != kVersion) return damaged("format version " + version->dump() + " is not supported");
+    const json* checksum = field(doc, "checksum");
+    const json* record = field(doc, "record");
+    if (!checksum || !checksum->is_string() || !record || !record->is_object()) return damaged("header incomplete");
+    if (*checksum != checksumOf(*record)) return damaged("checksum mismatch");
+    std::optional<StoreRecord> values = recordFromJson(*record);
+    if (!values) return damaged("a value of an unsupported kind");
+    return {FileRead::State::Sound, std::move(*values), {}};
+}
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+    ~UniqueFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+FileRead readRecordFile(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return damaged(std::string("unreadable: ") + std::strerror(errno));
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return damaged(std::string("unreadable: ") + std::strerror(errno));
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return checkFileText(text);
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& dir) {
+    UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.valid() && ::fsync(fd.get()) == 0;
+}
+
+bool pathTaken(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+void report(const std::string& line) { std::fprintf(stderr, "save store: %s\n", line.c_str()); }
+
+// Reports a failed step of a save with the reason in errno; always false.
+bool reportFailure(const std::string& path, const char* what) {
+    report("cannot save " + path + ": " + what + ": " + std::strerror(errno));
+    return false;
+}
+
+// Renames a damaged file to <path>.corrupt (or .corrupt.1, .corrupt.2, ... when taken), never over
+// another file; says what became of it.
+std::string setAside(const std::string& path) {
+    std::string target = path + ".corrupt";
+    for (int n = 1; pathTaken(target); ++n) target = path + ".corrupt." + std::to_string(n);
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        return std::string("could not move it aside: ") + std::strerror(errno);
+    }
+    return "moved to " + target;
+}
+
+// Removes a file that may be missing; true when one was removed.
+bool removeFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) return true;
+    if (errno != ENOENT && errno != ENOTDIR) report("cannot remove " + path + ": " + std::strerror(errno));
+    return false;
+}
+
+// Where flush() stops the process, for the crash tests only.
+std::optional<SaveStep> crashPoint;
+
+void crashHereForTesting(SaveStep step) {
+    if (crashPoint == step) ::_exit(SaveStore::kCrashExitCode);
+}
+
+bool writeTempFile(const std::string& temp, const std::string& text) {
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd.valid()) return reportFailure(temp, "cannot create the temporary file");
+    if (!writeAll(fd.get(), text)) return reportFailure(temp, "cannot write the temporary file");
+    crashHereForTesting(SaveStep::TempWritten);
+    if (::fsync(fd.get()) != 0) return reportFailure(temp, "cannot sync the temporary file");
+    crashHereForTesting(SaveStep::TempSynced);
+    return true;
+}
+
+bool isFinite(const StoreValue& value) {
+    if (const double* number = std::get_if<double>(&value)) return std::isfinite(*number);
+    if (const auto* numbers = std::get_if<std::vector<double>>(&value)) {
+        return std::all_of(numbers->begin(), numbers->end(), [](double n) { return std::isfinite(n); });
+    }
+    return true;
+}
+
+template <typename T>
+std::optional<T> getAs(const StoreRecord& record, const std::string& key) {
+    auto it = record.find(key);
+    if (it == record.end()) return std::nullopt;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    return std::nullopt;
+}
+
+std::string homeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::string name, std::string directory) : name_(std::move(name)), dir_(std::move(directory)) {
+    load();
+}
+
+std::string SaveStore::defaultDirectory() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one is ignored.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+        return std::string(data) + "/office-escape";
+    }
+    return homeDirectory() + "/.local/share/office-escape";
+}
+
+std::string SaveStore::path() const { return dir_ + "/" + name_ + ".json"; }
+std::string SaveStore::backupPath() const { return path() + ".bak"; }
+std::string SaveStore::tempPath() const { return path() + ".tmp"; }
+
+std::optional<StoreValue> SaveStore::get(const std::string& key) const {
+    auto it = record_.find(key);
+    if (it == record_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<bool> SaveStore::getBool(const std::string& key) const { return getAs<bool>(record_, key); }
+std::optional<double> SaveStore::getNumber(const std::string& key) const { return getAs<double>(record_, key); }
+std::optional<std::string> SaveStore::getText(const std::string& key) const {
+    return getAs<std::string>(record_, key);
+}
+std::optional<std::vector<double>> SaveStore::getNumbers(const std::string& key) const {
+    return getAs<std::vector<double>>(record_, key);
+}
+
+void SaveStore::set(const std::string& key, StoreValue value) {
+    if (!isFinite(value)) {
+        report("refused a number that is not finite under \"" + key + "\"; the record keeps what it had");
+        return;
+    }
+    record_[key] = std::move(value);
+}
+
+void SaveStore::load() {
+    FileRead main = readRecordFile(path());
+    if (main.state == FileRead::State::Sound) {
+        record_ = std::move(main.record);
+        return;
+    }
+    // The record file is missing (a save stopped between its two renames, or it was damaged
+    // before) or damaged: the backup stands in when it is sound.
+    FileRead backup = readRecordFile(backupPath());
+    const bool useBackup = backup.state == FileRead::State::Sound;
+    if (main.state == FileRead::State::Damaged) {
+        report(path() + " is damaged (" + main.problem + "); " + setAside(path()) + "; " +
+               (useBackup ? "using the backup" : "the store starts empty"));
+    }
+    if (backup.state == FileRead::State::Damaged) {
+        report(backupPath() + " is damaged (" + backup.problem + "); " + setAside(backupPath()));
+    }
+    if (useBackup) record_ = std::move(backup.record);
+}
+
+std::optional<StoreRecord> SaveStore::readDevice() const {
+    for (const std::string& file : {path(), backupPath()}) {
+        FileRead read = readRecordFile(file);
+        if (read.state == FileRead::State::Sound) return std::move(read.record);
+    }
+    return std::nullopt;
+}
+
+bool SaveStore::flush() {
+    std::error_code error;
+    std::filesystem::create_directories(dir_, error);
+    if (error) {
+        report("cannot save " + path() + ": cannot create the folder " + dir_ + ": " + error.message());
+        return false;
+    }
+    const std::string temp = tempPath();
+    if (!writeTempFile(temp, fileText(record_))) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    keepBackup();
+    crashHereForTesting(SaveStep::BackupKept);
+    if (::rename(temp.c_str(), path().c_str()) != 0) {
+        // The old record is the backup now, which is what opening the store reads.
+        reportFailure(path(), "cannot rename the new record into place");
+        ::unlink(temp.c_str());
+        return false;
+    }
+    crashHereForTesting(SaveStep::Renamed);
+    if (!syncFolder(dir_)) return reportFailure(dir_, "cannot sync the folder");
+    return true;
+}
+
+// The record file about to be replaced becomes the backup when it is sound; damaged, it is moved
+// aside instead. Until the new record is renamed into place the record file is missing, and
+// opening the store then reads the backup: still the old record.
+void SaveStore::keepBackup() {
+    const FileRead current = readRecordFile(path());
+    if (current.state == FileRead::State::Damaged) {
+        report(path() + " is damaged (" + current.problem + "); " + setAside(path()));
+    } else if (current.state == FileRead::State::Sound && ::rename(path().c_str(), backupPath().c_str()) != 0) {
+        report("cannot keep " + path() + " as the backup: " + std::strerror(errno));
+    }
+}
+
+void SaveStore::clear() {
+    record_.clear();
+    // The backup goes first, so that a crash in between cannot bring a cleared record back.
+    const bool removedBackup = removeFile(backupPath());
+    const bool removedRecord = removeFile(path());
+    if ((removedBackup || removedRecord) && !syncFolder(dir_)) {
+        report("cannot sync the folder " + dir_ + " after clearing: " + std::strerror(errno));
+    }
+}
+
+void SaveStore::setCrashPointForTesting(std::optional<SaveStep> step) { crashPoint = step; }
+
+}  // namespace rt
