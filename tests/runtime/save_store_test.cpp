@@ -1,0 +1,411 @@
+#include "runtime/save_store.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::SaveStep;
+using rt::SaveStore;
+using rt::StoreRecord;
+
+const std::string kName = "tamblesave";
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// Names of the entries in `dir`, sorted.
+std::set<std::string> entriesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+/// Contents of the regular files in `dir`, to check later that none was lost.
+std::multiset<std::string> contentsIn(const fs::path& dir) {
+    std::multiset<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file()) contents.insert(readBytes(entry.path()));
+    return contents;
+}
+
+int linesIn(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+const StoreRecord kOld = {{"lastFrame", 4.0}, {"liquid_taken", true}, {"array", std::vector<double>{3, 1}}};
+const StoreRecord kNew = {{"lastFrame", 7.0},
+                          {"liquid_taken", true},
+                          {"board_taken", true},
+                          {"pframe", std::string("f3")},
+                          {"array", std::vector<double>{5, 3, 1}}};
+
+/// Saves `record` over the one in `dir`, which becomes the backup; `record` must hold every key
+/// of the one it replaces (kNew holds all of kOld's), since clearing first would drop the backup.
+void saveRecord(const std::string& dir, const StoreRecord& record) {
+    SaveStore store(kName, dir);
+    for (const auto& [key, value] : record) store.set(key, value);
+    ASSERT_TRUE(store.flush());
+}
+
+class SaveStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "save_store_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    /// A fresh store folder per case of a table.
+    std::string caseDir(int n) const { return root_ + "/case" + std::to_string(n); }
+    std::string mainFile(const std::string& dir) const { return dir + "/" + kName + ".json"; }
+
+    std::string root_;
+};
+
+TEST_F(SaveStoreTest, EveryValueTypeSurvivesAReopen) {
+    const StoreRecord record = {
+        {"gameStatus", true},
+        {"played", false},
+        {"lastFrame", 12.0},
+        {"timeCnt", -2.5},
+        {"tiny", 5e-324},
+        {"huge", 1e300},
+        {"tenth", 0.1},
+        {"pframe", std::string("f8")},
+        {"empty text", std::string()},
+        {"unicode \"quoted\"", std::string("Büro ✓ \"a\\b\"\n\t")},
+        {"array", std::vector<double>{45, 3, 0.5, -1}},
+        {"no items", std::vector<double>{}},
+    };
+    {
+        SaveStore store(kName, root_);
+        for (const auto& [key, value] : record) store.set(key, value);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(store.readDevice(), record);
+    }
+    SaveStore reopened(kName, root_);
+    EXPECT_EQ(reopened.record(), record);
+    EXPECT_EQ(reopened.getNumbers("no items"), std::vector<double>{});
+    EXPECT_EQ(entriesIn(root_), std::set<std::string>{kName + ".json"});
+}
+
+TEST_F(SaveStoreTest, TypedReadOfAnotherTypeIsAbsent) {
+    SaveStore store(kName, root_);
+    store.set("flag", true);
+    store.set("number", 3.0);
+    store.set("text", std::string("main"));
+    store.set("list", std::vector<double>{1});
+    struct Row {
+        std::string key;
+        bool isBool, isNumber, isText, isList;
+    };
+    for (const Row& row : {Row{"flag", true, false, false, false}, Row{"number", false, true, false, false},
+                           Row{"text", false, false, true, false}, Row{"list", false, false, false, true},
+                           Row{"missing", false, false, false, false}}) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(store.getBool(row.key).has_value(), row.isBool);
+        EXPECT_EQ(store.getNumber(row.key).has_value(), row.isNumber);
+        EXPECT_EQ(store.getText(row.key).has_value(), row.isText);
+        EXPECT_EQ(store.getNumbers(row.key).has_value(), row.isList);
+    }
+}
+
+TEST_F(SaveStoreTest, NumberThatIsNotFiniteIsRefused) {
+    SaveStore store(kName, root_);
+    store.set("score", 70.0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const rt::StoreValue& bad : {rt::StoreValue(nan), rt::StoreValue(-inf), rt::StoreValue(std::vector<double>{1, inf})}) {
+        testing::internal::CaptureStderr();
+        store.set("score", bad);
+        EXPECT_EQ(linesIn(testing::internal::GetCapturedStderr()), 1);
+        EXPECT_EQ(store.getNumber("score"), 70.0);
+    }
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(SaveStore(kName, root_).getNumber("score"), 70.0);
+}
+
+TEST_F(SaveStoreTest, HoldsDataFollowsTheRecordAndClearEmptiesTheDevice) {
+    SaveStore store(kName, root_);
+    EXPECT_FALSE(store.holdsData());
+    EXPECT_EQ(store.readDevice(), std::nullopt);
+    store.set("lastFrame", 4.0);
+    EXPECT_TRUE(store.holdsData());
+    ASSERT_TRUE(store.flush());
+    store.set("lastFrame", 5.0);
+    ASSERT_TRUE(store.flush());  // the second save leaves a backup behind
+    EXPECT_TRUE(SaveStore(kName, root_).holdsData());
+
+    store.clear();
+    EXPECT_FALSE(store.holdsData());
+    EXPECT_EQ(store.readDevice(), std::nullopt);
+    EXPECT_TRUE(entriesIn(root_).empty());
+    EXPECT_FALSE(SaveStore(kName, root_).holdsData());
+}
+
+TEST_F(SaveStoreTest, DefaultDirectoryFollowsXdgDataHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string xdgBefore = savedXdg ? savedXdg : "", homeBefore = savedHome ? savedHome : "";
+    struct Row {
+        const char* xdg;  // nullptr: unset
+        std::string expected;
+    };
+    for (const Row& row : {Row{"/data", "/data/office-escape"}, Row{nullptr, "/home/p/.local/share/office-escape"},
+                           Row{"", "/home/p/.local/share/office-escape"},
+                           Row{"relative/dir", "/home/p/.local/share/office-escape"}}) {
+        SCOPED_TRACE(row.xdg ? row.xdg : "(unset)");
+        setenv("HOME", "/home/p", 1);
+        if (row.xdg)
+            setenv("XDG_DATA_HOME", row.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(SaveStore::defaultDirectory(), row.expected);
+    }
+    savedXdg ? setenv("XDG_DATA_HOME", xdgBefore.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    savedHome ? setenv("HOME", homeBefore.c_str(), 1) : unsetenv("HOME");
+}
+
+// A child process saves and dies at one step of the save; the parent must then
+// find the whole old record (before the rename) or the whole new one (after it).
+TEST_F(SaveStoreTest, ProcessKilledDuringSaveLeavesOldOrNewRecord) {
+    StoreRecord before, after;
+    for (int i = 0; i < 160; ++i) {
+        before["flag" + std::to_string(i)] = false;
+        after["flag" + std::to_string(i)] = true;
+    }
+    before["lastFrame"] = 4.0;
+    after["lastFrame"] = 9.0;
+    after["array"] = std::vector<double>{7, 6, 5};
+
+    struct Row {
+        SaveStep step;
+        const char* name;
+        bool newRecord;
+    };
+    int n = 0;
+    for (const Row& row : {Row{SaveStep::TempWritten, "temp written", false}, Row{SaveStep::TempSynced, "temp synced", false},
+                           Row{SaveStep::BackupKept, "backup kept", false}, Row{SaveStep::Renamed, "renamed", true}}) {
+        SCOPED_TRACE(row.name);
+        const std::string dir = caseDir(++n);
+        saveRecord(dir, before);
+        SaveStore store(kName, dir);
+        for (const auto& [key, value] : after) store.set(key, value);
+
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveStore::setCrashPointForTesting(row.step);
+            store.flush();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), SaveStore::kCrashExitCode);
+
+        testing::internal::CaptureStderr();
+        SaveStore reopened(kName, dir);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(reopened.record(), row.newRecord ? after : before);
+        ASSERT_TRUE(reopened.flush());  // a leftover temp file does not stop the next save
+        EXPECT_EQ(SaveStore(kName, dir).record(), reopened.record());
+    }
+}
+
+// Each case damages the saved files (the record holds kNew, its backup kOld), then
+// opens the store: it must open, load the backup when that is sound, move every
+// damaged file aside with one stderr line each, lose no file, and save again.
+TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& main)> damage;
+        bool backupLoaded;
+        std::set<std::string> files;  // after the open, as suffixes of the store name
+        int damagedFiles;
+    };
+    const std::string text = [&] {
+        saveRecord(root_, kNew);
+        return readBytes(mainFile(root_));
+    }();
+    const std::set<std::string> asideWithBackup = {".json.bak", ".json.corrupt"};
+    const std::vector<Row> rows = {
+        {"empty file", [](const std::string& m) { writeBytes(m, ""); }, true, asideWithBackup, 1},
+        {"truncated", [&](const std::string& m) { writeBytes(m, text.substr(0, text.size() / 2)); }, true, asideWithBackup, 1},
+        {"truncated at the last brace", [&](const std::string& m) { writeBytes(m, text.substr(0, text.size() - 2)); }, true,
+         asideWithBackup, 1},
+        {"a flipped byte", [&](const std::string& m) {
+             std::string flipped = text;
+             flipped[flipped.find("f3") + 1] ^= 0x04;
+             writeBytes(m, flipped);
+         }, true, asideWithBackup, 1},
+        {"wrong version", [&](const std::string& m) {
+             std::string other = text;
+             other.replace(other.find("\"version\":1"), 11, "\"version\":2");
+             writeBytes(m, other);
+         }, true, asideWithBackup, 1},
+        {"not JSON", [](const std::string& m) { writeBytes(m, "PK\x03\x04 binary junk"); }, true, asideWithBackup, 1},
+        {"foreign JSON", [](const std::string& m) { writeBytes(m, R"({"lastFrame":7})"); }, true, asideWithBackup, 1},
+        {"unsupported value", [](const std::string& m) {
+             const std::string record = R"({"lastFrame":{"x":1}})";
+             writeBytes(m, R"({"format":"office-escape-store","version":1,"checksum":"f46c52bd","record":)" + record + "}");
+         }, true, asideWithBackup, 1},
+        {"unreadable (a folder)", [](const std::string& m) {
+             fs::remove(m);
+             fs::create_directory(m);
+         }, true, asideWithBackup, 1},
+        {"damaged, no backup", [](const std::string& m) {
+             fs::remove(m + ".bak");
+             writeBytes(m, "{");
+         }, false, {".json.corrupt"}, 1},
+        {"record and backup both bad", [&](const std::string& m) {
+             writeBytes(m, text.substr(0, 10));
+             writeBytes(m + ".bak", "garbage");
+         }, false, {".json.corrupt", ".json.bak.corrupt"}, 2},
+        {"earlier .corrupt files kept", [](const std::string& m) {
+             writeBytes(m + ".corrupt", "first");
+             writeBytes(m + ".corrupt.1", "second");
+             writeBytes(m, "");
+         }, true, {".json.bak", ".json.corrupt", ".json.corrupt.1", ".json.corrupt.2"}, 1},
+        {"missing folder", [&](const std::string& m) { fs::remove_all(fs::path(m).parent_path().parent_path()); }, false, {}, 0},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string dir = caseDir(++n) + "/sub";
+        saveRecord(dir, kOld);
+        saveRecord(dir, kNew);
+        row.damage(mainFile(dir));
+        const std::multiset<std::string> contentsBefore = fs::exists(dir) ? contentsIn(dir) : std::multiset<std::string>{};
+
+        testing::internal::CaptureStderr();
+        SaveStore store(kName, dir);
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(store.record(), row.backupLoaded ? kOld : StoreRecord{});
+        EXPECT_EQ(linesIn(errors), row.damagedFiles) << errors;
+        if (row.damagedFiles > 0) {
+            EXPECT_NE(errors.find(mainFile(dir)), std::string::npos) << errors;
+        }
+        std::set<std::string> expectedFiles;
+        for (const std::string& suffix : row.files) expectedFiles.insert(kName + suffix);
+        EXPECT_EQ(fs::exists(dir) ? entriesIn(dir) : std::set<std::string>{}, expectedFiles);
+        EXPECT_EQ(fs::exists(dir) ? contentsIn(dir) : std::multiset<std::string>{}, contentsBefore);
+
+        store.set("lastFrame", 11.0);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(SaveStore(kName, dir).getNumber("lastFrame"), 11.0);
+    }
+}
+
+TEST_F(SaveStoreTest, NoSingleBitFlipLoadsAnotherRecord) {
+    saveRecord(root_, kNew);
+    const std::string text = readBytes(mainFile(root_));
+    int n = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        for (char mask : {0x01, 0x04, 0x20}) {
+            SCOPED_TRACE(testing::Message() << "byte " << at << " mask " << int(mask));
+            const std::string dir = caseDir(++n);
+            fs::create_directories(dir);
+            std::string flipped = text;
+            flipped[at] ^= mask;
+            writeBytes(mainFile(dir), flipped);
+
+            testing::internal::CaptureStderr();
+            SaveStore store(kName, dir);
+            testing::internal::GetCapturedStderr();
+            if (store.holdsData()) {
+                EXPECT_EQ(store.record(), kNew);
+            } else {
+                EXPECT_EQ(readBytes(mainFile(dir) + ".corrupt"), flipped);
+            }
+            fs::remove_all(dir);
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, RecordDamagedAfterOpeningIsMovedAsideBySave) {
+    saveRecord(root_, kOld);
+    SaveStore store(kName, root_);
+    writeBytes(mainFile(root_), "overwritten by something else");
+    store.set("lastFrame", 6.0);
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(linesIn(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(readBytes(mainFile(root_) + ".corrupt"), "overwritten by something else");
+    EXPECT_EQ(SaveStore(kName, root_).getNumber("lastFrame"), 6.0);
+}
+
+// Tests run as root, so file modes stop nothing: writes are made to fail by
+// putting a folder or /dev/full where the temporary file goes.
+TEST_F(SaveStoreTest, FailedWriteKeepsTheOldRecordAndReturnsFalse) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& temp)> block;
+    };
+    const std::vector<Row> rows = {
+        {"temporary name taken by a folder", [](const std::string& t) { fs::create_directories(t + "/inside"); }},
+        {"disk full", [](const std::string& t) { fs::create_symlink("/dev/full", t); }},
+    };
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string dir = caseDir(++n);
+        saveRecord(dir, kOld);
+        const std::string before = readBytes(mainFile(dir));
+        row.block(mainFile(dir) + ".tmp");
+
+        SaveStore store(kName, dir);
+        store.set("lastFrame", 8.0);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.flush());
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(linesIn(errors), 1);
+        EXPECT_NE(errors.find(mainFile(dir) + ".tmp"), std::string::npos) << errors;
+
+        EXPECT_EQ(readBytes(mainFile(dir)), before);
+        EXPECT_EQ(store.readDevice(), kOld);
+        EXPECT_EQ(store.getNumber("lastFrame"), 8.0);  // the game goes on with what it has
+    }
+}
+
+TEST_F(SaveStoreTest, FolderThatCannotBeCreatedFailsTheSave) {
+    writeBytes(root_ + "/file", "a regular file");
+    const std::string dir = root_ + "/file/office-escape";
+    SaveStore store(kName, dir);
+    EXPECT_FALSE(store.holdsData());
+    store.set("lastFrame", 4.0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesIn(errors), 1);
+    EXPECT_NE(errors.find(dir), std::string::npos) << errors;
+    EXPECT_EQ(readBytes(root_ + "/file"), "a regular file");
+    store.clear();  // nothing to remove; must not fail either
+}
+
+}  // namespace
