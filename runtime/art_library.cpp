@@ -136,6 +136,7 @@ ClipDef readClip(const json& j, const std::string& file) {
     def.className = j.value("class", def.symbol);
     def.totalFrames = j.value("frames", 1);
     if (def.totalFrames < 1) fail(file, def.symbol, "\"frames\" must be 1 or more");
+    def.autoplay = j.value("autoplay", true);
     const json labels = j.value("labels", json::object());
     if (!labels.is_object()) fail(file, def.symbol, "\"labels\" must map labels to frame numbers");
     for (const auto& [label, frame] : labels.items()) {

@@ -53,6 +53,7 @@ struct ClipDef {
     std::string className;  ///< the clip class code knows it by; several symbols may share one
     std::string file;  ///< where it was loaded from, for messages
     int totalFrames = 1;
+    bool autoplay = true;  ///< false: the clip starts stopped on its first frame (state pictures, buttons)
     std::vector<std::pair<std::string, int>> labels;  ///< label, frame; ordered by frame
     std::vector<Placement> placements;                ///< back to front
 

@@ -24,6 +24,7 @@ void MovieClip::setDefinition(const ClipDef& def, const ArtLibrary& art, const C
     setClassName(def.className);
     frame_ = 1;
     looped_ = false;
+    playing_ = def.autoplay;
     buildChildren(1);
     scriptPending_ = true;
 }
