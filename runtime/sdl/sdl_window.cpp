@@ -95,12 +95,7 @@ void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
     double nextNetworkPoll = kNetworkPollMs;
 
     for (;;) {
-        bool exposed = false;
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            input.translate(e, runtime.input());
-            exposed |= e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED;
-        }
+        bool exposed = takeEvents(input, runtime.input());
         runtime.processInput();
         if (runtime.quitRequested()) return;
 
@@ -116,6 +111,16 @@ void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
         present(renderer, runtime.stage(), exposed);
         SDL_Delay(Uint32(std::ceil(pacer.sleepMs(realMs(), runtime.clock().nextDue()))));
     }
+}
+
+bool SdlWindow::takeEvents(SdlInput& input, InputQueue& queue) {
+    bool exposed = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        input.translate(e, queue);
+        exposed |= e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED;
+    }
+    return exposed;
 }
 
 void SdlWindow::showHandCursor(bool hand) {

@@ -18,8 +18,10 @@
 
 namespace rt {
 
+class InputQueue;
 class Renderer;
 class Runtime;
+class SdlInput;
 class Stage;
 
 class SdlWindow {
@@ -46,6 +48,8 @@ private:
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
         void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
     };
+    /// Translates every pending event; true when the window needs its picture shown again.
+    bool takeEvents(SdlInput& input, InputQueue& queue);
     void showHandCursor(bool hand);
     void acceptText(bool on);
     void present(Renderer& renderer, const Stage& stage, bool exposed);
