@@ -1,0 +1,218 @@
+"""Plays the start of the game in a real window on the X display in $DISPLAY.
+
+    python3 window_check.py OFFICE_ESCAPE_BINARY WORK_DIR
+
+Starts the game with its save folder in WORK_DIR and checks, bounding every
+wait: the window "Office Escape" opens at 800 x 480 and shows a picture; the
+stage fills the window exactly when it is resized (also to another aspect
+ratio) and again when it is sized back; clicks on play_btn and then next_btn
+(found by name in the art) lead into the first room; ending the process as
+the desktop does saves the game, which then exits with status 0.
+Screenshots of a failed run are left in WORK_DIR as PNG files.
+Exit status: 0 passed, 1 failed, 77 skipped (no X libraries).
+"""
+
+import json
+import os
+import re
+import signal
+import struct
+import subprocess
+import sys
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art")
+TITLE = "Office Escape"
+STAGE = (800, 480)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, timeout_s, probe, interval_s=0.2):
+    """Calls `probe` until it returns something true; fails naming `what` after `timeout_s`."""
+    end = time.monotonic() + timeout_s
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out after {timeout_s} s waiting for {what}")
+        time.sleep(interval_s)
+
+
+def svg_size(path):
+    with open(path, encoding="utf-8") as f:
+        head = f.read(4096)
+    tag = re.search(r"<svg\b[^>]*>", head, re.S)
+    sizes = [re.search(rf'\b{a}="([\d.]+)', tag.group(0)) if tag else None for a in ("width", "height")]
+    if not all(sizes):
+        raise Failure(f"{path}: no width and height on the svg element")
+    return float(sizes[0].group(1)), float(sizes[1].group(1))
+
+
+def button_centre(symbol, name):
+    """Stage position of the centre of the picture of child `name` of clip `symbol`, from the art files."""
+    with open(os.path.join(ART, "clips", f"{symbol}.json"), encoding="utf-8") as f:
+        placement = next((c for c in json.load(f)["children"] if c.get("name") == name), None)
+    if not placement or "clip" not in placement:
+        raise Failure(f"art/clips/{symbol}.json: no clip child named {name}")
+    with open(os.path.join(ART, "clips", f"{placement['clip']}.json"), encoding="utf-8") as f:
+        picture = next((c for c in json.load(f)["children"] if "picture" in c), None)
+    if not picture:
+        raise Failure(f"art/clips/{placement['clip']}.json: no picture to click on")
+    width, height = svg_size(os.path.join(ART, "pictures", picture["picture"]))
+    ox, oy = picture.get("origin", [0, 0])
+    x = placement.get("x", 0) + picture.get("x", 0) - ox + width / 2
+    y = placement.get("y", 0) + picture.get("y", 0) - oy + height / 2
+    return int(x), int(y)
+
+
+def write_png(path, shot):
+    rows = b"".join(
+        b"\0" + b"".join(bytes(shot.pixel(x, y)) for x in range(shot.width)) for y in range(shot.height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", shot.width, shot.height, 8, 2, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+                chunk(b"IEND", b""))
+
+
+class Check:
+    def __init__(self, screen, binary, work):
+        self.screen, self.work = screen, work
+        self.shots = []
+        env = dict(os.environ, HOME=work, XDG_DATA_HOME=os.path.join(work, "data"), SDL_AUDIODRIVER="dummy")
+        self.log = open(os.path.join(work, "game.log"), "w+")
+        self.game = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
+                                     stderr=subprocess.STDOUT)
+        self.window = None
+        self.opened_at = 0.0
+
+    def grab(self, label):
+        shot = self.screen.grab(self.window)
+        self.shots.append((label, shot))
+        return shot
+
+    def settled(self, label, timeout_s=15):
+        """The window's picture once it has not changed for a second."""
+        previous = [self.grab(label)]
+        still_since = [time.monotonic()]
+
+        def probe():
+            shot = self.grab(label)
+            if shot.width != previous[0].width or shot.height != previous[0].height or \
+                    shot.difference(previous[0]) > 0.5:
+                previous[0], still_since[0] = shot, time.monotonic()
+                return None
+            return shot if time.monotonic() - still_since[0] >= 1.0 else None
+
+        return self.wait(f"the picture to settle ({label})", timeout_s, probe, 0.25)
+
+    def wait(self, what, timeout_s, probe, interval_s=0.2):
+        """wait_for() that also fails at once when the game has ended."""
+        def alive_probe():
+            if self.game.poll() is not None:
+                raise Failure(f"the game ended with status {self.game.returncode} while waiting for {what}")
+            return probe()
+
+        return wait_for(what, timeout_s, alive_probe, interval_s)
+
+    def open_window(self):
+        self.window = self.wait(f'a window titled "{TITLE}"', 20, lambda: self.screen.find_window(TITLE))
+        self.opened_at = time.monotonic()
+        size = self.screen.geometry(self.window)[2:]
+        if size != STAGE:
+            raise Failure(f"the window opened at {size}, not at the stage size {STAGE}")
+        self.wait("a picture in the window", 20, lambda: self.grab("first").spread() > 1)
+        print(f"window open and drawn after {time.monotonic() - self.opened_at:.1f} s")
+
+    def reach_title(self):
+        # The intro holds for 4 s before the title screen.
+        time.sleep(max(0.0, self.opened_at + 5.0 - time.monotonic()))
+        return self.settled("title")
+
+    def check_scaling(self, full):
+        for size in ((400, 240), (600, 300), STAGE):
+            self.screen.resize(self.window, *size)
+
+            def probe():
+                shot = self.grab(f"resized {size[0]}x{size[1]}")
+                return (shot.width, shot.height) == size and shot.difference(full) < 12
+
+            self.wait(f"the stage to fill the window resized to {size[0]} x {size[1]}", 10, probe)
+        print("the stage fills the window at 400x240, 600x300 and 800x480")
+
+    def click_into(self, name, before):
+        x, y = button_centre("Ads", name)
+        left, top = self.screen.geometry(self.window)[:2]
+        self.screen.click(left + x, top + y)
+        self.wait(f"the screen to change after clicking {name} at {x},{y}", 10,
+                  lambda: self.grab(f"after {name}").difference(before) > 4)
+        print(f"clicking {name} at {x},{y} changed the screen")
+        return self.settled(f"after {name}")
+
+    def quit_and_check_save(self):
+        self.game.send_signal(signal.SIGTERM)
+        try:
+            status = self.game.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end within 10 s of being asked to")
+        if status != 0:
+            raise Failure(f"the game ended with status {status}")
+        save = os.path.join(self.work, "data", "office-escape", "tamblesave.json")
+        if not os.path.exists(save):
+            raise Failure(f"no save record at {save} after quitting in the first room")
+        with open(save, encoding="utf-8", errors="replace") as f:
+            if "lastFrame" not in f.read():
+                raise Failure(f"{save} holds no lastFrame")
+        print("quitting saved the game and ended with status 0")
+
+    def keep_shots(self):
+        for i, (label, shot) in enumerate(self.shots[-6:]):
+            path = os.path.join(self.work, f"shot{i}-{re.sub(r'[^a-z0-9]+', '_', label)}.png")
+            write_png(path, shot)
+        print(f"screenshots of the last moments are in {self.work}")
+
+    def stop(self):
+        if self.game.poll() is None:
+            self.game.kill()
+            self.game.wait()
+        self.log.seek(0)
+        return self.log.read()
+
+
+def main():
+    binary, work = sys.argv[1], sys.argv[2]
+    try:
+        from xscreen import XScreen
+        screen = XScreen()
+    except OSError as e:
+        print(f"window test skipped: no X client libraries ({e})")
+        return 77
+    check = Check(screen, binary, work)
+    try:
+        check.open_window()
+        title = check.reach_title()
+        check.check_scaling(title)
+        instructions = check.click_into("play_btn", title)
+        check.click_into("next_btn", instructions)
+        check.quit_and_check_save()
+    except Failure as e:
+        print(f"FAILED: {e}")
+        check.keep_shots()
+        print("game output:\n" + check.stop())
+        return 1
+    check.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
