@@ -1,0 +1,48 @@
+#include "app/window.h"
+
+#include <iostream>
+
+#include "game/game.h"
+#include "runtime/art_library.h"
+#include "runtime/clip_registry.h"
+#include "runtime/linux/linux_browser.h"
+#include "runtime/linux/linux_network.h"
+#include "runtime/recording_platform.h"
+#include "runtime/render/renderer.h"
+#include "runtime/runtime.h"
+#include "runtime/save_store.h"
+#include "runtime/sdl/sdl_lifecycle.h"
+#include "runtime/sdl/sdl_sound.h"
+#include "runtime/sdl/sdl_window.h"
+
+namespace app {
+
+int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& store) {
+    std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open();
+    if (!window) return 1;
+    rt::SdlLifecycle lifecycle(options.architecture);
+    std::unique_ptr<rt::SoundOutput> sound = rt::SdlSound::open(art.directory() + "/sounds");
+    if (!sound) {
+        std::cerr << "office-escape: no audio device; playing without sound\n";
+        sound = std::make_unique<rt::RecordingSound>();
+    }
+    rt::LinuxNetwork network;
+    rt::LinuxBrowser browser;
+    rt::RecordingAds ads;
+    rt::RecordingRatePrompt rate;
+
+    game::GameContext context{store};
+    rt::ClipRegistry registry;
+    game::registerClips(registry, context);
+    rt::Runtime runtime(art, registry, {*sound, lifecycle, network, browser, ads, rate});
+    rt::Renderer renderer(art, window->width(), window->height());
+    runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
+        return renderer.pixelOverlap(a, b);
+    });
+    runtime.start(game::kMainTimeline);
+    window->run(runtime, renderer);
+    game::beforeQuit(runtime);
+    return 0;
+}
+
+}  // namespace app
