@@ -8,6 +8,9 @@
 //   rt::Renderer renderer(art, 800, 480);       // output size; the stage is scaled to fill it
 //   if (renderer.render(runtime.stage())) present(renderer.pixels());
 //   renderer.savePng(runtime.stage(), "shot.png");
+//   runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
+//       return renderer.pixelOverlap(a, b);
+//   });
 #pragma once
 
 #include <cstdint>
@@ -39,7 +42,8 @@ public:
     int stride() const;
     /// Renders the stage and writes the frame buffer as PNG; false with a message on stderr on failure.
     bool savePng(const Stage& stage, const std::string& path);
-    /// True when opaque pixels of both objects overlap in stage space.
+    /// True when opaque pixels of both objects overlap in stage space, whatever the output size. Each object
+    /// counts as drawn with its stage transform: its own visibility, alpha, filters and iris are left out.
     bool pixelOverlap(const DisplayObject& a, const DisplayObject& b);
 
 private:

@@ -1,0 +1,85 @@
+#include "runtime/render/bitmap.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+int pixelsFor(double units, double& scale) {
+    double side = std::ceil(units * scale - 1e-6);
+    if (side > kMaxBitmapSide) {
+        scale *= kMaxBitmapSide / side;
+        side = kMaxBitmapSide;
+    }
+    return std::max(1, static_cast<int>(side));
+}
+
+bool everyPixelOpaque(cairo_surface_t* s) {
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Bitmap Bitmap::blank(const Rect& area, double scaleX, double scaleY) {
+    Bitmap b;
+    if (area.empty() || !(scaleX > 0) || !(scaleY > 0)) return b;
+    int w = pixelsFor(area.width, scaleX);
+    int h = pixelsFor(area.height, scaleY);
+    b.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    if (cairo_surface_status(b.surface.get()) != CAIRO_STATUS_SUCCESS) {
+        b.surface.reset();
+        return b;
+    }
+    b.origin = {area.x, area.y};
+    b.scaleX = scaleX;
+    b.scaleY = scaleY;
+    return b;
+}
+
+int Bitmap::width() const { return surface ? cairo_image_surface_get_width(surface.get()) : 0; }
+int Bitmap::height() const { return surface ? cairo_image_surface_get_height(surface.get()) : 0; }
+
+Context Bitmap::context() const {
+    Context cr(cairo_create(surface.get()));
+    Matrix m = localToPixels();
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr.get(), &cm);
+    return cr;
+}
+
+void Bitmap::markOpaqueIfSo() {
+    if (!surface || opaque) return;
+    cairo_surface_flush(surface.get());
+    if (!everyPixelOpaque(surface.get())) return;
+    // The same pixels without alpha: Cairo then composites them as a plain copy.
+    int w = width(), h = height();
+    Surface rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    if (cairo_surface_status(rgb.get()) != CAIRO_STATUS_SUCCESS) return;
+    const unsigned char* from = cairo_image_surface_get_data(surface.get());
+    unsigned char* to = cairo_image_surface_get_data(rgb.get());
+    int fromStride = cairo_image_surface_get_stride(surface.get());
+    int toStride = cairo_image_surface_get_stride(rgb.get());
+    for (int y = 0; y < h; ++y) std::memcpy(to + y * toStride, from + y * fromStride, static_cast<size_t>(w) * 4);
+    cairo_surface_mark_dirty(rgb.get());
+    surface = std::move(rgb);
+    opaque = true;
+}
+
+double cacheScale(double scale, double base) {
+    double ratio = scale / base;
+    if (std::abs(ratio - 1) < 0.005) return base;
+    return base * std::exp2(std::round(std::log2(ratio) * 4) / 4);
+}
+
+}  // namespace rt

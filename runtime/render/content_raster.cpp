@@ -1,0 +1,123 @@
+#include "runtime/render/content_raster.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "runtime/graphics.h"
+#include "runtime/render/filters.h"
+#include "runtime/render/picture_cache.h"
+#include "runtime/sprite_batch.h"
+#include "runtime/text_field.h"
+
+namespace rt {
+
+namespace {
+
+constexpr double kTextGutter = 2;
+
+void setColour(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
+}
+
+struct LayoutDeleter {
+    void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+struct FontDeleter {
+    void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
+};
+
+PangoAlignment alignmentOf(TextAlign align) {
+    switch (align) {
+        case TextAlign::Centre: return PANGO_ALIGN_CENTER;
+        case TextAlign::Right: return PANGO_ALIGN_RIGHT;
+        case TextAlign::Left: break;
+    }
+    return PANGO_ALIGN_LEFT;
+}
+
+}  // namespace
+
+Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
+    const TextFormat& f = field.format();
+    Bitmap b = Bitmap::blank({0, 0, f.width, f.height}, kx, ky);
+    if (!b) return b;
+    Context cr = b.context();
+    // The layout is made in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
+    // so that it stays the same at every scale, stretched ones included.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr.get(), options);
+    cairo_font_options_destroy(options);
+    cairo_save(cr.get());
+    cairo_identity_matrix(cr.get());
+    std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_cairo_create_layout(cr.get()));
+    cairo_restore(cr.get());
+    std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), f.font.c_str());
+    pango_font_description_set_weight(font.get(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), std::max(1.0, f.size) * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_width(layout.get(), static_cast<int>(std::max(1.0, f.width - 2 * kTextGutter) * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout.get(), alignmentOf(f.align));
+    pango_layout_set_text(layout.get(), field.text().c_str(), static_cast<int>(field.text().size()));
+
+    setColour(cr.get(), f.color, 1);
+    cairo_move_to(cr.get(), kTextGutter, kTextGutter);
+    pango_cairo_show_layout(cr.get(), layout.get());
+
+    if (caret) {
+        PangoRectangle pos;
+        pango_layout_get_cursor_pos(layout.get(), static_cast<int>(field.text().size()), &pos, nullptr);
+        double x = kTextGutter + static_cast<double>(pos.x) / PANGO_SCALE;
+        double y = kTextGutter + static_cast<double>(pos.y) / PANGO_SCALE;
+        cairo_rectangle(cr.get(), std::min(x, f.width - 1), y, 1, static_cast<double>(pos.height) / PANGO_SCALE);
+        cairo_fill(cr.get());
+    }
+    cairo_surface_flush(b.surface.get());
+    return b;
+}
+
+Bitmap rasteriseStrokes(const Graphics& graphics, double kx, double ky) {
+    Bitmap b = Bitmap::blank(graphics.bounds(), kx, ky);
+    if (!b) return b;
+    Context cr = b.context();
+    cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+    for (const Stroke& s : graphics.strokes()) {
+        if (s.points.size() < 2) continue;
+        cairo_move_to(cr.get(), s.points[0].x, s.points[0].y);
+        for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr.get(), s.points[i].x, s.points[i].y);
+        cairo_set_line_width(cr.get(), s.width);
+        setColour(cr.get(), s.color, std::clamp(s.alpha, 0.0, 1.0));
+        cairo_stroke(cr.get());
+    }
+    cairo_surface_flush(b.surface.get());
+    return b;
+}
+
+Bitmap rasteriseSprite(const SpriteBatch& batch, double kx, double ky, PictureCache& pictures) {
+    Rect sample = batch.sampleBounds();
+    int reachX = blurReach(batch.blur() * kx, batch.blurQuality());
+    int reachY = blurReach(batch.blur() * ky, batch.blurQuality());
+    Rect area{sample.x - reachX / kx, sample.y - reachY / ky, sample.width + 2 * reachX / kx,
+              sample.height + 2 * reachY / ky};
+    Bitmap b = Bitmap::blank(area, kx, ky);
+    if (!b) return b;
+    Context cr = b.context();
+    if (const auto* circle = std::get_if<CircleSample>(&batch.sample())) {
+        setColour(cr.get(), circle->color, 1);
+        cairo_arc(cr.get(), 0, 0, circle->radius * batch.sampleScale(), 0, 2 * M_PI);
+        cairo_fill(cr.get());
+    } else {
+        pictures.draw(cr.get(), std::get<PictureSample>(batch.sample()).file, sample);
+    }
+    cr.reset();
+    applyFilter(b, BlurFilter{batch.blur(), batch.blur(), batch.blurQuality()}, kx, ky);
+    return b;
+}
+
+}  // namespace rt

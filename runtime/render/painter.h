@@ -1,0 +1,76 @@
+// Draws a display tree into a Cairo context: each object's cached bitmap is
+// composited with its transform and alpha, in stacking order; masks and the
+// iris reveal clip; filtered objects are baked offscreen. Used for frames and,
+// with an alpha-only target in stage pixels, for the pixel overlap test.
+//
+//   rt::Painter painter(pictures, objects, {cr, outW / 800.0, outH / 480.0, stageToOutput});
+//   painter.clearFirst();
+//   painter.drawTree(stage, stageToOutput);
+//   painter.finish();
+#pragma once
+
+#include <cairo.h>
+
+#include "runtime/geometry.h"
+
+namespace rt {
+
+struct Bitmap;
+class DisplayObject;
+class MovieClip;
+class ObjectCache;
+class Picture;
+class PictureCache;
+class SpriteBatch;
+class TextField;
+
+struct PaintTarget {
+    cairo_t* cr = nullptr;
+    double baseX = 1, baseY = 1;  ///< target pixels per stage pixel
+    Matrix stageToTarget;         ///< for the iris reveal, which is placed in stage space
+};
+
+class Painter {
+public:
+    Painter(PictureCache& pictures, ObjectCache& objects, const PaintTarget& target)
+        : pictures_(pictures), objects_(objects), target_(target) {}
+
+    /// Fills the target with the background before the first thing drawn, unless that first thing is an
+    /// opaque bitmap covering all of it.
+    void clearFirst() { clearPending_ = true; }
+    /// Draws `root` as shown; `parentToTarget` maps the root's parent space to target pixels.
+    void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
+    /// Clears the target if nothing was drawn since clearFirst().
+    void finish() { clearIfPending(); }
+    /// Draws `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
+    void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
+
+private:
+    struct Scale {
+        double x, y;
+    };
+    void draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);
+    void drawBody(const DisplayObject& obj, const Matrix& m, double alpha);
+    void drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha);
+    void drawFiltered(const DisplayObject& obj, const Matrix& m, double alpha);
+    void drawPicture(const Picture& picture, const Matrix& m, double alpha);
+    void drawText(const TextField& field, const Matrix& m, double alpha);
+    void drawStrokes(const MovieClip& clip, const Matrix& m, double alpha);
+    void drawSprites(const SpriteBatch& batch, const Matrix& m, double alpha);
+    void composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha);
+    Bitmap bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k);
+    int pushMask(const DisplayObject& obj, const Matrix& m);
+    int pushIris(const DisplayObject& obj, double progress);
+    void popClips(int count);
+    void clearIfPending();
+    /// The cache scale for content drawn with `m`.
+    Scale cacheScaleOf(const Matrix& m) const;
+
+    PictureCache& pictures_;
+    ObjectCache& objects_;
+    PaintTarget target_;
+    int clipDepth_ = 0;
+    bool clearPending_ = false;
+};
+
+}  // namespace rt

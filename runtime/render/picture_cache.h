@@ -1,0 +1,50 @@
+// The art's SVG pictures rendered into bitmaps with librsvg, one per picture,
+// area and scale. Each is rendered once, when first asked for, and kept; an
+// opaque picture is kept without alpha so that it composites as a copy.
+//
+//   rt::PictureCache pictures(art);
+//   const rt::Bitmap& b = pictures.bitmap("views/main_room.svg", {0, 0, 800, 480}, 2, 1);
+#pragma once
+
+#include <librsvg/rsvg.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "runtime/render/bitmap.h"
+
+namespace rt {
+
+class ArtLibrary;
+
+class PictureCache {
+public:
+    explicit PictureCache(const ArtLibrary& art) : art_(art) {}
+
+    /// The picture `file` fitted into `area` (local units) at kx, ky pixels per unit. An empty bitmap
+    /// when the file cannot be read; that is reported once on stderr.
+    const Bitmap& bitmap(const std::string& file, const Rect& area, double kx, double ky);
+    /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
+    bool draw(cairo_t* cr, const std::string& file, const Rect& area);
+    size_t size() const { return bitmaps_.size(); }
+
+private:
+    struct GObjectDeleter {
+        void operator()(RsvgHandle* h) const { g_object_unref(h); }
+    };
+    struct Key {
+        std::string file;
+        double x, y, width, height, kx, ky;
+        auto operator<=>(const Key&) const = default;
+    };
+    RsvgHandle* handle(const std::string& file);
+
+    const ArtLibrary& art_;
+    std::map<std::string, std::unique_ptr<RsvgHandle, GObjectDeleter>> handles_;
+    std::set<std::string> unreadable_;
+    std::map<Key, Bitmap> bitmaps_;
+};
+
+}  // namespace rt
