@@ -1113,7 +1113,7 @@ def hotspot_clip(symbol, room, name, x, y, look, closeup):
     """A hotspot: frame 1 its look in the room, frame 2 its close-up over the whole stage."""
     look_pic = save_picture(f"{room}/{name}.svg", look())
     close_pic = save_picture(f"{room}/{name}_closeup.svg", closeup())
-    save_clip({"symbol": symbol, "frames": 2, "children": [
+    save_clip({"symbol": symbol, "frames": 2, "autoplay": False, "children": [
         {"picture": look_pic, "from": 1, "to": 1},
         {"picture": close_pic, "from": 2, "to": 2, "x": -x, "y": -y},
     ]})
@@ -1124,7 +1124,7 @@ def nested_container_clip(symbol, room, name, x, y, look, closeup, controller):
     look_pic = save_picture(f"{room}/{name}.svg", look())
     close_pic = save_picture(f"{room}/{name}_closeup.svg", closeup())
     ax, ay = DOWN_ARROW_AT
-    save_clip({"symbol": symbol, "class": "Symbol18_517", "frames": 3, "children": [
+    save_clip({"symbol": symbol, "class": "Symbol18_517", "frames": 3, "autoplay": False, "children": [
         {"picture": look_pic, "from": 1, "to": 1},
         {"picture": close_pic, "from": 2, "to": 2, "x": -x, "y": -y},
         {"name": "dor", "clip": controller, "from": 2, "to": 2, "x": -x, "y": -y},
@@ -1201,7 +1201,7 @@ def make_f7():
         name, look, closeup = looks[key]
         hotspot_clip(symbol, "f7", name, x, y, look, closeup)
     off, standby, on = screen_lamp_frames()
-    save_clip({"symbol": "RoomsBScreenLamp", "frames": 3, "children": [
+    save_clip({"symbol": "RoomsBScreenLamp", "frames": 3, "autoplay": False, "children": [
         {"picture": off, "from": 1, "to": 1},
         {"picture": standby, "from": 2, "to": 2},
         {"picture": on, "from": 3, "to": 3},

@@ -649,12 +649,14 @@ def make_intro_pictures():
 
 # ---------------------------------------------------------------- timelines
 
-def write_clip(symbol, children, frames=1, labels=None, cls=None):
+def write_clip(symbol, children, frames=1, labels=None, cls=None, autoplay=True):
     data = {"symbol": symbol}
     if cls:
         data["class"] = cls
     if frames != 1:
         data["frames"] = frames
+    if not autoplay:
+        data["autoplay"] = False
     if labels:
         data["labels"] = labels
     data["children"] = children
@@ -703,9 +705,10 @@ def make_button_clips(p):
 def make_small_clips(p, b):
     # The continue button: frame 1 greyed (nothing saved), frame 2 available.
     write_clip("ShellContinueButton", [pic(p["continue_off"], to=1), pic(p["continue_on"], **{"from": 2})],
-               frames=2)
+               frames=2, autoplay=False)
     # The sound toggle: frame 1 sound on, frame 2 sound off.
-    write_clip("ShellSoundToggle", [pic(p["sound_on"], to=1), pic(p["sound_off"], **{"from": 2})], frames=2)
+    write_clip("ShellSoundToggle", [pic(p["sound_on"], to=1), pic(p["sound_off"], **{"from": 2})], frames=2,
+               autoplay=False)
     # Self-handling close buttons of the two menu panels.
     write_clip("sytrhujcopy4_384", [pic(p["close"])])
     write_clip("sytrhujcopy3_111", [pic(p["close"])])
