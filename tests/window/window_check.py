@@ -5,9 +5,10 @@
 Starts the game with its save folder in WORK_DIR and checks, bounding every
 wait: the window "Office Escape" opens at 800 x 480 and shows a picture; the
 stage fills the window exactly when it is resized (also to another aspect
-ratio) and again when it is sized back; clicks on play_btn and then next_btn
-(found by name in the art) lead into the first room; ending the process as
-the desktop does saves the game, which then exits with status 0.
+ratio) and again when it is sized back; a click on play_btn in the window
+resized to 600 x 300 and then one on next_btn at 800 x 480 (both found by
+name in the art) lead into the first room; ending the process as the desktop
+does saves the game, which then exits with status 0.
 Screenshots of a failed run are left in WORK_DIR as PNG files.
 Exit status: 0 passed, 1 failed, 77 skipped (no X libraries).
 """
@@ -139,24 +140,26 @@ class Check:
         time.sleep(max(0.0, self.opened_at + 5.0 - time.monotonic()))
         return self.settled("title")
 
-    def check_scaling(self, full):
-        for size in ((400, 240), (600, 300), STAGE):
-            self.screen.resize(self.window, *size)
+    def resize(self, size, full):
+        """Resizes the window and waits for the stage to fill it: `full` (the stage at 800 x 480) scaled."""
+        self.screen.resize(self.window, *size)
 
-            def probe():
-                shot = self.grab(f"resized {size[0]}x{size[1]}")
-                return (shot.width, shot.height) == size and shot.difference(full) < 12
+        def probe():
+            shot = self.grab(f"resized {size[0]}x{size[1]}")
+            return (shot.width, shot.height) == size and shot.difference(full) < 12
 
-            self.wait(f"the stage to fill the window resized to {size[0]} x {size[1]}", 10, probe)
-        print("the stage fills the window at 400x240, 600x300 and 800x480")
+        self.wait(f"the stage to fill the window resized to {size[0]} x {size[1]}", 10, probe)
+        print(f"the stage fills the window at {size[0]}x{size[1]}")
 
     def click_into(self, name, before):
+        """Clicks the centre of `name` where the window shows it (the window may be resized)."""
         x, y = button_centre("Ads", name)
-        left, top = self.screen.geometry(self.window)[:2]
-        self.screen.click(left + x, top + y)
-        self.wait(f"the screen to change after clicking {name} at {x},{y}", 10,
+        left, top, width, height = self.screen.geometry(self.window)
+        wx, wy = int(x * width / STAGE[0]), int(y * height / STAGE[1])
+        self.screen.click(left + wx, top + wy)
+        self.wait(f"the screen to change after clicking {name} (stage {x},{y}, window {wx},{wy})", 10,
                   lambda: self.grab(f"after {name}").difference(before) > 4)
-        print(f"clicking {name} at {x},{y} changed the screen")
+        print(f"clicking {name} at stage {x},{y} (window {wx},{wy} of {width}x{height}) changed the screen")
         return self.settled(f"after {name}")
 
     def quit_and_check_save(self):
@@ -201,8 +204,11 @@ def main():
     try:
         check.open_window()
         title = check.reach_title()
-        check.check_scaling(title)
-        instructions = check.click_into("play_btn", title)
+        check.resize((400, 240), title)
+        check.resize(STAGE, title)
+        check.resize((600, 300), title)
+        instructions = check.click_into("play_btn", check.grab("before play_btn"))
+        check.resize(STAGE, instructions)
         check.click_into("next_btn", instructions)
         check.quit_and_check_save()
     except Failure as e:
