@@ -8,6 +8,7 @@
 #include "runtime/render/filters.h"
 #include "runtime/render/picture_cache.h"
 #include "runtime/sprite_batch.h"
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 
 namespace rt {
@@ -39,6 +40,11 @@ PangoAlignment alignmentOf(TextAlign align) {
 
 }  // namespace
 
+bool showsCaret(const TextField& field) {
+    const Stage* stage = field.stage();
+    return field.editable() && stage && stage->focus() == &field;
+}
+
 Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
     const TextFormat& f = field.format();
     Bitmap b = Bitmap::blank({0, 0, f.width, f.height}, kx, ky);
@@ -46,15 +52,16 @@ Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
     Context cr = b.context();
     // The layout is made in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
     // so that it stays the same at every scale, stretched ones included.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr.get(), options);
-    cairo_font_options_destroy(options);
     cairo_save(cr.get());
     cairo_identity_matrix(cr.get());
     std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_cairo_create_layout(cr.get()));
     cairo_restore(cr.get());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout.get());
     std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), f.font.c_str());
     pango_font_description_set_weight(font.get(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

@@ -15,6 +15,8 @@ class PictureCache;
 class SpriteBatch;
 class TextField;
 
+/// Whether the field shows its caret now: it is editable and has the stage's focus.
+bool showsCaret(const TextField& field);
 /// The field's text in its box (2-pixel gutter), with a caret after the last character when asked.
 Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret);
 /// Every stroke as a polyline with round caps and joins.

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "runtime/movie_clip.h"
+#include "runtime/render/content_raster.h"
 #include "runtime/sprite_batch.h"
-#include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"
 
@@ -42,11 +42,6 @@ void writeFilters(KeyWriter& k, const std::vector<Filter>& filters) {
         else if (const auto* b = std::get_if<BlurFilter>(&f))
             k << 'b' << b->blurX << b->blurY << b->quality;
     }
-}
-
-bool showsCaret(const TextField& field) {
-    const Stage* stage = field.stage();
-    return field.editable() && stage && stage->focus() == &field;
 }
 
 void writeContent(KeyWriter& k, const DisplayObject& obj) {

@@ -10,7 +10,6 @@
 #include "runtime/render/picture_cache.h"
 #include "runtime/render/sprite_blit.h"
 #include "runtime/sprite_batch.h"
-#include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"
 
@@ -33,12 +32,14 @@ bool isTranslation(const Matrix& m) {
            std::abs(m.c) < kExact;
 }
 
-bool isAxisAligned(const Matrix& m) { return std::abs(m.b) < kExact && std::abs(m.c) < kExact && m.a > 0 && m.d > 0; }
-
-bool showsCaret(const TextField& field) {
-    const Stage* stage = field.stage();
-    return field.editable() && stage && stage->focus() == &field;
+// Unscaled quarter turns and mirrors: on whole pixels these sample like a copy, which pixman does fast.
+bool isRightAngleTurn(const Matrix& m) {
+    auto one = [](double v) { return std::abs(std::abs(v) - 1) < kExact; };
+    auto zero = [](double v) { return std::abs(v) < kExact; };
+    return (one(m.a) && zero(m.b) && zero(m.c) && one(m.d)) || (zero(m.a) && one(m.b) && one(m.c) && zero(m.d));
 }
+
+bool isAxisAligned(const Matrix& m) { return std::abs(m.b) < kExact && std::abs(m.c) < kExact && m.a > 0 && m.d > 0; }
 
 }  // namespace
 
@@ -186,6 +187,10 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
         cairo_set_source_surface(cr, source, x, y);
     } else {
         clearIfPending();
+        if (isRightAngleTurn(toTarget)) {
+            toTarget.tx = std::round(toTarget.tx);
+            toTarget.ty = std::round(toTarget.ty);
+        }
         setMatrix(cr, toTarget);
         cairo_set_source_surface(cr, source, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
@@ -198,12 +203,7 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
 
 int Painter::pushMask(const DisplayObject& obj, const Matrix& m) {
     if (!obj.mask()) return 0;
-    const Rect& r = *obj.mask();
-    cairo_save(target_.cr);
-    setMatrix(target_.cr, m);
-    cairo_rectangle(target_.cr, r.x, r.y, r.width, r.height);
-    cairo_clip(target_.cr);
-    ++clipDepth_;
+    pushClip(m, *obj.mask());
     return 1;
 }
 
@@ -213,12 +213,25 @@ int Painter::pushIris(const DisplayObject& obj, double progress) {
     Rect b = obj.stageBounds();
     double side = progress * std::max(b.width, b.height);
     Point c = b.centre();
-    cairo_save(target_.cr);
-    setMatrix(target_.cr, target_.stageToTarget);
-    cairo_rectangle(target_.cr, c.x - side / 2, c.y - side / 2, side, side);
-    cairo_clip(target_.cr);
-    ++clipDepth_;
+    pushClip(target_.stageToTarget, {c.x - side / 2, c.y - side / 2, side, side});
     return 1;
+}
+
+void Painter::pushClip(const Matrix& m, const Rect& r) {
+    cairo_t* cr = target_.cr;
+    cairo_save(cr);
+    if (std::abs(m.b) < kExact && std::abs(m.c) < kExact) {
+        // Edges on whole pixels make a plain region clip, much cheaper than an antialiased one.
+        Rect t = m.applyToRect(r);
+        double left = std::round(t.x), top = std::round(t.y);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, left, top, std::round(t.right()) - left, std::round(t.bottom()) - top);
+    } else {
+        setMatrix(cr, m);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+    cairo_clip(cr);
+    ++clipDepth_;
 }
 
 void Painter::popClips(int count) {

@@ -61,6 +61,8 @@ private:
     Bitmap bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k);
     int pushMask(const DisplayObject& obj, const Matrix& m);
     int pushIris(const DisplayObject& obj, double progress);
+    /// Clips to `r` mapped by `m` until the matching popClips.
+    void pushClip(const Matrix& m, const Rect& r);
     void popClips(int count);
     void clearIfPending();
     /// The cache scale for content drawn with `m`.

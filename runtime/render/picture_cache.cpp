@@ -40,7 +40,10 @@ bool PictureCache::draw(cairo_t* cr, const std::string& file, const Rect& area) 
 
 const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, double kx, double ky) {
     Key key{file, area.x, area.y, area.width, area.height, kx, ky};
-    if (auto it = bitmaps_.find(key); it != bitmaps_.end()) return it->second;
+    if (auto it = bitmaps_.find(key); it != bitmaps_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.bitmap;
+    }
     Bitmap b = Bitmap::blank(area, kx, ky);
     if (b) {
         Context cr = b.context();
@@ -51,7 +54,13 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
             b = Bitmap{};
         }
     }
-    return bitmaps_.emplace(std::move(key), std::move(b)).first->second;
+    return bitmaps_.emplace(std::move(key), Entry{std::move(b), frame_}).first->second.bitmap;
+}
+
+void PictureCache::endFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    std::erase_if(bitmaps_, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
 }
 
 }  // namespace rt

@@ -1,9 +1,11 @@
 // The art's SVG pictures rendered into bitmaps with librsvg, one per picture,
-// area and scale. Each is rendered once, when first asked for, and kept; an
-// opaque picture is kept without alpha so that it composites as a copy.
+// area and scale. Each is rendered when first asked for and kept until it has
+// not been used for a while; an opaque picture is kept without alpha so that it
+// composites as a copy.
 //
 //   rt::PictureCache pictures(art);
 //   const rt::Bitmap& b = pictures.bitmap("views/main_room.svg", {0, 0, 800, 480}, 2, 1);
+//   pictures.endFrame();      // once per frame: forgets bitmaps unused for a while
 #pragma once
 
 #include <librsvg/rsvg.h>
@@ -28,7 +30,11 @@ public:
     const Bitmap& bitmap(const std::string& file, const Rect& area, double kx, double ky);
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
+    /// Ends a frame; bitmaps not used for `kKeepFrames` frames are dropped.
+    void endFrame();
     size_t size() const { return bitmaps_.size(); }
+
+    static constexpr uint64_t kKeepFrames = 300;
 
 private:
     struct GObjectDeleter {
@@ -39,12 +45,17 @@ private:
         double x, y, width, height, kx, ky;
         auto operator<=>(const Key&) const = default;
     };
+    struct Entry {
+        Bitmap bitmap;
+        uint64_t lastUsed = 0;
+    };
     RsvgHandle* handle(const std::string& file);
 
     const ArtLibrary& art_;
     std::map<std::string, std::unique_ptr<RsvgHandle, GObjectDeleter>> handles_;
     std::set<std::string> unreadable_;
-    std::map<Key, Bitmap> bitmaps_;
+    std::map<Key, Entry> bitmaps_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace rt

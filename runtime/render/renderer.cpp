@@ -59,6 +59,7 @@ void Renderer::Impl::drawFrame(const Stage& stage) {
         painter.finish();
     }
     cairo_surface_flush(frame.get());
+    pictures.endFrame();
     objects.endFrame();
     lastStage = &stage;
     lastRevision = stage.revision();

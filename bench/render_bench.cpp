@@ -1,0 +1,213 @@
+// Frame times of the renderer, each also as a multiple of one memcpy of the
+// output-sized frame buffer, measured around it in the same run. A frame is
+// render() plus the present (a copy of the frame buffer into another buffer).
+//
+//   worst frame: an opaque 800x480 background, 40 cached pictures of 48 to 240 pixels
+//                (8 turning, 32 scaling with alpha, all changing every frame), 3 moving glows
+//                and 1,024 snow flakes in 32 sprite batches; the pictures are sized like the
+//                game's own pictures of 48 to 240 pixels, and, heavier, spread evenly over that range
+//   snow alone, the idle frame, and the worst frame at twice the stage size.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "runtime/art_library.h"
+#include "runtime/clip_registry.h"
+#include "runtime/movie_clip.h"
+#include "runtime/recording_platform.h"
+#include "runtime/render/renderer.h"
+#include "runtime/runtime.h"
+#include "runtime/sprite_batch.h"
+
+namespace {
+
+const std::string kFixtureDir =
+    (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/render").string();
+
+using Clock = std::chrono::steady_clock;
+
+/// Median over `rounds` of the mean time of `frames` calls, in microseconds.
+double medianMicros(const std::function<void()>& frame, int frames, int rounds) {
+    for (int i = 0; i < 30; ++i) frame();  // fill the caches
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        auto start = Clock::now();
+        for (int i = 0; i < frames; ++i) frame();
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double memcpyMicros(size_t bytes) {
+    std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
+    return medianMicros(
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            asm volatile("" : : "r"(to.data()) : "memory");
+        },
+        100, 9);
+}
+
+/// 40 sides spread evenly from 48 to 240 pixels.
+std::vector<double> evenSides() {
+    std::vector<double> sides;
+    for (int i = 0; i < 40; ++i) sides.push_back(48 + 192.0 * i / 39);
+    return sides;
+}
+
+/// 40 sides picked evenly by rank from the game's pictures whose larger side is 48 to 240 pixels.
+std::vector<double> gameSides() {
+    rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
+    std::set<std::string> seen;
+    std::vector<double> all;
+    for (const auto& [symbol, def] : art.clips())
+        for (const rt::Placement& p : def.placements) {
+            double side = std::max(p.pictureWidth, p.pictureHeight);
+            if (p.kind == rt::Placement::Kind::Picture && side >= 48 && side <= 240 && seen.insert(p.picture).second)
+                all.push_back(std::sqrt(p.pictureWidth * p.pictureHeight));
+        }
+    std::sort(all.begin(), all.end());
+    std::vector<double> sides;
+    for (size_t i = 0; i < 40 && !all.empty(); ++i) sides.push_back(all[i * (all.size() - 1) / 39]);
+    return sides;
+}
+
+// Snow as the effect makes it: 32 depth layers of 32 flakes, near ones larger, more blurred and faster.
+struct Snow {
+    std::vector<rt::SpriteBatch*> layers;
+    int tick = 0;
+
+    explicit Snow(rt::DisplayObject& parent) {
+        uint32_t seed = 12345;
+        auto random = [&seed] { return (seed = seed * 1664525 + 1013904223) / 4294967296.0; };
+        for (int d = 0; d < 32; ++d) {
+            double f = 330.0 / (55 + 20 * d);
+            double blur = d <= 6 ? 0.4 * (14 - 2 * d) : 0.8;
+            auto batch = std::make_shared<rt::SpriteBatch>(rt::CircleSample{5, 0xFFFFFF}, f / 6, blur, 2);
+            for (int i = 0; i < 32; ++i)
+                batch->positions().push_back({static_cast<float>(random() * 800), static_cast<float>(random() * 480)});
+            layers.push_back(batch.get());
+            parent.addChild(batch);
+        }
+    }
+    void fall() {
+        tick ^= 1;
+        for (int d = 0; d < 32; ++d) {
+            if (d >= 8 && !tick) continue;
+            float dy = static_cast<float>(330.0 / (55 + 20 * d) * 0.4 * (d >= 8 ? 2 : 1));
+            for (rt::SpritePosition& p : layers[static_cast<size_t>(d)]->positions()) {
+                p.y += dy;
+                if (p.y > 480) p.y = -16;
+            }
+        }
+    }
+};
+
+// The worst frame of the game: everything that may change at once. Every fifth picture turns.
+struct BusyScene {
+    std::vector<rt::Picture*> turning, scaling, glowing;
+    std::unique_ptr<Snow> snow;
+    double t = 0;
+
+    BusyScene(rt::Stage& stage, const std::vector<double>& sides, bool withSnow) {
+        if (!sides.empty()) stage.addChild(std::make_shared<rt::Picture>("background.svg", 800, 480));
+        for (size_t i = 0; i < sides.size(); ++i) {
+            double s = sides[i];
+            auto p = std::make_shared<rt::Picture>("circle.svg", s, s, rt::Point{s / 2, s / 2});
+            p->setPosition(50 + static_cast<double>(i % 8) * 100, 48 + static_cast<double>(i / 8) * 96);
+            (i % 5 == 0 ? turning : scaling).push_back(p.get());
+            stage.addChild(p);
+        }
+        for (int i = 0; i < (sides.empty() ? 0 : 3); ++i) {
+            auto p = std::make_shared<rt::Picture>("square.svg", 64, 64);
+            p->setFilters({rt::GlowFilter{.color = 0x00CCFF, .blurX = 8, .blurY = 8, .strength = 3, .quality = 2}});
+            glowing.push_back(p.get());
+            stage.addChild(p);
+        }
+        if (withSnow) snow = std::make_unique<Snow>(stage);
+    }
+    void step() {
+        t += 1.0 / 30;
+        for (rt::Picture* p : turning) p->setRotation(p->rotation() + 3);
+        for (size_t i = 0; i < scaling.size(); ++i) {
+            scaling[i]->setScale(1 + 0.2 * std::sin(t + static_cast<double>(i)));
+            scaling[i]->setAlpha(0.6 + 0.3 * std::sin(1.3 * t + static_cast<double>(i)));
+        }
+        for (size_t i = 0; i < glowing.size(); ++i)
+            glowing[i]->setPosition(200 + 150 * static_cast<double>(i) + 40 * std::sin(t), 380 + 20 * std::cos(t));
+        if (snow) snow->fall();
+    }
+};
+
+struct Bench {
+    rt::ArtLibrary art = rt::ArtLibrary::load(kFixtureDir);
+    rt::ClipRegistry registry;
+    rt::RecordingPlatform devices;
+
+    /// Median time of one frame at the output size, present included.
+    double frameMicros(int width, int height, const std::vector<double>& sides, bool snow) {
+        rt::Runtime runtime(art, registry, devices.platform());
+        BusyScene scene(runtime.stage(), sides, snow);
+        rt::Renderer renderer(art, width, height);
+        std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * height);
+        return medianMicros(
+            [&] {
+                scene.step();
+                if (renderer.render(runtime.stage())) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+            },
+            100, 7);
+    }
+
+    double idleMicros(const std::vector<double>& sides) {
+        rt::Runtime runtime(art, registry, devices.platform());
+        BusyScene scene(runtime.stage(), sides, true);
+        rt::Renderer renderer(art, 800, 480);
+        renderer.render(runtime.stage());
+        return medianMicros([&] { renderer.render(runtime.stage()); }, 10000, 7);
+    }
+};
+
+/// Prints a figure with the memcpy of `width` x `height` pixels measured just before and after it.
+void report(const char* what, int width, int height, double target, const std::function<double()>& measure) {
+    size_t bytes = static_cast<size_t>(width) * height * 4;
+    double before = memcpyMicros(bytes);
+    double micros = measure();
+    double copy = (before + memcpyMicros(bytes)) / 2;
+    std::printf("%-44s %10.2f us %8.3f x memcpy (%.1f us)  target %g\n", what, micros, micros / copy, copy, target);
+}
+
+double meanArea(const std::vector<double>& sides) {
+    double sum = 0;
+    for (double s : sides) sum += s * s;
+    return sides.empty() ? 0 : sum / static_cast<double>(sides.size());
+}
+
+}  // namespace
+
+int main() {
+    Bench bench;
+    std::vector<double> game, even = evenSides();
+    try {
+        game = gameSides();
+    } catch (const rt::ArtError& e) {
+        std::fprintf(stderr, "cannot read the game's art: %s\n", e.what());
+        return 1;
+    }
+    std::printf("mean picture area: %.0f px sized like the game's pictures, %.0f px spread evenly\n",
+                meanArea(game), meanArea(even));
+
+    report("worst frame, 800x480", 800, 480, 80, [&] { return bench.frameMicros(800, 480, game, true); });
+    report("worst frame, 800x480, sides spread evenly", 800, 480, 80,
+           [&] { return bench.frameMicros(800, 480, even, true); });
+    report("1,024 snow flakes alone, 800x480", 800, 480, 12, [&] { return bench.frameMicros(800, 480, {}, true); });
+    report("idle frame, 800x480", 800, 480, 0.1, [&] { return bench.idleMicros(game); });
+    report("worst frame, 1600x960", 1600, 960, 80, [&] { return bench.frameMicros(1600, 960, game, true); });
+}
