@@ -2,8 +2,8 @@
 //
 // Pictures are SVG files rendered once per picture and scale with librsvg and
 // cached; filters are baked into an object's cached bitmap; a frame normally
-// only composites cached bitmaps. When nothing changed since the last frame,
-// render() draws nothing.
+// only composites cached bitmaps. Where nothing is drawn the frame is white.
+// When nothing changed since the last frame, render() draws nothing.
 //
 //   rt::Renderer renderer(art, 800, 480);       // output size; the stage is scaled to fill it
 //   if (renderer.render(runtime.stage())) present(renderer.pixels());
