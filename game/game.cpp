@@ -1,14 +1,29 @@
 #include "game/game.h"
 
+#include "game/shell/ads.h"
+#include "game/shell/shell_clips.h"
+#include "game/state/my_var.h"
 #include "runtime/clip_registry.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
-void registerClips(rt::ClipRegistry&, GameContext&) {}
+namespace {
 
-nlohmann::json stateFields(rt::Runtime&) { return nlohmann::json::object(); }
+Ads* mainTimeline(rt::Runtime& runtime) { return dynamic_cast<Ads*>(runtime.stage().mainTimeline()); }
 
-void beforeQuit(rt::Runtime&) {}
+}  // namespace
+
+void registerClips(rt::ClipRegistry& registry, GameContext& context) { registerShellClips(registry, context); }
+
+nlohmann::json stateFields(rt::Runtime& runtime) {
+    nlohmann::json fields = MyVar::toJson();
+    if (Ads* root = mainTimeline(runtime)) fields.update(root->stateFields());
+    return fields;
+}
+
+void beforeQuit(rt::Runtime& runtime) {
+    if (Ads* root = mainTimeline(runtime)) root->saveFun();
+}
 
 }  // namespace game

@@ -1,0 +1,210 @@
+// The main timeline `Ads`: the root of the game, 13 screens on 13 frames
+// (start-up, title, instructions, nine room views, end screen). It owns the
+// shell's fields, the play clock, the ad countdown, the menus, the sound and
+// the hint prompt, and every clip of the game reaches it as its root.
+//
+//   Ads& root = ads(*this);           // from any clip on stage
+//   root.DisabledFunc();              // input lock on, for an animation
+//   root.playSound("object");
+//   root.gotoAndStop("f4");           // the lift door sends the player up
+//
+// The operations are grouped by what they serve; each file of game/shell
+// (and the service operations in game/services) implements one group.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/clock.h"
+#include "runtime/movie_clip.h"
+
+namespace rt {
+class SaveStore;
+class TextField;
+struct Platform;
+}  // namespace rt
+
+namespace game {
+
+struct GameContext;
+
+/// Seconds of counted play between two ad breaks.
+inline constexpr int kAdInterval = 480;
+/// The room views are frames 4 ("main") to 12 ("f8").
+inline constexpr int kFirstViewFrame = 4;
+inline constexpr int kLastViewFrame = 12;
+
+class Ads : public rt::MovieClip {
+public:
+    explicit Ads(GameContext& context);
+
+    // Shell fields.
+    bool gametimeStart = false;  ///< a game is running: from next or continue until home, the end or again
+    bool gametimePause = false;  ///< the in-game menu is open
+    bool gameStatus = false;     ///< the game has been finished; saved
+    bool timedeactive = false;   ///< the application went to the background while a game ran
+    bool adStatus = false;       ///< the ad break's countdown is held by a deactivation
+    bool once = false;           ///< the first-entry set-up has run; saving happens only while true
+    bool ef_mut = false;         ///< sound is off; never saved
+    std::vector<int> array;      ///< object numbers held, newest first; saved
+    int total = 45;              ///< count of object numbers
+
+    // Play clock, score and ad countdown.
+    int timerunss = 0;           ///< seconds counted by the play clock; saved
+    std::string min, sec;        ///< minute and second texts of the last counting tick
+    int score = 0;               ///< 7 for every counted second; saved
+    rt::TimerHandle gid;         ///< the play clock's repeating 1000 ms timer
+    int timeCnt = 0;             ///< seconds left until the next ad break; saved
+    rt::TimerHandle tInt;        ///< the ad countdown's repeating 1000 ms timer; at most one runs
+
+    // Working field of the inventory's take animation.
+    int zm = 0;
+
+    // Sound.
+    std::string bgSndObj;        ///< the background music's sound name, set by the first-entry set-up
+    std::string subSoundObj;     ///< the last effect played
+
+    // Ads, connectivity and outside pages.
+    std::string bta, ita, mta;   ///< banner, interstitial and rewarded-video unit ids
+    std::string developerPage, walkthroughPage;
+    bool smartVis1 = false;      ///< a smart banner was requested and no ad request has failed since
+    bool smartVis2 = false;      ///< the standard fallback banner is in place
+    bool hasWifi = false;        ///< the last connectivity scan found an active interface
+
+    // Screen flow and lifecycle (screen_flow.cpp).
+    void playNow1();
+    void loadbtn_fun();
+    void nxtpage();
+    void handleActivate();
+    void handleDeactivate();
+    void handleKeys();
+    void onResume();
+    /// Input lock: one switch for the whole main timeline; the last call wins.
+    void DisabledFunc();
+    void EnabledFunc();
+
+    // Save record (save_record.cpp).
+    void resetvaribl();
+    /// Writes the whole record to the device, only while `once` is true.
+    void saveFun();
+    void loadFun();
+    /// Removes every key and the record on the device.
+    void clearStore();
+
+    // Room views (navigation.cpp).
+    void Right_btnFun();
+    void Left_btnFun();
+    void Down_btnFun();
+    /// The first-entry set-up of a started or continued game; does nothing once it has run.
+    void coomonfunscalls();
+    /// Deselects: every icon and every used slot marker of the inventory strip back to frame 1.
+    void prev();
+
+    // Play clock, ad countdown and end of the game (play_clock.cpp).
+    void gametimer();
+    void initAds();
+    void timerFun();
+    /// Stops the running countdown timer, if any, and starts one new repeating 1000 ms timer.
+    void restartCountdown();
+    void allremovedfuns();
+    void playNow();
+    /// An ad break is running: `nMc` is at its label "adv".
+    bool adBreakRunning() const;
+
+    // Menus (menus.cpp).
+    void menubtnFun();
+    void menuTween();
+    void mg_btn();
+    void menubtnFun1();
+    void hm_fun();
+
+    // Sound (sound.cpp).
+    void playSound(const std::string& name);
+    void BgonFun();
+    void soundFun_new();
+    /// Stops all sounds, then plays the background music from its start, looped.
+    void restartMusic();
+    void stopAllSounds();
+
+    // Hint prompt (hint.cpp).
+    void walk_fun();
+    void playVideo();
+    void playnofun();
+
+    // Ads and connectivity (game/services/ads_services.cpp).
+    void initAdNetwork();
+    void showSmartBanner();
+    void showAdBottomCenter();
+    void destroyAd();
+    void banner_new();
+    void showInterstitialAd();
+    void preloadInterstitialAd();
+    void showPendingInterstitial();
+    void preloadRewardedVideoAd();
+    void showPendingRewardedVideo();
+    void isConnectionOn();
+    void onNetwork_ChangeHandler();
+    void onFailedReceiveAd(const std::string& reason, bool interstitial, bool rewarded);
+    void onReceiveAd();
+    void onScreenDismissed(bool rewarded);
+    void onRewardedVideoClosed(bool rewarded);
+
+    // Rate prompt and outside pages (game/services/rate_links.cpp).
+    void initRatePrompt();
+    void rateBtnFun();
+    void showRatingsPageNow();
+    void inst_fun();
+    void onInvoke();
+    void openWalkthrough();
+
+    /// Every field above by its own name with its current value (state_fields.cpp).
+    nlohmann::json stateFields() const;
+
+    /// The object at a dot-separated path of instance names below the main timeline
+    /// ("menubg.hm_btn"), or null and a line on stderr naming the path and the frame.
+    rt::DisplayObject* part(const std::string& path) const;
+    rt::MovieClip* partClip(const std::string& path) const;
+    rt::TextField* partText(const std::string& path) const;
+
+private:
+    using Operation = void (Ads::*)();
+    /// A listener that runs `op` while this main timeline still exists.
+    rt::Listener handler(Operation op);
+    /// Gives the object at `path` the button look and `op` under the handler name `key`.
+    void arm(const std::string& path, rt::EventType type, const std::string& key, Operation op);
+
+    // screen_flow.cpp
+    void whenCreated();
+    int resumeFrame() const;
+    void startUp();
+    void titleScreen();
+    void instructionsScreen();
+    void wireTitleMenu();
+    void subscribeLifecycle();
+    // navigation.cpp
+    void enterView();
+    void goThrough(const char* target);
+    void setArrowsFor(const std::string& label);
+    void armPlayControls();
+    // play_clock.cpp
+    bool countersRun() const;
+    void stopTimers();
+    void endScreen();
+    // services
+    void loadSettings();
+
+    rt::Platform& devices() const;
+    rt::SaveStore& store() const;
+
+    GameContext& context_;
+};
+
+/// The main timeline, reached from any object on stage.
+Ads& ads(const rt::DisplayObject& anyObjectOnStage);
+
+/// The button look: a hand cursor over it, and out of keyboard focus.
+void makeButton(rt::DisplayObject& obj);
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// The in-game menu (pause, home) and the title menu: placed panels shown by
+// moving them to y 0 and hidden by moving them above the stage.
+#include "game/shell/ads.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kShown = 0;
+constexpr double kHidden = -700;
+/// Where the title menu's home button parks it.
+constexpr double kHiddenByHome = -750;
+
+}  // namespace
+
+void Ads::menubtnFun() {
+    playSound("button");
+    prev();
+    gametimePause = true;
+    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kShown);
+}
+
+void Ads::menuTween() {
+    playSound("button");
+    gametimePause = false;
+    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kHidden);
+}
+
+void Ads::mg_btn() {
+    playSound("button");
+    prev();
+    gametimeStart = false;
+    destroyAd();
+    stopAllSounds();
+    stopTimers();
+    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kHidden);
+    // gametimePause stays true until play or continue resets it.
+    saveFun();
+    gotoAndStop("playpage");
+}
+
+void Ads::menubtnFun1() {
+    if (rt::DisplayObject* menu = part("menubg1")) menu->setY(kShown);
+}
+
+void Ads::hm_fun() {
+    if (rt::DisplayObject* menu = part("menubg1")) menu->setY(kHiddenByHome);
+}
+
+}  // namespace game

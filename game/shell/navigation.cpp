@@ -1,0 +1,113 @@
+// The nine room views: where the arrows lead, the script that runs on every
+// view entry, and the first-entry set-up of a started or continued game.
+#include <string>
+
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+#include "runtime/runtime.h"
+#include "runtime/save_store.h"
+
+namespace game {
+
+namespace {
+
+struct View {
+    const char* label;
+    const char* left;   ///< where Left leads, or null
+    const char* right;  ///< where Right leads, or null
+};
+
+/// Frames 4 to 12 in order. The chain is main, f1, f2, f3, f5, f7, f8; f4 hangs off f1 and f6 off f5.
+constexpr View kViews[] = {
+    {"main", nullptr, "f1"}, {"f1", "main", "f2"}, {"f2", "f1", "f3"},
+    {"f3", "f2", "f5"},      {"f4", "f1", nullptr}, {"f5", "f3", "f7"},
+    {"f6", "f5", nullptr},   {"f7", "f5", "f8"},    {"f8", "f7", nullptr},
+};
+
+const View& viewAt(int frame) { return kViews[frame - kFirstViewFrame]; }
+
+}  // namespace
+
+void Ads::enterView() {
+    stop();
+    const View& view = viewAt(currentFrame());
+    const std::string label = view.label;
+    if (label == "main") coomonfunscalls();
+    if (label == "f4") {
+        // The lift must be operated again before the next ride.
+        MyVar::played = false;
+        MyVar::lift_operated = false;
+    }
+    MyVar::pframe = label;
+    setArrowsFor(label);
+    MyVar::lastFrame = currentFrame();
+    store().set("lastFrame", static_cast<double>(currentFrame()));
+    coomonfunscalls();
+}
+
+void Ads::setArrowsFor(const std::string& label) {
+    bool leftShown = label != "main";
+    if (rt::DisplayObject* left = part("Left_btn")) left->setVisible(leftShown);
+    if (rt::DisplayObject* right = part("Right_btn")) right->setVisible(true);
+    if (rt::DisplayObject* up = part("Up_btn")) up->setVisible(false);
+    if (rt::DisplayObject* down = part("Down_btn")) down->setVisible(false);
+    if (leftShown) arm("Left_btn", rt::EventType::Click, "Left_btnFun", &Ads::Left_btnFun);
+    arm("Right_btn", rt::EventType::Click, "Right_btnFun", &Ads::Right_btnFun);
+}
+
+void Ads::Right_btnFun() {
+    playSound("button");
+    prev();
+    goThrough(viewAt(currentFrame()).right);
+}
+
+void Ads::Left_btnFun() {
+    playSound("button");
+    prev();
+    goThrough(viewAt(currentFrame()).left);
+}
+
+void Ads::goThrough(const char* target) {
+    if (target) gotoAndStop(target);
+}
+
+void Ads::Down_btnFun() {
+    playSound("button");
+    prev();
+}
+
+void Ads::coomonfunscalls() {
+    if (once) return;
+    EnabledFunc();
+    once = true;
+    bgSndObj = "bgSound";
+    if (!ef_mut) restartMusic();
+    runtime().clock().stop(gid);
+    gid = runtime().clock().every(1000, weak(), [this] { gametimer(); });
+    showSmartBanner();
+    armPlayControls();
+    if (rt::DisplayObject* prompt = part("watch_vid")) prompt->setVisible(false);
+    arm("walk_btn", rt::EventType::Click, "walk_fun", &Ads::walk_fun);
+    arm("menubg.more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
+    arm("menubg.hm_btn", rt::EventType::Click, "mg_btn", &Ads::mg_btn);
+}
+
+void Ads::armPlayControls() {
+    if (rt::DisplayObject* strip = part("pannals")) makeButton(*strip);
+    arm("Right_btn", rt::EventType::Click, "Right_btnFun", &Ads::Right_btnFun);
+    arm("Left_btn", rt::EventType::Click, "Left_btnFun", &Ads::Left_btnFun);
+    arm("menubtn", rt::EventType::TouchDown, "menubtnFun", &Ads::menubtnFun);
+    arm("Down_btn", rt::EventType::TouchDown, "Down_btnFun", &Ads::Down_btnFun);
+    arm("menubg.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+}
+
+void Ads::prev() {
+    rt::DisplayObject* content = part("pannals.content");
+    if (!content) return;
+    for (int n = 1; n <= total; ++n)
+        if (auto* icon = content->childAs<rt::MovieClip>("md" + std::to_string(n))) icon->gotoAndStop(1);
+    for (size_t slot = 0; slot < array.size(); ++slot)
+        if (auto* marker = content->childAs<rt::MovieClip>("nn" + std::to_string(slot))) marker->gotoAndStop(1);
+}
+
+}  // namespace game

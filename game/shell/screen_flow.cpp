@@ -1,0 +1,158 @@
+// Start-up, the title and instructions screens, starting and continuing a
+// game, the input lock and the application's lifecycle.
+#include <iostream>
+
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+#include "runtime/runtime.h"
+#include "runtime/save_store.h"
+
+namespace game {
+
+namespace {
+
+/// The ad break's countdown is held by a deactivation only on these frames of `ins`.
+constexpr int kFirstHoldFrame = 2;
+constexpr int kLastHoldFrame = 88;
+
+}  // namespace
+
+void Ads::whenCreated() {
+    loadSettings();
+    initAdNetwork();
+    initRatePrompt();
+}
+
+void Ads::startUp() {
+    if (rt::DisplayObject* popUp = part("popUp")) popUp->setVisible(false);
+    hasWifi = false;
+    isConnectionOn();
+    stage()->on(rt::EventType::NetworkChange, "onNetwork_ChangeHandler", handler(&Ads::onNetwork_ChangeHandler));
+    stop();
+    gametimePause = false;
+    gameStatus = false;
+    timedeactive = false;
+    gametimeStart = false;
+    timeCnt = 0;
+    subscribeLifecycle();
+    array.clear();
+    once = false;
+    score = 0;
+    timerunss = 0;
+    total = 45;
+    ef_mut = false;
+    zm = 0;
+}
+
+void Ads::subscribeLifecycle() {
+    rt::Stage& s = *stage();
+    s.on(rt::EventType::DisplayActivate, "onResume", handler(&Ads::onResume));
+    // Phones only: elsewhere the game is saved through the home button and on closing.
+    if (devices().lifecycle.cpuArchitecture() != "ARM") return;
+    s.on(rt::EventType::AppActivate, "handleActivate", handler(&Ads::handleActivate));
+    s.on(rt::EventType::AppDeactivate, "handleDeactivate", handler(&Ads::handleDeactivate));
+    s.on(rt::EventType::Key, "handleKeys", handler(&Ads::handleKeys));
+}
+
+void Ads::titleScreen() {
+    stop();
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("play_btn", rt::EventType::TouchDown, "playNow1", &Ads::playNow1);
+    if (rt::MovieClip* load = partClip("loadbtn")) {
+        bool resumable = store().holdsData() && store().getNumber("lastFrame").value_or(0) >= 1;
+        load->gotoAndStop(resumable ? 2 : 1);
+        if (resumable) arm("loadbtn", rt::EventType::Click, "loadbtn_fun", &Ads::loadbtn_fun);
+    }
+    wireTitleMenu();
+}
+
+void Ads::wireTitleMenu() {
+    arm("menubtn1", rt::EventType::TouchDown, "menubtnFun1", &Ads::menubtnFun1);
+    arm("menubg1.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("menubg1.more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
+    arm("menubg1.hm_btn", rt::EventType::Click, "hm_fun", &Ads::hm_fun);
+}
+
+void Ads::instructionsScreen() {
+    stop();
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    EnabledFunc();
+    wireTitleMenu();
+    arm("more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
+    arm("next_btn", rt::EventType::TouchDown, "nxtpage", &Ads::nxtpage);
+}
+
+void Ads::playNow1() {
+    MyVar::reset_fun();
+    clearStore();
+    resetvaribl();
+    gametimePause = false;
+    gameStatus = false;
+    gotoAndStop("instrcutionpage");
+}
+
+void Ads::nxtpage() {
+    gametimeStart = true;
+    gameStatus = false;
+    ef_mut = false;  // a new game always starts with sound on
+    MyVar::monopen = true;
+    initAds();
+    showSmartBanner();
+    gotoAndStop("main");
+}
+
+void Ads::loadbtn_fun() {
+    gametimeStart = true;
+    gametimePause = false;
+    once = false;  // the first view entered runs the first-entry set-up again
+    restartCountdown();
+    showSmartBanner();
+    loadFun();
+    MyVar::monopen = true;
+    gotoAndStop(resumeFrame());
+}
+
+int Ads::resumeFrame() const {
+    if (MyVar::lastFrame >= kFirstViewFrame && MyVar::lastFrame <= kLastViewFrame) return MyVar::lastFrame;
+    std::cerr << "save store \"" << store().path() << "\": lastFrame " << MyVar::lastFrame
+              << " is not a room view; continuing in the first view\n";
+    return kFirstViewFrame;
+}
+
+void Ads::DisabledFunc() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+void Ads::EnabledFunc() {
+    setMouseEnabled(true);
+    setMouseChildren(true);
+}
+
+void Ads::handleActivate() { devices().lifecycle.keepAwake(true); }
+
+void Ads::handleDeactivate() {
+    stopAllSounds();
+    if (adBreakRunning()) {
+        rt::MovieClip* ins = partClip("nMc.ins");
+        if (ins && ins->currentFrame() >= kFirstHoldFrame && ins->currentFrame() <= kLastHoldFrame) {
+            adStatus = true;
+            ins->stop();
+        }
+    }
+    if (gametimeStart) timedeactive = true;
+    if (once) saveFun();
+}
+
+void Ads::onResume() {
+    if (adBreakRunning() && adStatus) {
+        adStatus = false;
+        if (rt::MovieClip* ins = partClip("nMc.ins")) ins->play();
+    }
+    timedeactive = false;
+    soundFun_new();
+}
+
+void Ads::handleKeys() { saveFun(); }
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include "game/state/my_var.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "runtime/save_store.h"
+
+namespace game {
+
+namespace {
+
+using Kind = StateField::Kind;
+
+StateField run(std::string_view name, bool& field) { return {name, FieldSlot<bool>{&field, false}, Kind::Run}; }
+StateField flag(std::string_view name, bool& field) { return {name, FieldSlot<bool>{&field, false}, Kind::Saved}; }
+StateField counter(std::string_view name, int& field) { return {name, FieldSlot<int>{&field, 0}, Kind::Saved}; }
+
+std::vector<StateField> makeTable() {
+    return {
+        run("yes_Clicked", MyVar::yes_Clicked),
+        run("no_Clicked", MyVar::no_Clicked),
+        run("screenDismiss", MyVar::screenDismiss),
+        run("Hint_clicked", MyVar::Hint_clicked),
+        run("monopen", MyVar::monopen),
+        run("monVal", MyVar::monVal),
+
+        counter("lastFrame", MyVar::lastFrame),
+        {"pframe", FieldSlot<std::string>{&MyVar::pframe, ""}, Kind::Saved},
+        counter("TopCount", MyVar::TopCount),
+        counter("BotCount", MyVar::BotCount),
+        // Nothing depends on it after a reset, so a reset leaves it.
+        {"HitClip", FieldSlot<bool>{&MyVar::HitClip, false}, Kind::SavedKept},
+        counter("IconCount", MyVar::IconCount),
+        counter("IconCount1", MyVar::IconCount1),
+        counter("IconCount2", MyVar::IconCount2),
+        counter("glassNum", MyVar::glassNum),
+
+        flag("liquid_taken", MyVar::liquid_taken),
+        flag("newliquid_taken", MyVar::newliquid_taken),
+        flag("board_taken", MyVar::board_taken),
+        flag("screw_taken", MyVar::screw_taken),
+        flag("pendrive_taken", MyVar::pendrive_taken),
+        flag("camera_taken", MyVar::camera_taken),
+        flag("brush_taken", MyVar::brush_taken),
+        flag("cable_taken", MyVar::cable_taken),
+        flag("card_taken", MyVar::card_taken),
+        flag("slide_taken", MyVar::slide_taken),
+        flag("flash_taken", MyVar::flash_taken),
+        flag("torch_taken", MyVar::torch_taken),
+        flag("key_taken", MyVar::key_taken),
+        flag("cardmachine_taken", MyVar::cardmachine_taken),
+        flag("remote_taken", MyVar::remote_taken),
+        flag("tube_taken", MyVar::tube_taken),
+        flag("bottle_taken", MyVar::bottle_taken),
+        flag("water_taken", MyVar::water_taken),
+        flag("cap_taken", MyVar::cap_taken),
+        flag("spray_taken", MyVar::spray_taken),
+        flag("battery_taken", MyVar::battery_taken),
+        flag("pen_taken", MyVar::pen_taken),
+        flag("cell_taken", MyVar::cell_taken),
+        flag("pipe_taken1", MyVar::pipe_taken1),
+        flag("plate_taken", MyVar::plate_taken),
+        flag("pipe_taken2", MyVar::pipe_taken2),
+        flag("newpen_taken", MyVar::newpen_taken),
+        flag("cam_taken", MyVar::cam_taken),
+        flag("paper_taken", MyVar::paper_taken),
+        flag("bowl_taken", MyVar::bowl_taken),
+        flag("scissor_taken", MyVar::scissor_taken),
+        flag("coin_taken1", MyVar::coin_taken1),
+        flag("coin_taken2", MyVar::coin_taken2),
+        flag("card_taken1", MyVar::card_taken1),
+        flag("card_taken2", MyVar::card_taken2),
+        flag("glass_taken1", MyVar::glass_taken1),
+        flag("glass_taken2", MyVar::glass_taken2),
+        flag("glass_taken3", MyVar::glass_taken3),
+        flag("glass_taken4", MyVar::glass_taken4),
+        flag("coffee_taken", MyVar::coffee_taken),
+        flag("tea_taken", MyVar::tea_taken),
+        flag("ice_taken", MyVar::ice_taken),
+        flag("juice_taken1", MyVar::juice_taken1),
+        flag("juice_taken2", MyVar::juice_taken2),
+        flag("newbrush_taken", MyVar::newbrush_taken),
+        flag("id_taken", MyVar::id_taken),
+        flag("printcard_taken", MyVar::printcard_taken),
+        flag("newid_taken", MyVar::newid_taken),
+        flag("print_taken", MyVar::print_taken),
+        flag("cable_hitted", MyVar::cable_hitted),
+        flag("key_hitted", MyVar::key_hitted),
+        flag("print_hitted", MyVar::print_hitted),
+        flag("remote_hitted", MyVar::remote_hitted),
+        flag("bottle_hitted", MyVar::bottle_hitted),
+        flag("newliquid_hitted", MyVar::newliquid_hitted),
+        flag("cap_hitted", MyVar::cap_hitted),
+        flag("spray_hitted", MyVar::spray_hitted),
+        flag("plate_hitted", MyVar::plate_hitted),
+        flag("cell_hitted", MyVar::cell_hitted),
+        flag("newpen_hitted", MyVar::newpen_hitted),
+        flag("torch_hitted", MyVar::torch_hitted),
+        flag("flash_hitted", MyVar::flash_hitted),
+        flag("battery_hitted", MyVar::battery_hitted),
+        flag("cam_hitted", MyVar::cam_hitted),
+        flag("paper_hitted", MyVar::paper_hitted),
+        flag("bowl_hitted", MyVar::bowl_hitted),
+        flag("scissor_hitted", MyVar::scissor_hitted),
+        flag("coin_hitted1", MyVar::coin_hitted1),
+        flag("coin_hitted2", MyVar::coin_hitted2),
+        flag("glass_hitted2", MyVar::glass_hitted2),
+        flag("card_hitted1", MyVar::card_hitted1),
+        flag("ice_hitted", MyVar::ice_hitted),
+        flag("glass_hitted4", MyVar::glass_hitted4),
+        flag("card_hitted2", MyVar::card_hitted2),
+        flag("brush_hitted", MyVar::brush_hitted),
+        flag("newbrush_hitted", MyVar::newbrush_hitted),
+        flag("card_hitted", MyVar::card_hitted),
+        flag("id_hitted", MyVar::id_hitted),
+        flag("printcard_hitted", MyVar::printcard_hitted),
+        flag("juice_hitted1", MyVar::juice_hitted1),
+        flag("juice_hitted2", MyVar::juice_hitted2),
+        flag("coffee_hitted", MyVar::coffee_hitted),
+        flag("tea_hitted", MyVar::tea_hitted),
+        flag("all_glass_hitted", MyVar::all_glass_hitted),
+        flag("screw_hitted1", MyVar::screw_hitted1),
+        flag("screw_hitted2", MyVar::screw_hitted2),
+        flag("screw_hitted3", MyVar::screw_hitted3),
+        flag("screw_hitted4", MyVar::screw_hitted4),
+        flag("all_screw_hitted", MyVar::all_screw_hitted),
+        flag("board_hitted", MyVar::board_hitted),
+        flag("pendrive_hitted", MyVar::pendrive_hitted),
+        flag("newcard_hitted", MyVar::newcard_hitted),
+        flag("all_pipe_hitted", MyVar::all_pipe_hitted),
+        flag("pipe_hitted1", MyVar::pipe_hitted1),
+        flag("pipe_hitted2", MyVar::pipe_hitted2),
+        flag("liquid_clicked", MyVar::liquid_clicked),
+        flag("bag_clicked", MyVar::bag_clicked),
+        flag("money_clicked", MyVar::money_clicked),
+        flag("frame_clicked", MyVar::frame_clicked),
+        flag("glass_clicked", MyVar::glass_clicked),
+        flag("music_clicked", MyVar::music_clicked),
+        flag("tube_clicked", MyVar::tube_clicked),
+        flag("tap_clicked", MyVar::tap_clicked),
+        flag("flush_clicked", MyVar::flush_clicked),
+        flag("pen_clicked", MyVar::pen_clicked),
+        flag("penagain_clicked", MyVar::penagain_clicked),
+        flag("camera_clicked", MyVar::camera_clicked),
+        flag("cam_clicked", MyVar::cam_clicked),
+        flag("bulb_clicked", MyVar::bulb_clicked),
+        flag("pan_clicked", MyVar::pan_clicked),
+        flag("door_clicked", MyVar::door_clicked),
+        flag("coffee_clicked", MyVar::coffee_clicked),
+        flag("fridge_clicked", MyVar::fridge_clicked),
+        flag("microwave_clicked", MyVar::microwave_clicked),
+        flag("micro_clicked", MyVar::micro_clicked),
+        flag("btn_clicked", MyVar::btn_clicked),
+        flag("project_clicked", MyVar::project_clicked),
+        flag("bulbagian_clicked", MyVar::bulbagian_clicked),
+        flag("machine_clicked", MyVar::machine_clicked),
+        flag("printer_clicked", MyVar::printer_clicked),
+        flag("early_seen1", MyVar::early_seen1),
+        flag("early_seen", MyVar::early_seen),
+        flag("Lines_seen", MyVar::Lines_seen),
+        flag("num_1323_seen", MyVar::num_1323_seen),
+        flag("blue_seen", MyVar::blue_seen),
+        flag("colourbox_seen", MyVar::colourbox_seen),
+        flag("cups_seen", MyVar::cups_seen),
+        flag("wheels_seen", MyVar::wheels_seen),
+        flag("diamond_seen", MyVar::diamond_seen),
+        flag("system_seen", MyVar::system_seen),
+        flag("mail_seen", MyVar::mail_seen),
+        flag("round_seen", MyVar::round_seen),
+        flag("early_used", MyVar::early_used),
+        flag("Lines_used", MyVar::Lines_used),
+        flag("num_1323_used", MyVar::num_1323_used),
+        flag("cups_used", MyVar::cups_used),
+        flag("wheels_used", MyVar::wheels_used),
+        flag("diamond_used", MyVar::diamond_used),
+        flag("pipes_used", MyVar::pipes_used),
+        flag("mail_used", MyVar::mail_used),
+        flag("lights_on", MyVar::lights_on),
+        flag("flows", MyVar::flows),
+        flag("blocks_solved", MyVar::blocks_solved),
+        flag("chip_fixed", MyVar::chip_fixed),
+        flag("lift_operated", MyVar::lift_operated),
+        flag("played", MyVar::played),
+        flag("roll_opened", MyVar::roll_opened),
+        flag("round_solved", MyVar::round_solved),
+        flag("nex", MyVar::nex),
+    };
+}
+
+template <class T> void restore(const FieldSlot<T>& s) { *s.field = s.byDefault; }
+
+void resetFields(bool keepSticky) {
+    for (const StateField& f : MyVar::fields()) {
+        if (keepSticky && f.kind == Kind::SavedKept) continue;
+        std::visit([](const auto& s) { restore(s); }, f.slot);
+    }
+}
+
+void load(const rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) {
+    *s.field = store.getBool(key).value_or(s.byDefault);
+}
+void load(const rt::SaveStore& store, const std::string& key, const FieldSlot<int>& s) {
+    *s.field = storedInt(store, key).value_or(s.byDefault);
+}
+void load(const rt::SaveStore& store, const std::string& key, const FieldSlot<std::string>& s) {
+    *s.field = store.getText(key).value_or(s.byDefault);
+}
+
+void save(rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) { store.set(key, *s.field); }
+void save(rt::SaveStore& store, const std::string& key, const FieldSlot<int>& s) {
+    store.set(key, static_cast<double>(*s.field));
+}
+void save(rt::SaveStore& store, const std::string& key, const FieldSlot<std::string>& s) {
+    store.set(key, *s.field);
+}
+
+}  // namespace
+
+const std::vector<StateField>& MyVar::fields() {
+    static const std::vector<StateField> table = makeTable();
+    return table;
+}
+
+void MyVar::reset_fun() { resetFields(true); }
+
+void MyVar::resetAll() { resetFields(false); }
+
+bool& MyVar::glassTaken(int n) {
+    switch (n) {
+    case 1: return glass_taken1;
+    case 2: return glass_taken2;
+    case 3: return glass_taken3;
+    case 4: return glass_taken4;
+    }
+    throw std::out_of_range("no glass number " + std::to_string(n) + " (glasses are 1 to 4)");
+}
+
+void MyVar::saveTo(rt::SaveStore& store) {
+    for (const StateField& f : fields())
+        if (f.saved()) std::visit([&](const auto& s) { save(store, std::string(f.name), s); }, f.slot);
+}
+
+void MyVar::loadFrom(const rt::SaveStore& store) {
+    for (const StateField& f : fields())
+        if (f.saved()) std::visit([&](const auto& s) { load(store, std::string(f.name), s); }, f.slot);
+}
+
+nlohmann::json MyVar::toJson() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const StateField& f : fields())
+        std::visit([&](const auto& s) { out[std::string(f.name)] = *s.field; }, f.slot);
+    return out;
+}
+
+std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key) {
+    std::optional<double> v = store.getNumber(key);
+    if (!v || std::trunc(*v) != *v) return std::nullopt;
+    if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+}  // namespace game

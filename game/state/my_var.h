@@ -1,0 +1,114 @@
+// The game's state record: static flags and counters that every clip reads
+// and writes directly, the save store they are kept in, and one table of all
+// of them that drives resetting, saving, loading and the driver's state dump.
+//
+//   if (MyVar::key_hitted) door.gotoAndStop(2);
+//   MyVar::glassTaken(3) = true;             // the flag glass_taken3
+//   MyVar::saveTo(*MyVar::so);               // every saved field under its own name
+//   MyVar::loadFrom(*MyVar::so);             // missing or mistyped keys read as defaults
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+class SaveStore;
+}
+
+namespace game {
+
+/// A field of MyVar with its default; the type of the default is the type of the field.
+template <class T> struct FieldSlot {
+    T* field;
+    T byDefault;
+};
+
+struct StateField {
+    enum class Kind {
+        Run,          ///< lives for one run of the application; never saved
+        Saved,        ///< in the save record; a game-state reset restores its default
+        SavedKept,    ///< in the save record; a game-state reset leaves it as it is
+    };
+    std::string_view name;
+    std::variant<FieldSlot<bool>, FieldSlot<int>, FieldSlot<std::string>> slot;
+    Kind kind;
+    bool saved() const { return kind != Kind::Run; }
+};
+
+/// Never instantiated. Statics start zeroed, which is every field's default.
+struct MyVar {
+    /// The save store "tamblesave", opened by the front end and kept for the whole run.
+    static inline rt::SaveStore* so = nullptr;
+
+    // Run fields.
+    static inline bool yes_Clicked, no_Clicked, screenDismiss, Hint_clicked, monopen, monVal;
+
+    // Navigation and counters.
+    static inline int lastFrame;          ///< frame number (4..12) of the view entered last
+    static inline std::string pframe;     ///< label of the view shown
+    static inline int TopCount, BotCount; ///< open close-up at the top and the nested level; 0 for none
+    static inline bool HitClip;           ///< a close-up is open
+    static inline int IconCount, IconCount1, IconCount2;  ///< counts of objects 33, 34 and 35
+    static inline int glassNum;           ///< 1 once object 45 has been handed out
+
+    // Progress flags; each only goes from false to true, except the two lift flags.
+    // Taken: an object was picked up into the inventory.
+    static inline bool liquid_taken, newliquid_taken, board_taken, screw_taken, pendrive_taken, camera_taken,
+        brush_taken, cable_taken, card_taken, slide_taken, flash_taken, torch_taken, key_taken,
+        cardmachine_taken, remote_taken, tube_taken, bottle_taken, water_taken, cap_taken,
+        spray_taken, battery_taken, pen_taken, cell_taken, pipe_taken1, plate_taken, pipe_taken2,
+        newpen_taken, cam_taken, paper_taken, bowl_taken, scissor_taken, coin_taken1, coin_taken2,
+        card_taken1, card_taken2, glass_taken1, glass_taken2, glass_taken3, glass_taken4,
+        coffee_taken, tea_taken, ice_taken, juice_taken1, juice_taken2, newbrush_taken, id_taken,
+        printcard_taken, newid_taken, print_taken;
+    // Hitted: an object was used on its target.
+    static inline bool cable_hitted, key_hitted, print_hitted, remote_hitted, bottle_hitted, newliquid_hitted,
+        cap_hitted, spray_hitted, plate_hitted, cell_hitted, newpen_hitted, torch_hitted,
+        flash_hitted, battery_hitted, cam_hitted, paper_hitted, bowl_hitted, scissor_hitted,
+        coin_hitted1, coin_hitted2, glass_hitted2, card_hitted1, ice_hitted, glass_hitted4,
+        card_hitted2, brush_hitted, newbrush_hitted, card_hitted, id_hitted, printcard_hitted,
+        juice_hitted1, juice_hitted2, coffee_hitted, tea_hitted, all_glass_hitted, screw_hitted1,
+        screw_hitted2, screw_hitted3, screw_hitted4, all_screw_hitted, board_hitted, pendrive_hitted,
+        newcard_hitted, all_pipe_hitted, pipe_hitted1, pipe_hitted2;
+    // Clicked: a scene object was opened or operated.
+    static inline bool liquid_clicked, bag_clicked, money_clicked, frame_clicked, glass_clicked, music_clicked,
+        tube_clicked, tap_clicked, flush_clicked, pen_clicked, penagain_clicked, camera_clicked,
+        cam_clicked, bulb_clicked, pan_clicked, door_clicked, coffee_clicked, fridge_clicked,
+        microwave_clicked, micro_clicked, btn_clicked, project_clicked, bulbagian_clicked,
+        machine_clicked, printer_clicked;
+    // Seen: a clue was shown.
+    static inline bool early_seen1, early_seen, Lines_seen, num_1323_seen, blue_seen, colourbox_seen, cups_seen,
+        wheels_seen, diamond_seen, system_seen, mail_seen, round_seen;
+    // Used: the lock or puzzle of a clue was solved.
+    static inline bool early_used, Lines_used, num_1323_used, cups_used, wheels_used, diamond_used, pipes_used,
+        mail_used;
+    // Other steps of the game.
+    static inline bool lights_on, flows, blocks_solved, chip_fixed, lift_operated, played, roll_opened,
+        round_solved, nex;
+
+    /// Every field, run fields first; the saved ones are the save record's MyVar keys.
+    static const std::vector<StateField>& fields();
+    /// A game-state reset: every field back to its default except HitClip; the store is untouched.
+    static void reset_fun();
+    /// Every field back to its default, HitClip too: the state of a fresh launch.
+    static void resetAll();
+    /// glass_taken1 .. glass_taken4 by the glass number 1..4; other numbers throw std::out_of_range.
+    static bool& glassTaken(int n);
+    /// Writes every saved field to the store's record in memory (no write to the device).
+    static void saveTo(rt::SaveStore& store);
+    /// Reads every saved field back; a key that is missing or holds another type gives the default.
+    static void loadFrom(const rt::SaveStore& store);
+    /// Every field by name with its current value.
+    static nlohmann::json toJson();
+};
+
+/// Whole numbers are kept as numbers in the store: the value under `key` if it is one that fits
+/// an int, else nullopt (missing, another type, a fraction, out of range).
+std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key);
+
+}  // namespace game
