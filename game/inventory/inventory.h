@@ -1,0 +1,147 @@
+// The inventory: the strip of held objects on the left of every room view,
+// the take animations, the counted objects, selection, the inspection panel,
+// using and removing objects. The main timeline owns one; clips reach it
+// through their root.
+//
+//   Inventory& inv = ads(*this).inventory();
+//   inv.subtakeInv(13);                        // the key flies into the first slot
+//   if (inv.isSelected(18)) { MyVar::bottle_hitted = true; inv.coomonremo(); play(); }
+//   inv.takeCountedPiece(kCoin);              // a coin: full take, or one more on the count
+//   if (inv.spendCounted(kGlass, 2, MyVar::glass_hitted2)) play();
+//
+// Every animation here brackets itself with the main timeline's input lock
+// (`DisabledFunc` / `EnabledFunc`): a take holds it for about 1.6 s.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+class DisplayObject;
+class MovieClip;
+}  // namespace rt
+
+namespace game {
+
+class Ads;
+
+/// Object numbers run from 1 to kObjectCount; these few are named by the code.
+inline constexpr int kObjectCount = 45;
+inline constexpr int kCoin = 33;     ///< counted: MyVar::IconCount
+inline constexpr int kCard = 34;     ///< counted: MyVar::IconCount1
+inline constexpr int kGlass = 35;    ///< counted: MyVar::IconCount2
+inline constexpr int kGlasses = 45;  ///< the four glasses with the poured drinks
+
+/// The object number attached to each icon `md<n>` and to the big picture `called`.
+struct ObjectId {
+    int id = 0;
+};
+
+class Inventory {
+public:
+    explicit Inventory(Ads& root) : root_(root) {}
+    Inventory(const Inventory&) = delete;
+    Inventory& operator=(const Inventory&) = delete;
+
+    std::vector<int> array;                          ///< object numbers held, newest first; saved
+    int total = kObjectCount;                        ///< number of icons
+    int zm = 0;                                      ///< tweens finished in the take's first phase
+    std::weak_ptr<rt::DisplayObject> anothermov;     ///< the icon touched last
+    std::string ans;                                 ///< its object number, as text
+    std::weak_ptr<rt::DisplayObject> dummymovieclip; ///< `called`, holding the selected number in its ObjectId
+
+    // Taking (take.cpp).
+    /// Takes a new object: the fly-in, then n in the first slot.
+    void subtakeInv(int n);
+    /// One more piece of a counted object already held (33, 34, 35 only): a pulse, then count + 1.
+    void subtakeInv1(int n);
+    /// The counted-object rule after the piece's own flag is set and the piece hidden.
+    void takeCountedPiece(int n);
+    /// Puts every held icon on its slot marker.
+    void funloop();
+    /// Lays out, pops the newest icon, then lifts the input lock.
+    void newscale();
+    /// End of the pulse: the count of the object `called` shows goes up by one.
+    void same_funloops();
+
+    // Count texts of icons 33, 34 and 35 (count_texts.cpp).
+    void same_obj_funs();
+    void icon_text();
+    void icon_text1();
+    void icon_text2();
+    void icon_hitted_text() { icon_text(); }
+    void icon_hitted_text1() { icon_text1(); }
+    void icon_hitted_text2() { icon_text2(); }
+
+    // Set-up of a started or continued game (selection.cpp).
+    /// Lays the icons out from `array`, arms them and refreshes the count texts.
+    void rebuild();
+    /// Arms the 45 icons and the inspection panel's close button.
+    void inventrys();
+    /// Hands out the glasses (45) once any drink has been poured.
+    void handOutGlasses();
+
+    // Selection and the inspection panel (selection.cpp).
+    /// Touch-down on icon md<n>: selects it and opens its inspection where the rule allows.
+    void pannalscontentclicks(int n);
+    /// Object n is selected: its icon md<n> shows frame 2.
+    bool isSelected(int n) const;
+    /// Deselects: every icon and every used slot marker to frame 1.
+    void prev();
+    /// Touch-down on the inspection panel's close button.
+    void btncloserfuns();
+    /// Marks on the glasses icon the drinks that have been poured.
+    void glassVis();
+
+    // Using and removing (removal.cpp).
+    /// Uses up the selected object: its icon leaves the strip and the rest close the gap.
+    void coomonremo();
+    void liquid_used_fun();
+    void camera_used_fun();
+    void slide_used_fun();
+    void cardmachine_used_fun();
+    void tube_used_fun();
+    void water_used_fun();
+    void pen_used_fun();
+    void screw_used_fun();
+    void coin_used_fun();
+    void card_used_fun();
+    void glass_used_fun();
+    void glasses_used_fun();
+    /// A target that takes `needed` pieces of counted object n; returns whether it acted.
+    bool spendCounted(int n, int needed, bool& ownFlag);
+
+    // Paging (paging.cpp), the handlers of `pannals.Up_Arr` (touch-down) and `Down_Arr` (click).
+    void Up_ArrFun();
+    void Down_ArrFun();
+    /// Gives the paging arrows their handlers.
+    void armArrows();
+
+    /// The end of the game: no icon can be selected any more.
+    void switchOff();
+    /// The working fields back to their start values: nothing held, nothing selected.
+    void reset();
+    /// array, total, zm and ans by name, for the driver's `state`.
+    nlohmann::json stateFields() const;
+
+private:
+    rt::MovieClip* content() const;
+    rt::MovieClip* icon(int n) const;
+    rt::MovieClip* marker(int slot) const;
+    /// Every icon to frame 1 without filters, and the used slot markers to frame 1.
+    void clearLooks();
+    void removeObject(int n);
+    void flyToCentre();
+    void sparkle();
+    void flyToStrip();
+    void pulse();
+    int panelFrameFor(int n) const;
+    void movePage(double by);
+
+    Ads& root_;
+};
+
+}  // namespace game
