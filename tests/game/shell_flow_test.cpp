@@ -1,0 +1,220 @@
+// The screen flow of the main timeline: intro, title, instructions, views,
+// home, end screen and again; the continue button; the lifecycle handlers.
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "game/state/my_var.h"
+#include "tests/game/game_harness.h"
+#include "tests/runtime/test_scene.h"
+
+using game::MyVar;
+
+namespace {
+
+/// A store on the device holding `record`, in a fresh folder.
+std::filesystem::path deviceWith(const rt::StoreRecord& record) {
+    std::filesystem::path dir = makeTempDir("saved");
+    rt::SaveStore store(game::kSaveStoreName, dir.string());
+    for (const auto& [key, value] : record) store.set(key, value);
+    store.flush();
+    return dir;
+}
+
+TEST(ScreenFlow, IntroHoldsThenPlaysThroughToTheTitle) {
+    GameHarness game({.adsSupported = true});
+    EXPECT_EQ(game.devices.ads.calls, (std::vector<std::string>{"initialise house-banner",
+                                                                "loadRewarded house-rewarded",
+                                                                "loadInterstitial house-interstitial"}));
+    game.wait(3990);
+    EXPECT_EQ(game.clip("intro")->currentFrame(), 1);
+    game.wait(100);
+    EXPECT_GT(game.clip("intro")->currentFrame(), 1);
+    game.wait(248 * 1000.0 / 30 - 200);
+    EXPECT_EQ(game.frame(), 1);
+    game.wait(400);
+    EXPECT_EQ(game.label(), "playpage");
+}
+
+TEST(ScreenFlow, PlayNextHomeContinueEndAgain) {
+    GameHarness game;
+    game.toTitle();
+    EXPECT_EQ(game.clip("loadbtn")->currentFrame(), 1);
+
+    game.tap("play_btn");
+    EXPECT_EQ(game.label(), "instrcutionpage");
+    EXPECT_FALSE(game.store->holdsData());
+
+    game.tap("next_btn");
+    EXPECT_EQ(game.label(), "main");
+    EXPECT_TRUE(game.ads().gametimeStart);
+    // The view entry puts lastFrame into the record in memory only.
+    EXPECT_EQ(game.store->getNumber("lastFrame"), 4);
+    EXPECT_FALSE(game.store->readDevice());
+
+    game.tap("Right_btn");
+    game.tap("menubtn");
+    game.tap("menubg.hm_btn");
+    EXPECT_EQ(game.label(), "playpage");
+    std::optional<rt::StoreRecord> saved = game.store->readDevice();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 163u);
+    EXPECT_EQ(std::get<double>(saved->at("lastFrame")), 5);
+    EXPECT_EQ(game.clip("loadbtn")->currentFrame(), 2);
+
+    game.tap("loadbtn");
+    EXPECT_EQ(game.label(), "f1");
+
+    game.ads().allremovedfuns();
+    game.ads().gotoAndStop("finalpages");
+    EXPECT_EQ(game.label(), "finalpages");
+    game.tap("again_btn");
+    EXPECT_EQ(game.label(), "playpage");
+    EXPECT_FALSE(game.store->holdsData());
+    EXPECT_FALSE(game.store->readDevice());
+    EXPECT_EQ(game.clip("loadbtn")->currentFrame(), 1);
+}
+
+TEST(ScreenFlow, ContinueIsOfferedOnlyWithASavedView) {
+    struct Case {
+        const char* what;
+        rt::StoreRecord record;
+        int look;
+        const char* afterTap;
+    };
+    const Case cases[] = {
+        {"fresh installation", {}, 1, "playpage"},
+        {"a saved view", {{"lastFrame", 6.0}}, 2, "f2"},
+        {"data but no view", {{"lastFrame", 0.0}, {"score", 70.0}}, 1, "playpage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game({.dataDir = deviceWith(c.record)});
+        game.toTitle();
+        EXPECT_EQ(game.clip("loadbtn")->currentFrame(), c.look);
+        EXPECT_EQ(game.find("loadbtn")->buttonMode(), c.look == 2);
+        game.tap("loadbtn");
+        EXPECT_EQ(game.label(), c.afterTap);
+    }
+}
+
+TEST(ScreenFlow, ARecordHoldingOnlyLastFrameContinuesWithDefaults) {
+    GameHarness game({.dataDir = deviceWith({{"lastFrame", 9.0}})});
+    game.continueGame();
+    EXPECT_EQ(game.label(), "f5");
+    EXPECT_EQ(game.ads().timeCnt, game::kAdInterval);
+    EXPECT_EQ(game.ads().timerunss, 0);
+    EXPECT_TRUE(game.ads().array.empty());
+    EXPECT_FALSE(game.ads().gameStatus);
+    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_TRUE(game.ads().once);
+}
+
+TEST(ScreenFlow, ASavedViewThatIsNoViewContinuesInTheFirstView) {
+    GameHarness game({.dataDir = deviceWith({{"lastFrame", 13.0}})});
+    game.continueGame();
+    EXPECT_EQ(game.label(), "main");
+}
+
+TEST(ScreenFlow, ClosingTheApplicationSavesARunningGameOnly) {
+    GameHarness game;
+    game.startNewGame();
+    game.wait(3000);
+    game::beforeQuit(*game.runtime);
+    std::optional<rt::StoreRecord> saved = game.store->readDevice();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(std::get<double>(saved->at("timerunss")), 3);
+
+    GameHarness next({.dataDir = game.dataDir});
+    next.toTitle();
+    next.tap("play_btn");
+    game::beforeQuit(*next.runtime);  // after play nothing is saved until a view is entered
+    EXPECT_FALSE(next.store->readDevice());
+}
+
+TEST(Lifecycle, OnlyARMHandlesDeactivationActivationAndKeys) {
+    struct Case {
+        const char* architecture;
+        bool handled;
+    };
+    for (const Case c : {Case{"ARM", true}, Case{"x86", false}}) {
+        SCOPED_TRACE(c.architecture);
+        GameHarness game({.architecture = c.architecture});
+        game.toTitle();
+        game.run("key back");
+        EXPECT_FALSE(game.store->readDevice()) << "no game entered yet";
+        game.tap("play_btn");
+        game.tap("next_btn");
+        game.wait(2000);
+
+        game.deactivate();
+        EXPECT_EQ(game.devices.sound.playing.empty(), c.handled);
+        EXPECT_EQ(game.ads().timedeactive, c.handled);
+        EXPECT_EQ(game.store->readDevice().has_value(), c.handled);
+        game.wait(5000);
+        EXPECT_EQ(game.ads().timerunss, c.handled ? 2 : 7);
+
+        game.activate();
+        EXPECT_EQ(game.devices.lifecycle.awake, c.handled);
+        EXPECT_FALSE(game.ads().timedeactive);
+        EXPECT_EQ(game.devices.sound.playing, std::vector<std::string>{"bgSound"});
+
+        game.store->clear();
+        game.run("key a");
+        EXPECT_EQ(game.store->readDevice().has_value(), c.handled);
+    }
+}
+
+TEST(Lifecycle, DeactivationHoldsTheAdBreakOnlyOnFrames2To88) {
+    struct Case {
+        int frame;
+        bool held;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{88, true}, Case{89, false}}) {
+        SCOPED_TRACE(c.frame);
+        GameHarness game({.architecture = "ARM"});
+        game.startNewGame();
+        game.ads().timeCnt = 1;
+        game.wait(1000);
+        ASSERT_TRUE(game.ads().adBreakRunning());
+        rt::MovieClip* ins = game.clip("nMc.ins");
+        ins->gotoAndPlay(c.frame);
+
+        game.deactivate();
+        EXPECT_EQ(game.ads().adStatus, c.held);
+        EXPECT_EQ(ins->playing(), !c.held);
+        if (c.held) {
+            game.wait(5000);
+            EXPECT_EQ(ins->currentFrame(), c.frame);
+            game.activate();
+            EXPECT_FALSE(game.ads().adStatus);
+            EXPECT_TRUE(ins->playing());
+        } else {
+            game.activate();
+        }
+        game.wait(5000);
+        EXPECT_EQ(game.clip("nMc")->currentLabel(), "ends");
+    }
+}
+
+TEST(Lifecycle, DeactivatingOnTheEndScreenSavesTheFinishedGame) {
+    GameHarness game({.architecture = "ARM"});
+    game.startNewGame();
+    game.tap("Right_btn");
+    game.wait(10000);
+    game.ads().allremovedfuns();
+    game.ads().gotoAndStop("finalpages");
+    game.deactivate();
+
+    GameHarness next({.architecture = "ARM", .dataDir = game.dataDir});
+    next.continueGame();
+    EXPECT_EQ(next.label(), "f1");
+    EXPECT_TRUE(next.ads().gameStatus);
+    int countdown = next.ads().timeCnt;
+    next.wait(3000);
+    EXPECT_EQ(next.ads().timerunss, 13);
+    EXPECT_EQ(next.ads().timeCnt, countdown);
+    EXPECT_EQ(next.text("txt1"), "480");
+}
+
+}  // namespace
