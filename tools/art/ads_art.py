@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Generates the house-ad art: the maker's own "More Office Escape rooms
+coming soon" promotion, as a banner strip (standard 320 x 50 and smart
+800 x 50), an interstitial card and a rewarded-video animation, with the
+close button they share. Pictures go to art/pictures/ads/, timelines to
+art/clips/HouseAd*.json.
+
+    python3 tools/art/ads_art.py          # writes below art/
+
+The code finds these by name: the banner's labels "standard" and "smart",
+the covers' `countdown_txt`, `close` and (rewarded) `bar`, and the close
+button's labels "off" and "on". Output is deterministic.
+"""
+
+import json
+import os
+from xml.sax.saxutils import escape
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PICTURES = os.path.join(ROOT, "art", "pictures", "ads")
+CLIPS = os.path.join(ROOT, "art", "clips")
+FONT = "DejaVu Sans"
+STAGE_W, STAGE_H = 800, 480
+
+# The game's palette, so that the promotion looks like the game it promotes.
+TEAL = "#1f8a8a"
+TEAL_LIGHT = "#2fb5aa"
+TEAL_DARK = "#14605f"
+NIGHT = "#0f2a33"
+NIGHT_DARK = "#081820"
+INK = "#26323d"
+CREAM = "#fdf8ee"
+PALE = "#b9c6cf"
+GOLD = "#f4b835"
+GOLD_DARK = "#c98a12"
+WOOD = "#b07a4a"
+WOOD_DARK = "#7f532e"
+RED_DARK = "#a73733"
+GREY = "#a9b1b8"
+GREY_DARK = "#7c858d"
+LIGHT = "#ffe9a0"
+
+# Where the covers place their parts (stage pixels).
+CARD_X, CARD_Y, CARD_W, CARD_H = 140, 70, 520, 340
+SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 120, 60, 560, 315
+CLOSE_SIZE = 44
+PROMO_FRAMES = 150
+
+
+# ---------------------------------------------------------------- SVG pieces
+
+def svg_document(w, h, body, defs=""):
+    defs_block = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f"{defs_block}{body}</svg>\n")
+
+
+def write_picture(name, w, h, body, defs=""):
+    """Writes pictures/ads/<name>.svg and returns its path below pictures/."""
+    os.makedirs(PICTURES, exist_ok=True)
+    with open(os.path.join(PICTURES, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write(svg_document(w, h, body, defs))
+    return f"ads/{name}.svg"
+
+
+def vgrad(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def hgrad(gid, left, right):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{left}"/><stop offset="1" stop-color="{right}"/></linearGradient>')
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{o}/>'
+
+
+def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{o}/>'
+
+
+def line(x1, y1, x2, y2, stroke, sw, opacity=None):
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
+            f'stroke-linecap="round"{o}/>')
+
+
+def path(d, fill="none", stroke=None, sw=0, opacity=None):
+    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
+    o = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'<path d="{d}" fill="{fill}"{s}{o}/>'
+
+
+def text(x, y, s, size, fill, bold=True, anchor="middle"):
+    """Text whose baseline sits at y."""
+    weight = "bold" if bold else "normal"
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
+            f'text-anchor="{anchor}" fill="{fill}">{escape(s)}</text>')
+
+
+def star(cx, cy, r, fill):
+    """A four-pointed sparkle."""
+    k = r * 0.28
+    return path(f"M {cx} {cy - r} L {cx + k} {cy - k} L {cx + r} {cy} L {cx + k} {cy + k} "
+                f"L {cx} {cy + r} L {cx - k} {cy + k} L {cx - r} {cy} L {cx - k} {cy - k} Z", fill=fill)
+
+
+def ad_badge(x, y):
+    """The small "Ad" mark every house ad carries."""
+    return rect(x, y, 30, 17, GOLD, rx=4) + text(x + 15, y + 13, "Ad", 11, INK)
+
+
+def door(x, y, s, open_leaf=False):
+    """An office door with an EXIT sign, s pixels per unit, its frame's top-left corner at (x, y)."""
+    def u(v):
+        return round(v * s, 2)
+    body = (rect(x + u(14), y, u(52), u(16), "#1f9d4f", rx=u(2))
+            + text(x + u(40), y + u(12), "EXIT", u(10), "#ffffff")
+            + rect(x, y + u(20), u(80), u(120), WOOD_DARK, rx=u(3))
+            + rect(x + u(6), y + u(26), u(68), u(114), LIGHT))
+    if not open_leaf:
+        body += (rect(x + u(6), y + u(26), u(68), u(114), WOOD, stroke=WOOD_DARK, sw=u(1.5))
+                 + rect(x + u(14), y + u(34), u(52), u(34), "#bfe3ea", rx=u(2), stroke=WOOD_DARK, sw=u(1.5))
+                 + circle(x + u(64), y + u(88), u(3.5), GOLD, stroke=GOLD_DARK, sw=u(1)))
+    return body
+
+
+# ---------------------------------------------------------------- pictures
+
+def make_banners():
+    standard = (rect(0, 0, 320, 50, "url(#bg)")
+                + line(0, 1, 320, 1, GOLD, 2)
+                + door(12, 6, 0.27)
+                + text(44, 22, "More Office Escape rooms", 15, "#ffffff", anchor="start")
+                + text(44, 41, "coming soon", 14, GOLD, anchor="start")
+                + ad_badge(284, 27))
+    smart = (rect(0, 0, 800, 50, "url(#bg)")
+             + line(0, 1, 800, 1, GOLD, 2)
+             + door(150, 6, 0.27)
+             + star(128, 18, 7, GOLD) + star(660, 32, 6, GOLD) + star(676, 14, 4, "#ffffff")
+             + text(184, 33, "More Office Escape rooms", 21, "#ffffff", anchor="start")
+             + text(502, 33, "coming soon", 21, GOLD, anchor="start")
+             + ad_badge(760, 27))
+    defs = vgrad("bg", TEAL, TEAL_DARK)
+    return {"standard": write_picture("banner_standard", 320, 50, standard, defs),
+            "smart": write_picture("banner_smart", 800, 50, smart, defs)}
+
+
+def make_backdrop():
+    return write_picture("backdrop", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0b141c", opacity=0.88))
+
+
+def make_close_buttons():
+    r = CLOSE_SIZE / 2
+
+    def button(face, cross, rim):
+        return (circle(r, r, r - 1, face, stroke=rim, sw=2)
+                + line(r - 8, r - 8, r + 8, r + 8, cross, 4) + line(r + 8, r - 8, r - 8, r + 8, cross, 4))
+    return {"off": write_picture("close_off", CLOSE_SIZE, CLOSE_SIZE, button(GREY_DARK, GREY, GREY)),
+            "on": write_picture("close_on", CLOSE_SIZE, CLOSE_SIZE, button("#ffffff", RED_DARK, RED_DARK))}
+
+
+def make_interstitial_card():
+    w, h = CARD_W, CARD_H
+    body = (rect(6, 8, w - 6, h - 6, "#000000", rx=20, opacity=0.3)
+            + rect(0, 0, w - 6, h - 6, CREAM, rx=20, stroke=TEAL_DARK, sw=3)
+            + path(f"M 0 20 Q 0 0 20 0 L {w - 26} 0 Q {w - 6} 0 {w - 6} 20 L {w - 6} 70 L 0 70 Z", fill="url(#head)")
+            + text((w - 6) / 2, 46, "MORE OFFICE ESCAPE", 28, "#ffffff")
+            + ad_badge(16, 12)
+            + door(44, 96, 1.45)
+            + star(38, 120, 9, GOLD) + star(190, 104, 7, GOLD)
+            + text(350, 150, "New rooms", 32, INK)
+            + text(350, 190, "coming soon", 28, GOLD_DARK)
+            + text(350, 232, "Locks to open, codes to crack", 15, INK, bold=False)
+            + text(350, 256, "and new offices to escape", 15, INK, bold=False)
+            + rect(240, 280, 220, 36, TEAL, rx=18)
+            + text(350, 304, "Watch this space!", 17, "#ffffff"))
+    return write_picture("interstitial_card", w, h, body, vgrad("head", TEAL_LIGHT, TEAL_DARK))
+
+
+def make_rewarded_pictures():
+    p = {}
+    frame = (rect(0, 0, SCREEN_W + 20, SCREEN_H + 20, "#1b2730", rx=14, stroke=TEAL_LIGHT, sw=2)
+             + rect(10, 10, SCREEN_W, SCREEN_H, NIGHT_DARK))
+    p["frame"] = write_picture("video_frame", SCREEN_W + 20, SCREEN_H + 20, frame)
+    p["track"] = write_picture("progress_track", SCREEN_W, 12, rect(0, 0, SCREEN_W, 12, "#ffffff", rx=6, opacity=0.2))
+    p["bar"] = write_picture("progress_bar", SCREEN_W, 12, rect(0, 0, SCREEN_W, 12, GOLD, rx=6))
+    p["label"] = write_picture("video_label", 200, 22, ad_badge(0, 2) + text(38, 16, "Video ad", 13, PALE,
+                                                                              anchor="start"))
+
+    # The animation's pieces, in the screen's own space (560 x 315).
+    bg = (rect(0, 0, SCREEN_W, SCREEN_H, "url(#bg)")
+          + rect(0, 262, SCREEN_W, 53, "#06131a") + line(0, 262, SCREEN_W, 262, TEAL, 2, opacity=0.6)
+          + rect(330, 232, 150, 10, "#0b1e26") + rect(340, 242, 8, 20, "#0b1e26") + rect(462, 242, 8, 20, "#0b1e26")
+          + rect(368, 196, 54, 36, "#0b1e26", rx=3))
+    p["bg"] = write_picture("promo_bg", SCREEN_W, SCREEN_H, bg, vgrad("bg", NIGHT, NIGHT_DARK))
+    p["doorway"] = write_picture("promo_doorway", 120, 212, door(0, 0, 1.5, open_leaf=True))
+    leaf = (rect(0, 0, 102, 171, WOOD, stroke=WOOD_DARK, sw=2)
+            + rect(12, 12, 78, 51, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=2)
+            + rect(12, 80, 78, 78, "none", rx=3, stroke=WOOD_DARK, sw=1.5, opacity=0.5)
+            + circle(88, 93, 5, GOLD, stroke=GOLD_DARK, sw=1.5))
+    p["leaf"] = write_picture("promo_leaf", 102, 171, leaf)
+    p["glow"] = write_picture("promo_glow", 240, 50,
+                              path("M 50 0 L 190 0 L 240 50 L 0 50 Z", fill="url(#fl)", opacity=0.6),
+                              vgrad("fl", LIGHT, NIGHT_DARK))
+    p["title"] = write_picture("promo_title", 330, 34, text(165, 26, "More Office Escape rooms", 20, "#ffffff"))
+    p["soon"] = write_picture("promo_soon", 330, 46, text(165, 38, "coming soon", 36, GOLD))
+    tiles = {
+        "lock": (circle(32, 32, 13, "none", stroke=GOLD, sw=4) + rect(14, 30, 36, 26, GOLD, rx=4)
+                 + circle(32, 41, 4, INK) + rect(30, 42, 4, 8, INK)),
+        "dial": (circle(32, 34, 20, "none", stroke=PALE, sw=4) + circle(32, 34, 10, TEAL_LIGHT)
+                 + line(32, 34, 32, 18, "#ffffff", 3)),
+        "key": (circle(18, 34, 10, "none", stroke=GOLD, sw=4) + rect(26, 31, 28, 6, GOLD, rx=2)
+                + rect(44, 36, 5, 8, GOLD) + rect(50, 36, 4, 10, GOLD)),
+    }
+    for name, art in tiles.items():
+        p[name] = write_picture(f"promo_{name}", 64, 64, rect(0, 0, 64, 64, "#1b3944", rx=12,
+                                                               stroke=TEAL_LIGHT, sw=2) + art)
+    p["sparkle"] = write_picture("promo_sparkle", 30, 30, star(15, 15, 14, "#ffffff"))
+    return p
+
+
+# ---------------------------------------------------------------- timelines
+
+def write_clip(symbol, children, frames=1, labels=None, autoplay=True):
+    data = {"symbol": symbol}
+    if frames != 1:
+        data["frames"] = frames
+    if not autoplay:
+        data["autoplay"] = False
+    if labels:
+        data["labels"] = labels
+    data["children"] = children
+    os.makedirs(CLIPS, exist_ok=True)
+    with open(os.path.join(CLIPS, symbol + ".json"), "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def pic(picture, **props):
+    return {"picture": picture, **props}
+
+
+def countdown_text(x, y, width):
+    return {"name": "countdown_txt",
+            "text": {"width": width, "height": 28, "size": 18, "color": "#ffffff", "bold": True, "align": "centre"},
+            "value": "Ad", "x": x, "y": y}
+
+
+def pop_in(picture, x, y, start, size=64):
+    """A tile that pops up at `start` and stays until the loop ends."""
+    half = size / 2
+    return pic(picture, origin=[half, half], x=x, y=y, scale=0, **{"from": start},
+               keys=[{"frame": start + 8, "scale": 1.15}, {"frame": start + 12, "scale": 1.0}])
+
+
+def make_promo_clip(p):
+    # 5 s that loop: the door swings open and its light spills out, the title drops in,
+    # "coming soon" pulses, three puzzle tiles pop up, sparkles turn; then the door closes again.
+    door_x, door_y = 70, 50
+    leaf_x, leaf_y = door_x + 9, door_y + 39
+    end = PROMO_FRAMES
+    children = [
+        pic(p["bg"]),
+        pic(p["glow"], x=door_x - 60, y=door_y + 212, alpha=0,
+            keys=[{"frame": 20, "alpha": 0}, {"frame": 45, "alpha": 1}, {"frame": end - 25, "alpha": 1},
+                  {"frame": end, "alpha": 0}]),
+        pic(p["doorway"], x=door_x, y=door_y),
+        pic(p["leaf"], x=leaf_x, y=leaf_y,
+            keys=[{"frame": 20, "scaleX": 1.0}, {"frame": 45, "scaleX": 0.18}, {"frame": end - 25, "scaleX": 0.18},
+                  {"frame": end, "scaleX": 1.0}]),
+        pic(p["title"], origin=[165, 17], x=375, y=-30,
+            keys=[{"frame": 10, "y": -30}, {"frame": 24, "y": 66}, {"frame": 28, "y": 58}, {"frame": 32, "y": 62}]),
+        pic(p["soon"], origin=[165, 23], x=375, y=112, alpha=0, scale=0.6,
+            keys=[{"frame": 30, "alpha": 0, "scale": 0.6}, {"frame": 42, "alpha": 1, "scale": 1.0},
+                  {"frame": 80, "scale": 1.0}, {"frame": 92, "scale": 1.1}, {"frame": 104, "scale": 1.0}]),
+        pop_in(p["lock"], 290, 190, 55),
+        pop_in(p["dial"], 375, 190, 67),
+        pop_in(p["key"], 460, 190, 79),
+        pic(p["sparkle"], origin=[15, 15], x=200, y=60, scale=0.2, alpha=0,
+            keys=[{"frame": 40, "scale": 0.2, "alpha": 0, "rotation": 0},
+                  {"frame": 55, "scale": 1.2, "alpha": 1, "rotation": 90},
+                  {"frame": 70, "scale": 0.3, "alpha": 0, "rotation": 180}]),
+        pic(p["sparkle"], origin=[15, 15], x=520, y=140, scale=0.2, alpha=0,
+            keys=[{"frame": 95, "scale": 0.2, "alpha": 0, "rotation": 0},
+                  {"frame": 110, "scale": 1.0, "alpha": 1, "rotation": 90},
+                  {"frame": 125, "scale": 0.3, "alpha": 0, "rotation": 180}]),
+    ]
+    write_clip("HouseAdPromo", children, frames=PROMO_FRAMES)
+
+
+def make_clips(banners, backdrop, close, card, rv):
+    write_clip("HouseAdBanner", [pic(banners["standard"], to=1), pic(banners["smart"], **{"from": 2})],
+               frames=2, labels={"standard": 1, "smart": 2}, autoplay=False)
+    write_clip("HouseAdClose", [pic(close["off"], to=1), pic(close["on"], **{"from": 2})],
+               frames=2, labels={"off": 1, "on": 2}, autoplay=False)
+    close_at = {"clip": "HouseAdClose", "name": "close"}
+    write_clip("HouseAdInterstitial", [
+        pic(backdrop),
+        pic(card, x=CARD_X, y=CARD_Y),
+        countdown_text(CARD_X, CARD_Y + CARD_H + 10, CARD_W),
+        {**close_at, "x": CARD_X + CARD_W - 6 - CLOSE_SIZE / 2, "y": CARD_Y - CLOSE_SIZE / 2},
+    ])
+    write_clip("HouseAdRewarded", [
+        pic(backdrop),
+        pic(rv["frame"], x=SCREEN_X - 10, y=SCREEN_Y - 10),
+        {"name": "promo", "clip": "HouseAdPromo", "x": SCREEN_X, "y": SCREEN_Y, "mask": [0, 0, SCREEN_W, SCREEN_H]},
+        pic(rv["label"], x=SCREEN_X - 10, y=SCREEN_Y - 36),
+        pic(rv["track"], x=SCREEN_X, y=SCREEN_Y + SCREEN_H + 20),
+        pic(rv["bar"], name="bar", x=SCREEN_X, y=SCREEN_Y + SCREEN_H + 20, scaleX=0),
+        countdown_text(SCREEN_X, SCREEN_Y + SCREEN_H + 40, SCREEN_W),
+        {**close_at, "x": SCREEN_X + SCREEN_W + 10 - CLOSE_SIZE / 2, "y": SCREEN_Y - 10 - CLOSE_SIZE / 2},
+    ])
+
+
+def main():
+    rv = make_rewarded_pictures()
+    make_promo_clip(rv)
+    make_clips(make_banners(), make_backdrop(), make_close_buttons(), make_interstitial_card(), rv)
+
+
+if __name__ == "__main__":
+    main()
