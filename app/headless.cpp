@@ -1,10 +1,12 @@
 #include "app/headless.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "game/game.h"
 #include "runtime/clip_registry.h"
 #include "runtime/driver.h"
+#include "runtime/house_ads.h"
 #include "runtime/recording_platform.h"
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
@@ -22,7 +24,8 @@ json storeValue(const rt::StoreValue& v) {
 
 /// The commands that reach the device layers and the save store.
 void addDeviceCommands(rt::Driver& driver, rt::Runtime& runtime, rt::RecordingPlatform& devices,
-                       rt::Renderer& renderer, rt::SaveStore& store) {
+                       rt::HouseAds& ads, const std::string& adsModeFile, rt::Renderer& renderer,
+                       rt::SaveStore& store) {
     driver.addCommand("screenshot", [&](const rt::Driver::Args& a) {
         if (a.size() != 1) throw rt::DriverError("usage: screenshot FILE");
         if (!renderer.savePng(runtime.stage(), a[0])) throw rt::DriverError("could not write \"" + a[0] + "\"");
@@ -46,6 +49,7 @@ void addDeviceCommands(rt::Driver& driver, rt::Runtime& runtime, rt::RecordingPl
         runtime.processInput();
         return json::object();
     });
+    driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, adsModeFile));
 }
 
 }  // namespace
@@ -56,7 +60,12 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
     game::GameContext context{store};
     rt::ClipRegistry registry;
     game::registerClips(registry, context);
-    rt::Runtime runtime(art, registry, devices.platform());
+    // The ads mode set by the driver's `ads` command lasts to the next start.
+    const std::string adsModeFile = (std::filesystem::path(store.path()).parent_path() / "ads-mode").string();
+    rt::HouseAds ads(rt::readAdsMode(adsModeFile));
+    rt::Runtime runtime(art, registry,
+                        {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, devices.rate});
+    ads.attach(runtime);
     rt::Renderer renderer(art, rt::StageConfig::width, rt::StageConfig::height);
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
         return renderer.pixelOverlap(a, b);
@@ -65,7 +74,7 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
 
     rt::Driver driver(runtime);
     driver.setStateFields([&] { return game::stateFields(runtime); });
-    addDeviceCommands(driver, runtime, devices, renderer, store);
+    addDeviceCommands(driver, runtime, devices, ads, adsModeFile, renderer, store);
     driver.run(std::cin, std::cout);
     game::beforeQuit(runtime);
     return 0;

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
+#include "runtime/house_ads.h"
 #include "runtime/linux/linux_browser.h"
 #include "runtime/linux/linux_network.h"
 #include "runtime/recording_platform.h"
@@ -28,13 +29,14 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     }
     rt::LinuxNetwork network;
     rt::LinuxBrowser browser;
-    rt::RecordingAds ads;
+    rt::HouseAds ads;
     rt::RecordingRatePrompt rate;
 
     game::GameContext context{store};
     rt::ClipRegistry registry;
     game::registerClips(registry, context);
     rt::Runtime runtime(art, registry, {*sound, lifecycle, network, browser, ads, rate});
+    ads.attach(runtime);
     rt::Renderer renderer(art, window->width(), window->height());
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
         return renderer.pixelOverlap(a, b);
