@@ -66,6 +66,12 @@ void GameHarness::continueGame() {
     tap("loadbtn");
 }
 
+void GameHarness::setNetwork(bool up) {
+    devices.network.list = {{"eth0", up}};
+    runtime->input().push({.kind = rt::InputKind::NetworkChange});
+    runtime->processInput();
+}
+
 game::Ads& GameHarness::ads() { return game::ads(*runtime->stage().mainTimeline()); }
 
 std::string GameHarness::label() { return ads().currentLabel(); }

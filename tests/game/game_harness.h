@@ -51,6 +51,8 @@ public:
     void continueGame();
     void deactivate() { run("app deactivate"); }
     void activate() { run("app activate"); }
+    /// The one network interface goes up or down, and the system tells the game.
+    void setNetwork(bool up);
 
     game::Ads& ads();
     std::string label();
