@@ -165,7 +165,8 @@ Rect DisplayObject::stageBounds() const {
 
 bool DisplayObject::hitsOwnContent(Point stagePoint) const {
     Rect own = ownContentBounds();
-    return !own.empty() && own.contains(globalToLocal(stagePoint));
+    Matrix m = stageMatrix();
+    return !own.empty() && m.invertible() && own.contains(m.inverted().apply(stagePoint));
 }
 
 Point DisplayObject::pointerPosition() const {

@@ -53,6 +53,9 @@ struct Event {
     DisplayObject* currentTarget = nullptr;  ///< whose listener runs now
     Point stagePoint;                        ///< pointer position in stage pixels
     std::string key;                         ///< key name for Key events ("back", "menu", "a")
+    /// Ends the bubbling after the current object's listeners (a modal cover keeps its touches).
+    void stopPropagation() const { stopped = true; }
+    mutable bool stopped = false;
 };
 
 using Listener = std::function<void(const Event&)>;

@@ -54,6 +54,8 @@ struct Matrix {
         return {a * inner.a + c * inner.b,   b * inner.a + d * inner.b,  a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d,   a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
+    /// False for a transform that flattens everything (a scale of 0): nothing can be hit through it.
+    bool invertible() const { return a * d - b * c != 0; }
     Matrix inverted() const {
         double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};

@@ -197,6 +197,9 @@ void HouseAds::showCover(FullScreenAd kind) {
             if (closeWorks()) closeFullScreen();
         });
     if (rewarded) clip->on(EventType::EnterFrame, "progress", [this](const Event&) { showProgress(); });
+    // The cover keeps its touches: not even the stage's own listeners hear them.
+    for (EventType t : {EventType::TouchDown, EventType::TouchUp, EventType::Click, EventType::PointerMove})
+        clip->on(t, "modal", [](const Event& e) { e.stopPropagation(); });
     showCountdown();
     runtime_->input().push({.kind = InputKind::Deactivate});
     raise(&AdEvents::screenPresented);

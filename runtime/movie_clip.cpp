@@ -192,8 +192,9 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(int placementIndex, int fram
 Rect MovieClip::ownContentBounds() const { return graphics_.bounds(); }
 
 bool MovieClip::hitsOwnContent(Point stagePoint) const {
-    if (graphics_.empty()) return false;
-    return graphics_.bounds().contains(globalToLocal(stagePoint));
+    Matrix m = stageMatrix();
+    if (graphics_.empty() || !m.invertible()) return false;
+    return graphics_.bounds().contains(m.inverted().apply(stagePoint));
 }
 
 }  // namespace rt

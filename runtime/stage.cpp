@@ -31,7 +31,7 @@ DisplayObject* resolveTarget(DisplayObject& leaf, const Stage& stage) {
 
 DisplayObject* search(DisplayObject& obj, Point p, const Stage& stage) {
     if (!obj.visible()) return nullptr;
-    if (obj.mask() && !obj.mask()->contains(obj.globalToLocal(p))) return nullptr;
+    if (obj.mask() && (!obj.stageMatrix().invertible() || !obj.mask()->contains(obj.globalToLocal(p)))) return nullptr;
     const auto& kids = obj.children();
     for (size_t i = kids.size(); i-- > 0;)
         if (DisplayObject* t = search(*kids[i], p, stage)) return t;
@@ -66,9 +66,10 @@ void Stage::dispatchBubbling(EventType type, DisplayObject* target, Point p) {
     std::vector<std::shared_ptr<DisplayObject>> path;
     for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->shared_from_this());
     if (path.empty() || path.back().get() != this) path.push_back(shared_from_this());
+    Event e{.type = type, .target = target, .stagePoint = p};
     for (const auto& o : path) {
-        Event e{.type = type, .target = target, .stagePoint = p};
         o->notify(e);
+        if (e.stopped) break;
     }
 }
 

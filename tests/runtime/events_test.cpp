@@ -85,6 +85,18 @@ TEST_F(EventsTest, RoutingTable) {
     }
 }
 
+TEST_F(EventsTest, StoppedEventGoesNoFurtherUp) {
+    root.child("cover")->on(rt::EventType::TouchUp, "keep", [](const rt::Event& e) { e.stopPropagation(); });
+    tapAt(130, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"cover down target cover", "cover click target cover"}));
+}
+
+TEST_F(EventsTest, ZeroScaledObjectTakesNoTouch) {
+    root.child("cover")->setScale(0);
+    tapAt(130, 10);
+    EXPECT_EQ(log.front(), "right down target right");
+}
+
 TEST_F(EventsTest, ClickOnlyWhenDownAndUpHitTheSameObject) {
     scene.runtime->stage().pressAt({10, 10});
     scene.runtime->stage().releaseAt({110, 10});
