@@ -14,8 +14,8 @@ Rect SpriteBatch::sampleBounds() const {
 }
 
 double SpriteBatch::blurMargin() const {
-    // A box of size b reaches b / 2 pixels to each side, once per pass.
-    return blur_ > 0 ? std::max(1, blurQuality_) * std::ceil(blur_ / 2) : 0;
+    // A box of size b reaches floor(b / 2) + 1 pixels to each side, once per pass, as the renderer blurs.
+    return blur_ > 0 ? std::max(1, blurQuality_) * (std::floor(blur_ / 2) + 1) : 0;
 }
 
 Rect SpriteBatch::ownContentBounds() const {

@@ -49,10 +49,15 @@ private:
         Bitmap bitmap;
         uint64_t lastUsed = 0;
     };
+    /// An art file name, or an absolute path as it stands.
+    std::string pathOf(const std::string& file) const;
     RsvgHandle* handle(const std::string& file);
+    cairo_surface_t* png(const std::string& file);
+    bool drawPng(cairo_t* cr, const std::string& file, const Rect& area);
 
     const ArtLibrary& art_;
     std::map<std::string, std::unique_ptr<RsvgHandle, GObjectDeleter>> handles_;
+    std::map<std::string, Surface> pngs_;
     std::set<std::string> unreadable_;
     std::map<Key, Entry> bitmaps_;
     uint64_t frame_ = 0;

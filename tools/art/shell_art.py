@@ -707,6 +707,8 @@ def make_small_clips(p, b):
     write_clip("ShellContinueButton", [pic(p["continue_off"], to=1), pic(p["continue_on"], **{"from": 2})],
                frames=2, autoplay=False)
     # The sound toggle: frame 1 sound on, frame 2 sound off.
+    # The falling snow of the title screen: a component that builds its own layers.
+    write_clip("SnowEffect", [])
     write_clip("ShellSoundToggle", [pic(p["sound_on"], to=1), pic(p["sound_off"], **{"from": 2})], frames=2,
                autoplay=False)
     # Self-handling close buttons of the two menu panels.
@@ -820,6 +822,7 @@ def make_main_timeline(b, screens):
     children = [
         clip("intro", "Symbol1copy15_27", **span(1, 1)),
         pic(screens["title"], **span(2, 2)),
+        clip("snow", "SnowEffect", **span(2, 2)),
         pic(screens["instructions"], **span(3, 3)),
         pic(screens["end"], **span(13, 13)),
     ]
