@@ -34,6 +34,10 @@ class Failure(Exception):
     pass
 
 
+# Where the close control of a full-screen ad stands, in stage pixels (its "close" child in art/clips/HouseAdInterstitial.json).
+AD_CLOSE = (654, 70)
+
+
 def wait_for(what, timeout_s, probe, interval_s=0.2):
     """Calls `probe` until it returns something true; fails naming `what` after `timeout_s`."""
     end = time.monotonic() + timeout_s
@@ -136,8 +140,15 @@ class Check:
         print(f"window open and drawn after {time.monotonic() - self.opened_at:.1f} s")
 
     def reach_title(self):
-        # The intro holds for 4 s before the title screen.
-        time.sleep(max(0.0, self.opened_at + 5.0 - time.monotonic()))
+        # The intro holds for 4 s, plays for about 8 s and shows the start-up ad near its end;
+        # the ad's close control works after 5 s.
+        time.sleep(max(0.0, self.opened_at + 19.0 - time.monotonic()))
+        before = self.grab("start-up ad")
+        x, y = AD_CLOSE
+        left, top = self.screen.geometry(self.window)[:2]
+        self.screen.click(left + x, top + y)
+        self.wait("the start-up ad to close", 10, lambda: self.grab("after the ad").difference(before) > 4)
+        print("the start-up ad closed")
         return self.settled("title")
 
     def resize(self, size, full):
