@@ -218,3 +218,22 @@ TEST(Lifecycle, DeactivatingOnTheEndScreenSavesTheFinishedGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StateDump, NamesEveryStateFieldWithItsValue) {
+    GameHarness game;
+    game.startNewGame();
+    nlohmann::json fields = game.fields();
+    for (const game::StateField& f : MyVar::fields()) EXPECT_TRUE(fields.contains(std::string(f.name))) << f.name;
+    for (const char* name : {"gametimeStart", "gametimePause", "gameStatus", "timedeactive", "adStatus", "once",
+                             "ef_mut", "array", "total", "timerunss", "min", "sec", "score", "timeCnt", "zm",
+                             "smartVis1", "smartVis2", "hasWifi"})
+        EXPECT_TRUE(fields.contains(name)) << name;
+    EXPECT_EQ(fields["pframe"], "main");
+    EXPECT_EQ(fields["timeCnt"], 480);
+    EXPECT_EQ(fields["once"], true);
+    EXPECT_EQ(fields["bgSndObj"], "bgSound");
+}
+
+}  // namespace
