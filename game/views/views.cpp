@@ -1,0 +1,33 @@
+#include "game/views/views.h"
+
+#include <string>
+#include <vector>
+
+#include "game/views/hotspot_rules.h"
+#include "game/views/view_containers.h"
+#include "game/views/view_controller.h"
+#include "runtime/clip_registry.h"
+
+namespace game {
+
+namespace {
+
+std::vector<std::string> expectedChildren(const ControllerSpec& spec) {
+    std::vector<std::string> names;
+    for (size_t k = 1; k <= spec.hotspots.size(); ++k) names.push_back("m" + std::to_string(k));
+    names.insert(names.end(), spec.otherChildren.begin(), spec.otherChildren.end());
+    return names;
+}
+
+}  // namespace
+
+void registerViews(rt::ClipRegistry& registry) {
+    registry.add<ViewContainer>("Symbol121_682", {.children = {"dor", "Down_btn"}});
+    registry.add<NestedContainer>("Symbol18_517", {.children = {"dor", "dd_btn"}, .minFrames = 3});
+    for (const ControllerSpec& spec : controllerSpecs())
+        registry.addFactory(
+            spec.className, [&spec] { return std::make_shared<ViewController>(spec); },
+            {.children = expectedChildren(spec)});
+}
+
+}  // namespace game
