@@ -13,14 +13,15 @@
 // (`DisabledFunc` / `EnabledFunc`): a take holds it for about 1.6 s.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/display_object.h"
+
 namespace rt {
-class DisplayObject;
 class MovieClip;
 }  // namespace rt
 
@@ -35,6 +36,9 @@ inline constexpr int kCard = 34;     ///< counted: MyVar::IconCount1
 inline constexpr int kGlass = 35;    ///< counted: MyVar::IconCount2
 inline constexpr int kGlasses = 45;  ///< the four glasses with the poured drinks
 
+/// The counter of a counted object (MyVar::IconCount, IconCount1, IconCount2), or null for any other.
+int* countOf(int n);
+
 /// The object number attached to each icon `md<n>` and to the big picture `called`.
 struct ObjectId {
     int id = 0;
@@ -46,8 +50,8 @@ public:
     Inventory(const Inventory&) = delete;
     Inventory& operator=(const Inventory&) = delete;
 
-    std::vector<int> array;                          ///< object numbers held, newest first; saved
-    int total = kObjectCount;                        ///< number of icons
+    // The objects held are the main timeline's `array` (newest first, saved with the game);
+    // `total` there is the number of icons. These are the inventory's working fields:
     int zm = 0;                                      ///< tweens finished in the take's first phase
     std::weak_ptr<rt::DisplayObject> anothermov;     ///< the icon touched last
     std::string ans;                                 ///< its object number, as text
@@ -67,7 +71,7 @@ public:
     /// End of the pulse: the count of the object `called` shows goes up by one.
     void same_funloops();
 
-    // Count texts of icons 33, 34 and 35 (count_texts.cpp).
+    // Count texts of icons 33, 34 and 35 (take.cpp).
     void same_obj_funs();
     void icon_text();
     void icon_text1();
@@ -120,25 +124,30 @@ public:
     /// Gives the paging arrows their handlers.
     void armArrows();
 
-    /// The end of the game: no icon can be selected any more.
+    /// The end of the game (the inventory side of `allremovedfuns`): no icon can be selected any more.
     void switchOff();
-    /// The working fields back to their start values: nothing held, nothing selected.
+    /// The working fields back to their start values: nothing selected, no take under way.
     void reset();
-    /// array, total, zm and ans by name, for the driver's `state`.
+    /// zm and ans by name, for the driver's `state`.
     nlohmann::json stateFields() const;
 
 private:
     rt::MovieClip* content() const;
     rt::MovieClip* icon(int n) const;
     rt::MovieClip* marker(int slot) const;
+    /// A listener that runs `fn` while the main timeline, and so this inventory, exists.
+    rt::Listener whileAlive(std::function<void()> fn);
     /// Every icon to frame 1 without filters, and the used slot markers to frame 1.
     void clearLooks();
-    void removeObject(int n);
-    void flyToCentre();
-    void sparkle();
+    void refreshCount(int n);
+    // The steps of the take animation after its first tweens.
+    void centreReached();
     void flyToStrip();
-    void pulse();
-    int panelFrameFor(int n) const;
+    void parkBigPicture();
+    /// The inspection panel's frame of object n, or 0 when it has none.
+    static int panelFrameFor(int n);
+    void openInspection(int n);
+    void removeObject(int n);
     void movePage(double by);
 
     Ads& root_;

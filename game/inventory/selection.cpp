@@ -1,0 +1,144 @@
+// The set-up of the strip for a started or continued game, selecting an icon,
+// the inspection panel and the glasses hand-out.
+#include <algorithm>
+#include <string>
+
+#include "game/inventory/inventory.h"
+#include "game/inventory/inventory_clips.h"
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+#include "runtime/movie_clip.h"
+
+namespace game {
+
+namespace {
+
+/// The inspection panel: closed on frame 1 at (1000, 0), open at (0, 0) on one object's frame.
+constexpr int kPanelClosed = 1;
+constexpr int kGlassesFrame = 5;
+constexpr rt::Point kPanelClosedAt{1000, 0};
+
+bool anyDrinkPoured() {
+    return MyVar::juice_hitted1 || MyVar::juice_hitted2 || MyVar::coffee_hitted || MyVar::tea_hitted;
+}
+
+bool isDrink(int n) { return n >= 37 && n <= 40; }
+
+}  // namespace
+
+rt::Listener Inventory::whileAlive(std::function<void()> fn) {
+    // The inventory lives exactly as long as its main timeline.
+    return [root = root_.weak(), fn = std::move(fn)](const rt::Event&) {
+        if (root.lock()) fn();
+    };
+}
+
+void Inventory::rebuild() {
+    funloop();
+    inventrys();
+    same_obj_funs();
+}
+
+void Inventory::inventrys() {
+    for (int n = 1; n <= root_.total; ++n) {
+        rt::MovieClip* each = icon(n);
+        if (!each) continue;
+        each->values<ObjectId>().id = n;
+        makeButton(*each);
+        each->on(rt::EventType::TouchDown, "pannalscontentclicks", whileAlive([this, n] { pannalscontentclicks(n); }));
+    }
+    if (rt::DisplayObject* close = root_.part("panel.btn")) {
+        makeButton(*close);
+        close->on(rt::EventType::TouchDown, "btncloserfuns", whileAlive([this] { btncloserfuns(); }));
+    }
+}
+
+void Inventory::handOutGlasses() {
+    if (!anyDrinkPoured() || MyVar::glassNum != 0) return;
+    MyVar::glassNum = 1;
+    subtakeInv(kGlasses);
+}
+
+void Inventory::pannalscontentclicks(int n) {
+    rt::MovieClip* touched = icon(n);
+    if (!touched) return;
+    ans = touched->name().substr(2);
+    anothermov = touched->weak();
+    if (rt::MovieClip* called = root_.partClip("called")) {
+        dummymovieclip = called->weak();
+        called->values<ObjectId>().id = touched->values<ObjectId>().id;
+        called->gotoAndStop(n);
+    }
+    prev();
+    touched->gotoAndStop(2);
+    auto held = std::find(root_.array.begin(), root_.array.end(), n);
+    if (held != root_.array.end())
+        if (rt::MovieClip* slot = marker(static_cast<int>(held - root_.array.begin()))) slot->gotoAndStop(2);
+    same_obj_funs();
+    openInspection(n);
+}
+
+bool Inventory::isSelected(int n) const {
+    rt::MovieClip* strip = content();
+    auto* each = strip ? strip->childAs<rt::MovieClip>("md" + std::to_string(n)) : nullptr;
+    return each && each->currentFrame() == 2;
+}
+
+void Inventory::prev() {
+    for (int n = 1; n <= root_.total; ++n)
+        if (rt::MovieClip* each = icon(n)) each->gotoAndStop(1);
+    for (size_t slot = 0; slot < root_.array.size(); ++slot)
+        if (rt::MovieClip* place = marker(static_cast<int>(slot))) place->gotoAndStop(1);
+}
+
+void Inventory::clearLooks() {
+    prev();
+    for (int n = 1; n <= root_.total; ++n)
+        if (rt::MovieClip* each = icon(n)) each->setFilters({});
+}
+
+int Inventory::panelFrameFor(int n) {
+    switch (n) {
+        case 6: return 2;    // camera
+        case 21: return 3;   // water
+        case 27: return 4;   // pen
+        case 37: case 38: case 39: case 40: case kGlasses: return kGlassesFrame;  // drinks and glasses
+        case 15: return 6;   // card machine
+        case 17: return 7;   // tube
+        case 1: return 8;    // liquid
+        case 10: return 9;   // slide
+        default: return 0;
+    }
+}
+
+void Inventory::openInspection(int n) {
+    int frame = panelFrameFor(n);
+    rt::MovieClip* panel = frame ? root_.partClip("panel") : nullptr;
+    if (!panel) return;
+    int shown = panel->currentFrame();
+    // While another object's inspection is open, selecting only selects: the object is for use in it.
+    // The drinks open the glasses' frame only until the first one is poured; then the glasses do.
+    bool opens = isDrink(n) ? shown == kPanelClosed && !anyDrinkPoured() : shown == kPanelClosed || shown == frame;
+    if (!opens) return;
+    panel->setPosition(0, 0);
+    panel->gotoAndStop(frame);
+}
+
+void Inventory::btncloserfuns() {
+    rt::MovieClip* panel = root_.partClip("panel");
+    if (!panel) return;
+    if (panel->currentFrame() == kGlassesFrame) {
+        handOutGlasses();
+        if (MyVar::glassNum == 1) glassVis();
+    }
+    prev();
+    panel->setPosition(kPanelClosedAt.x, kPanelClosedAt.y);
+    panel->gotoAndStop(kPanelClosed);
+    if (!MyVar::pframe.empty()) root_.gotoAndStop(MyVar::pframe);
+}
+
+void Inventory::glassVis() {
+    if (rt::MovieClip* glasses = icon(kGlasses)) markPouredGlasses(*glasses);
+}
+
+}  // namespace game

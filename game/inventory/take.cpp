@@ -1,0 +1,186 @@
+// Taking objects: the fly-in of a new object, the pulse of one more counted
+// piece, the layout of the strip and the count texts.
+#include <iostream>
+#include <string>
+
+#include "game/inventory/inventory.h"
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+#include "runtime/movie_clip.h"
+#include "runtime/runtime.h"
+#include "runtime/text_field.h"
+
+namespace game {
+
+namespace {
+
+/// Where the take animation shows the object large, and where it lands (the first slot).
+constexpr rt::Point kCentre{390, 200};
+constexpr rt::Point kFirstSlot{40, 90};
+/// The height inside the strip at which a new icon waits for the layout.
+constexpr double kWaitingIconY = 74.2;
+/// Parking place of the big picture and the sparkle outside the animations.
+constexpr double kParkedX = -500;
+
+}  // namespace
+
+int* countOf(int n) {
+    switch (n) {
+        case kCoin: return &MyVar::IconCount;
+        case kCard: return &MyVar::IconCount1;
+        case kGlass: return &MyVar::IconCount2;
+        default: return nullptr;
+    }
+}
+
+void Inventory::subtakeInv(int n) {
+    root_.DisabledFunc();
+    root_.playSound("object");
+    root_.array.insert(root_.array.begin(), n);
+    clearLooks();
+    if (rt::MovieClip* taken = icon(n)) taken->setY(kWaitingIconY);
+    rt::MovieClip* called = root_.partClip("called");
+    rt::DisplayObject* drops = root_.part("drops");
+    rt::MovieClip* strip = content();
+    if (!called || !drops || !strip) return newscale();  // nothing to animate: just lay out
+    called->setAlpha(1);
+    called->setVisible(true);
+    called->gotoAndStop(n);
+    rt::Point touch = root_.pointerPosition();
+    called->setPosition(touch.x, touch.y);
+    called->setScale(0);
+    drops->setPosition(kCentre.x, kCentre.y);
+    drops->setAlpha(0);
+    drops->setScale(1.2);
+    rt::Tweener& tweens = root_.runtime().tweens();
+    tweens.to(*strip, 0.2, {.y = 0});
+    tweens.to(*drops, 0.3, {.alpha = 0.7}, rt::Ease::QuadOut, [this] { centreReached(); });
+    tweens.to(*called, 0.3, {.x = kCentre.x, .y = kCentre.y, .scale = 1.5}, rt::Ease::QuadOut,
+              [this] { centreReached(); });
+}
+
+void Inventory::centreReached() {
+    if (++zm < 2) return;  // the sparkle's fade and the picture's flight both end here
+    zm = 0;
+    rt::DisplayObject* called = root_.part("called");
+    rt::DisplayObject* drops = root_.part("drops");
+    if (!called || !drops) return newscale();
+    drops->setPosition(called->x(), called->y());
+    drops->setScale(1.2);
+    root_.runtime().tweens().to(*drops, 0.3, {.scale = 1, .alpha = 1}, rt::Ease::BounceOut, [this] {
+        root_.runtime().clock().after(100, root_.weak(), [this] { flyToStrip(); });
+    });
+}
+
+void Inventory::flyToStrip() {
+    rt::DisplayObject* called = root_.part("called");
+    rt::DisplayObject* drops = root_.part("drops");
+    if (!called || !drops) return newscale();
+    drops->setX(kParkedX);
+    root_.runtime().tweens().to(*called, 0.4, {.x = kFirstSlot.x, .y = kFirstSlot.y, .scale = 0.4},
+                                rt::Ease::SineIn, [this] {
+                                    parkBigPicture();
+                                    newscale();
+                                });
+}
+
+void Inventory::parkBigPicture() {
+    if (rt::DisplayObject* called = root_.part("called")) {
+        called->setFilters({});
+        called->setX(kParkedX);
+        called->setScale(1);
+    }
+    if (rt::DisplayObject* drops = root_.part("drops")) drops->setX(kParkedX);
+}
+
+void Inventory::newscale() {
+    funloop();
+    rt::MovieClip* newest = root_.array.empty() ? nullptr : icon(root_.array.front());
+    if (!newest) return root_.EnabledFunc();
+    newest->setScale(0.8);
+    root_.runtime().tweens().to(*newest, 0.5, {.scale = 1}, rt::Ease::BounceOut, [this] { root_.EnabledFunc(); });
+}
+
+void Inventory::subtakeInv1(int n) {
+    if (!countOf(n)) {
+        // Only a counted object's pulse ends by releasing the input lock.
+        std::cerr << "inventory: subtakeInv1(" << n << ") is only for the counted objects 33, 34 and 35\n";
+        return;
+    }
+    root_.DisabledFunc();
+    root_.playSound("object");
+    clearLooks();
+    rt::MovieClip* called = root_.partClip("called");
+    rt::DisplayObject* drops = root_.part("drops");
+    if (!called || !drops) return same_funloops();
+    called->setAlpha(1);
+    called->setVisible(true);
+    called->gotoAndStop(n);
+    called->setPosition(kCentre.x, kCentre.y);
+    called->setScale(1);
+    drops->setPosition(kCentre.x, kCentre.y);
+    rt::Tweener& tweens = root_.runtime().tweens();
+    tweens.to(*called, 0.4, {.scale = 1.8}, rt::Ease::QuadOut, [this] {
+        rt::DisplayObject* big = root_.part("called");
+        if (!big) return same_funloops();
+        root_.runtime().tweens().to(*big, 0.4, {.scale = 1}, rt::Ease::QuadOut, [this] {
+            parkBigPicture();
+            same_funloops();
+        });
+    });
+}
+
+void Inventory::same_funloops() {
+    rt::MovieClip* called = root_.partClip("called");
+    int shown = called ? called->currentFrame() : 0;
+    int* count = countOf(shown);
+    if (!count) return;
+    ++*count;
+    refreshCount(shown);
+    funloop();
+    root_.EnabledFunc();
+}
+
+void Inventory::takeCountedPiece(int n) {
+    int* count = countOf(n);
+    if (!count) {
+        std::cerr << "inventory: object " << n << " is not counted; taken as a new object\n";
+        return subtakeInv(n);
+    }
+    if (*count <= 0) {
+        ++*count;
+        refreshCount(n);
+        subtakeInv(n);
+    } else {
+        refreshCount(n);  // still the old count: the pulse adds the piece at its end
+        subtakeInv1(n);
+    }
+}
+
+void Inventory::funloop() {
+    for (size_t slot = 0; slot < root_.array.size(); ++slot) {
+        rt::MovieClip* held = icon(root_.array[slot]);
+        rt::MovieClip* place = marker(static_cast<int>(slot));
+        if (held && place) held->setPosition(place->x(), place->y());
+    }
+}
+
+void Inventory::refreshCount(int n) {
+    const int* count = countOf(n);
+    rt::MovieClip* counted = count ? icon(n) : nullptr;
+    if (!counted) return;
+    if (auto* text = counted->childAs<rt::TextField>("gtxt")) text->setText(std::to_string(*count));
+    else std::cerr << "inventory: icon \"md" << n << "\" has no count text \"gtxt\"\n";
+}
+
+void Inventory::same_obj_funs() {
+    icon_text();
+    icon_text1();
+    icon_text2();
+}
+
+void Inventory::icon_text() { refreshCount(kCoin); }
+void Inventory::icon_text1() { refreshCount(kCard); }
+void Inventory::icon_text2() { refreshCount(kGlass); }
+
+}  // namespace game
