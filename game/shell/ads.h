@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/inventory/inventory.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
@@ -59,9 +60,6 @@ public:
     int timeCnt = 0;             ///< seconds left until the next ad break; saved
     rt::TimerHandle tInt;        ///< the ad countdown's repeating 1000 ms timer; at most one runs
 
-    // Working field of the inventory's take animation.
-    int zm = 0;
-
     // Sound.
     std::string bgSndObj;        ///< the background music's sound name, set by the first-entry set-up
     std::string subSoundObj;     ///< the last effect played
@@ -72,6 +70,10 @@ public:
     bool smartVis1 = false;      ///< a smart banner was requested and no ad request has failed since
     bool smartVis2 = false;      ///< the standard fallback banner is in place
     bool hasWifi = false;        ///< the last connectivity scan found an active interface
+
+    /// The strip of held objects: taking, selection, the inspection panel, removals.
+    Inventory& inventory() { return inventory_; }
+    const Inventory& inventory() const { return inventory_; }
 
     // Screen flow and lifecycle (screen_flow.cpp).
     void playNow1();
@@ -99,8 +101,6 @@ public:
     void Down_btnFun();
     /// The first-entry set-up of a started or continued game; does nothing once it has run.
     void coomonfunscalls();
-    /// Deselects: every icon and every used slot marker of the inventory strip back to frame 1.
-    void prev();
 
     // Play clock, ad countdown and end of the game (play_clock.cpp).
     void gametimer();
@@ -199,6 +199,7 @@ private:
     rt::SaveStore& store() const;
 
     GameContext& context_;
+    Inventory inventory_{*this};
 };
 
 /// The main timeline, reached from any object on stage.

@@ -16,7 +16,7 @@ constexpr double kHiddenByHome = -750;
 
 void Ads::menubtnFun() {
     playSound("button");
-    prev();
+    inventory_.prev();
     gametimePause = true;
     if (rt::DisplayObject* menu = part("menubg")) menu->setY(kShown);
 }
@@ -29,7 +29,7 @@ void Ads::menuTween() {
 
 void Ads::mg_btn() {
     playSound("button");
-    prev();
+    inventory_.prev();
     gametimeStart = false;
     destroyAd();
     stopAllSounds();

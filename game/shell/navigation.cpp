@@ -57,13 +57,13 @@ void Ads::setArrowsFor(const std::string& label) {
 
 void Ads::Right_btnFun() {
     playSound("button");
-    prev();
+    inventory_.prev();
     goThrough(viewAt(currentFrame()).right);
 }
 
 void Ads::Left_btnFun() {
     playSound("button");
-    prev();
+    inventory_.prev();
     goThrough(viewAt(currentFrame()).left);
 }
 
@@ -73,7 +73,7 @@ void Ads::goThrough(const char* target) {
 
 void Ads::Down_btnFun() {
     playSound("button");
-    prev();
+    inventory_.prev();
 }
 
 void Ads::coomonfunscalls() {
@@ -86,10 +86,12 @@ void Ads::coomonfunscalls() {
     gid = runtime().clock().every(1000, weak(), [this] { gametimer(); });
     showSmartBanner();
     armPlayControls();
+    inventory_.rebuild();
     if (rt::DisplayObject* prompt = part("watch_vid")) prompt->setVisible(false);
     arm("walk_btn", rt::EventType::Click, "walk_fun", &Ads::walk_fun);
     arm("menubg.more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
     arm("menubg.hm_btn", rt::EventType::Click, "mg_btn", &Ads::mg_btn);
+    inventory_.handOutGlasses();
 }
 
 void Ads::armPlayControls() {
@@ -99,15 +101,6 @@ void Ads::armPlayControls() {
     arm("menubtn", rt::EventType::TouchDown, "menubtnFun", &Ads::menubtnFun);
     arm("Down_btn", rt::EventType::TouchDown, "Down_btnFun", &Ads::Down_btnFun);
     arm("menubg.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
-}
-
-void Ads::prev() {
-    rt::DisplayObject* content = part("pannals.content");
-    if (!content) return;
-    for (int n = 1; n <= total; ++n)
-        if (auto* icon = content->childAs<rt::MovieClip>("md" + std::to_string(n))) icon->gotoAndStop(1);
-    for (size_t slot = 0; slot < array.size(); ++slot)
-        if (auto* marker = content->childAs<rt::MovieClip>("nn" + std::to_string(slot))) marker->gotoAndStop(1);
 }
 
 }  // namespace game

@@ -70,6 +70,7 @@ void Ads::stopTimers() {
 void Ads::allremovedfuns() {
     stopTimers();
     gameStatus = true;
+    inventory_.switchOff();
     if (rt::DisplayObject* menu = part("menubtn")) menu->off(rt::EventType::TouchDown, "menubtnFun");
     if (rt::DisplayObject* right = part("Right_btn")) right->off(rt::EventType::Click, "Right_btnFun");
     if (rt::DisplayObject* left = part("Left_btn")) left->off(rt::EventType::Click, "Left_btnFun");

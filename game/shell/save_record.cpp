@@ -32,7 +32,7 @@ void Ads::resetvaribl() {
     timerunss = 0;
     score = 0;
     total = 45;
-    zm = 0;
+    inventory_.reset();
 }
 
 void Ads::saveFun() {

@@ -41,7 +41,7 @@ void Ads::startUp() {
     timerunss = 0;
     total = 45;
     ef_mut = false;
-    zm = 0;
+    inventory_.reset();
 }
 
 void Ads::subscribeLifecycle() {

@@ -5,7 +5,7 @@ namespace game {
 
 nlohmann::json Ads::stateFields() const {
     const rt::Clock& clock = runtime().clock();
-    return {
+    nlohmann::json fields = {
         {"gametimeStart", gametimeStart},
         {"gametimePause", gametimePause},
         {"gameStatus", gameStatus},
@@ -22,7 +22,6 @@ nlohmann::json Ads::stateFields() const {
         {"gid", clock.running(gid)},    // whether the play clock's timer runs
         {"timeCnt", timeCnt},
         {"tInt", clock.running(tInt)},  // whether the ad countdown's timer runs
-        {"zm", zm},
         {"bgSndObj", bgSndObj},
         {"subSoundObj", subSoundObj},
         {"bta", bta},
@@ -32,6 +31,8 @@ nlohmann::json Ads::stateFields() const {
         {"smartVis2", smartVis2},
         {"hasWifi", hasWifi},
     };
+    fields.update(inventory_.stateFields());
+    return fields;
 }
 
 }  // namespace game
