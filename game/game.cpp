@@ -1,8 +1,10 @@
 #include "game/game.h"
 
+#include "game/inventory/inventory_clips.h"
 #include "game/shell/ads.h"
 #include "game/shell/shell_clips.h"
 #include "game/state/my_var.h"
+#include "game/views/views.h"
 #include "runtime/clip_registry.h"
 #include "runtime/runtime.h"
 
@@ -14,7 +16,11 @@ Ads* mainTimeline(rt::Runtime& runtime) { return dynamic_cast<Ads*>(runtime.stag
 
 }  // namespace
 
-void registerClips(rt::ClipRegistry& registry, GameContext& context) { registerShellClips(registry, context); }
+void registerClips(rt::ClipRegistry& registry, GameContext& context) {
+    registerShellClips(registry, context);
+    registerInventoryClips(registry);
+    registerViews(registry);
+}
 
 nlohmann::json stateFields(rt::Runtime& runtime) {
     nlohmann::json fields = MyVar::toJson();
