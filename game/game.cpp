@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/effects/effects.h"
 #include "game/inventory/inventory_clips.h"
 #include "game/shell/ads.h"
 #include "game/shell/shell_clips.h"
@@ -20,6 +21,7 @@ void registerClips(rt::ClipRegistry& registry, GameContext& context) {
     registerShellClips(registry, context);
     registerInventoryClips(registry);
     registerViews(registry);
+    registerEffects(registry);
 }
 
 nlohmann::json stateFields(rt::Runtime& runtime) {

@@ -345,7 +345,7 @@ TEST(HouseAds, TheBannerIsAStripAtTheBottomCentreAboveTheGame) {
         BannerType type;
         Rect bounds;
     };
-    for (const Case& c : {Case{BannerType::Standard, {240, 430, 320, 50}}, Case{BannerType::Smart, {0, 430, 800, 50}}}) {
+    for (const Case& c : {Case{BannerType::Standard, {240, 430, 320, 50}}, Case{BannerType::Smart, {166, 430, 468, 50}}}) {
         AdsScene s;
         s.ads.showBanner(c.type);
         s.runtime->advance(HouseAds::kLoadDelayMs);

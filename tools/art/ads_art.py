@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the house-ad art: the maker's own "More Office Escape rooms
 coming soon" promotion, as a banner strip (standard 320 x 50 and smart
-800 x 50), an interstitial card and a rewarded-video animation, with the
+468 x 50), an interstitial card and a rewarded-video animation, with the
 close button they share. Pictures go to art/pictures/ads/, timelines to
 art/clips/HouseAd*.json.
 
@@ -140,16 +140,18 @@ def make_banners():
                 + text(44, 22, "More Office Escape rooms", 15, "#ffffff", anchor="start")
                 + text(44, 41, "coming soon", 14, GOLD, anchor="start")
                 + ad_badge(284, 27))
-    smart = (rect(0, 0, 800, 50, "url(#bg)")
-             + line(0, 1, 800, 1, GOLD, 2)
-             + door(150, 6, 0.27)
-             + star(128, 18, 7, GOLD) + star(660, 32, 6, GOLD) + star(676, 14, 4, "#ffffff")
-             + text(184, 33, "More Office Escape rooms", 21, "#ffffff", anchor="start")
-             + text(502, 33, "coming soon", 21, GOLD, anchor="start")
-             + ad_badge(760, 27))
+    # The smart banner is wider but stops short of the inventory strip on the left and the
+    # close-up arrow on the right, which sit in the bottom corners of the stage.
+    smart = (rect(0, 0, 468, 50, "url(#bg)")
+             + line(0, 1, 468, 1, GOLD, 2)
+             + door(14, 6, 0.27)
+             + star(40, 14, 5, GOLD) + star(392, 34, 5, GOLD) + star(404, 14, 3.5, "#ffffff")
+             + text(50, 32, "More Office Escape rooms", 18, "#ffffff", anchor="start")
+             + text(286, 32, "coming soon", 18, GOLD, anchor="start")
+             + ad_badge(432, 27))
     defs = vgrad("bg", TEAL, TEAL_DARK)
     return {"standard": write_picture("banner_standard", 320, 50, standard, defs),
-            "smart": write_picture("banner_smart", 800, 50, smart, defs)}
+            "smart": write_picture("banner_smart", 468, 50, smart, defs)}
 
 
 def make_backdrop():
