@@ -149,7 +149,9 @@ class Check:
         self.screen.click(left + x, top + y)
         self.wait("the start-up ad to close", 10, lambda: self.grab("after the ad").difference(before) > 4)
         print("the start-up ad closed")
-        return self.settled("title")
+        # Snow falls on the title screen, so its picture never stands still: take it once the cover is gone.
+        time.sleep(1.0)
+        return self.grab("title")
 
     def resize(self, size, full):
         """Resizes the window and waits for the stage to fill it: `full` (the stage at 800 x 480) scaled."""
