@@ -145,9 +145,9 @@ def make_banners():
     smart = (rect(0, 0, 468, 50, "url(#bg)")
              + line(0, 1, 468, 1, GOLD, 2)
              + door(14, 6, 0.27)
-             + star(40, 14, 5, GOLD) + star(392, 34, 5, GOLD) + star(404, 14, 3.5, "#ffffff")
-             + text(50, 32, "More Office Escape rooms", 18, "#ffffff", anchor="start")
-             + text(286, 32, "coming soon", 18, GOLD, anchor="start")
+             + star(40, 14, 5, GOLD) + star(410, 36, 4, GOLD) + star(418, 14, 3, "#ffffff")
+             + text(48, 31, "More Office Escape rooms", 15, "#ffffff", anchor="start")
+             + text(292, 31, "coming soon", 15, GOLD, anchor="start")
              + ad_badge(432, 27))
     defs = vgrad("bg", TEAL, TEAL_DARK)
     return {"standard": write_picture("banner_standard", 320, 50, standard, defs),
