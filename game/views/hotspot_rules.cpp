@@ -11,10 +11,10 @@ HotspotState stateOf(const HotspotRule& rule) {
     return HotspotState::Openable;
 }
 
-const std::vector<ControllerSpec>& controllerSpecs() {
+const std::vector<ControllerRow>& controllerTable() {
     using enum ControllerLevel;
     using M = MyVar;
-    static const std::vector<ControllerSpec> specs = {
+    static const std::vector<ControllerRow> rows = {
         {"Symbol31_164", Top,
          {until(flags<M::Lines_used>), until(flags<M::liquid_taken, M::key_taken>), until(flags<M::board_hitted>)}},
         {"Symbol61_387", Top,
@@ -50,7 +50,7 @@ const std::vector<ControllerSpec>& controllerSpecs() {
          {until(flags<M::ice_taken>), until(flags<M::scissor_taken>), until(flags<M::juice_taken1, M::juice_taken2>),
           until(flags<M::coffee_taken, M::tea_taken>), until(flags<M::card_taken2>)}},
     };
-    return specs;
+    return rows;
 }
 
 }  // namespace game

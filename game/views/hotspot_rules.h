@@ -5,7 +5,7 @@
 //   // m2 opens once chip_fixed holds, and in every state after that:
 //   HotspotRule lift = once(flags<MyVar::chip_fixed>);
 //   HotspotState s = stateOf(lift);   // NotYet, Openable or Inert
-//   for (const ControllerSpec& spec : controllerSpecs()) registry.addFactory(spec.className, ...);
+//   for (const ControllerRow& row : controllerTable()) registry.addFactory(row.className, ...);
 #pragma once
 
 #include <string>
@@ -46,7 +46,7 @@ enum class ControllerLevel {
     Nested,  ///< stands in a nested container's close-up; counter BotCount; Down arrow dd_btn
 };
 
-struct ControllerSpec {
+struct ControllerRow {
     std::string className;
     ControllerLevel level;
     std::vector<HotspotRule> hotspots;       ///< m1 .. mN in order
@@ -56,6 +56,6 @@ struct ControllerSpec {
 };
 
 /// The twelve view controllers, nine top-level and three nested.
-const std::vector<ControllerSpec>& controllerSpecs();
+const std::vector<ControllerRow>& controllerTable();
 
 }  // namespace game

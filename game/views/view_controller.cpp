@@ -21,23 +21,23 @@ void setShown(rt::DisplayObject* obj, bool shown) {
 
 }  // namespace
 
-ViewController::ViewController(const ControllerSpec& spec) : spec_(spec) {
+ViewController::ViewController(const ControllerRow& row) : row_(row) {
     setFrameScript(1, [this] {
         stop();
         MoveFuns1();
         clipFuns1();
-        if (spec_.setUpLyingTakes) spec_.setUpLyingTakes(*this);
+        if (row_.setUpLyingTakes) row_.setUpLyingTakes(*this);
     });
 }
 
 rt::MovieClip* ViewController::hotspot(int k) const { return childAs<rt::MovieClip>(hotspotName(k)); }
 
 int& ViewController::counter() const {
-    return spec_.level == ControllerLevel::Top ? MyVar::TopCount : MyVar::BotCount;
+    return row_.level == ControllerLevel::Top ? MyVar::TopCount : MyVar::BotCount;
 }
 
 const char* ViewController::counterName() const {
-    return spec_.level == ControllerLevel::Top ? "TopCount" : "BotCount";
+    return row_.level == ControllerLevel::Top ? "TopCount" : "BotCount";
 }
 
 void ViewController::MoveFuns1() {
@@ -80,7 +80,7 @@ void ViewController::reopen(int k) {
 void ViewController::arm(int k) {
     rt::MovieClip* spot = hotspot(k);
     if (!spot) return;
-    switch (stateOf(spec_.hotspots[static_cast<size_t>(k - 1)])) {
+    switch (stateOf(row_.hotspots[static_cast<size_t>(k - 1)])) {
     case HotspotState::NotYet:
         break;
     case HotspotState::Inert:
@@ -97,7 +97,7 @@ void ViewController::arm(int k) {
 }
 
 void ViewController::mFun1(int k) {
-    const HotspotRule& rule = spec_.hotspots[static_cast<size_t>(k - 1)];
+    const HotspotRule& rule = row_.hotspots[static_cast<size_t>(k - 1)];
     if (rule.closing && rule.closing()) return;
     rt::MovieClip* spot = hotspot(k);
     if (!spot) return;
@@ -141,7 +141,7 @@ void ViewController::endFun() {
 void ViewController::showArrowsFor(bool closeUpOpen) {
     ViewContainer* view = viewContainerOf(*this);
     rt::DisplayObject* viewArrow = view ? view->arrow() : nullptr;
-    if (spec_.level == ControllerLevel::Top) {
+    if (row_.level == ControllerLevel::Top) {
         Ads& root = ads(*this);
         setShown(root.part("Left_btn"), !closeUpOpen);
         setShown(root.part("Right_btn"), !closeUpOpen);

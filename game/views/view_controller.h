@@ -27,10 +27,10 @@ inline constexpr double kCloseUpDelayMs = 10;
 
 class ViewController : public rt::MovieClip {
 public:
-    explicit ViewController(const ControllerSpec& spec);
+    explicit ViewController(const ControllerRow& row);
 
-    const ControllerSpec& spec() const { return spec_; }
-    int hotspotCount() const { return static_cast<int>(spec_.hotspots.size()); }
+    const ControllerRow& row() const { return row_; }
+    int hotspotCount() const { return static_cast<int>(row_.hotspots.size()); }
     /// Hotspot m<k>, or null when the art lacks it.
     rt::MovieClip* hotspot(int k) const;
 
@@ -56,7 +56,7 @@ private:
     /// Shows the arrows for a close-up open (true) or for browsing (false).
     void showArrowsFor(bool closeUpOpen);
 
-    const ControllerSpec& spec_;
+    const ControllerRow& row_;
 };
 
 /// The nearest controller above `obj` (for an object inside a close-up: the controller of that close-up), or null.

@@ -12,10 +12,10 @@ namespace game {
 
 namespace {
 
-std::vector<std::string> expectedChildren(const ControllerSpec& spec) {
+std::vector<std::string> expectedChildren(const ControllerRow& row) {
     std::vector<std::string> names;
-    for (size_t k = 1; k <= spec.hotspots.size(); ++k) names.push_back("m" + std::to_string(k));
-    names.insert(names.end(), spec.otherChildren.begin(), spec.otherChildren.end());
+    for (size_t k = 1; k <= row.hotspots.size(); ++k) names.push_back("m" + std::to_string(k));
+    names.insert(names.end(), row.otherChildren.begin(), row.otherChildren.end());
     return names;
 }
 
@@ -24,10 +24,10 @@ std::vector<std::string> expectedChildren(const ControllerSpec& spec) {
 void registerViews(rt::ClipRegistry& registry) {
     registry.add<ViewContainer>("Symbol121_682", {.children = {"dor", "Down_btn"}});
     registry.add<NestedContainer>("Symbol18_517", {.children = {"dor", "dd_btn"}, .minFrames = 3});
-    for (const ControllerSpec& spec : controllerSpecs())
+    for (const ControllerRow& row : controllerTable())
         registry.addFactory(
-            spec.className, [&spec] { return std::make_shared<ViewController>(spec); },
-            {.children = expectedChildren(spec)});
+            row.className, [&row] { return std::make_shared<ViewController>(row); },
+            {.children = expectedChildren(row)});
 }
 
 }  // namespace game
