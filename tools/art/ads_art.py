@@ -12,15 +12,7 @@ the covers' `countdown_txt`, `close` and (rewarded) `bar`, and the close
 button's labels "off" and "on". Output is deterministic.
 """
 
-import json
-import os
-from xml.sax.saxutils import escape
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-PICTURES = os.path.join(ROOT, "art", "pictures", "ads")
-CLIPS = os.path.join(ROOT, "art", "clips")
-FONT = "DejaVu Sans"
-STAGE_W, STAGE_H = 800, 480
+from svg import STAGE_H, STAGE_W, circle, line, path, pic, rect, svg_document, text, vgrad, write_clip, write_svg
 
 # The game's palette, so that the promotion looks like the game it promotes.
 TEAL = "#1f8a8a"
@@ -49,59 +41,9 @@ PROMO_FRAMES = 150
 
 # ---------------------------------------------------------------- SVG pieces
 
-def svg_document(w, h, body, defs=""):
-    defs_block = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"{defs_block}{body}</svg>\n")
-
-
 def write_picture(name, w, h, body, defs=""):
     """Writes pictures/ads/<name>.svg and returns its path below pictures/."""
-    os.makedirs(PICTURES, exist_ok=True)
-    with open(os.path.join(PICTURES, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(svg_document(w, h, body, defs))
-    return f"ads/{name}.svg"
-
-
-def vgrad(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def hgrad(gid, left, right):
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="0">'
-            f'<stop offset="0" stop-color="{left}"/><stop offset="1" stop-color="{right}"/></linearGradient>')
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{o}/>'
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{o}/>'
-
-
-def line(x1, y1, x2, y2, stroke, sw, opacity=None):
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
-            f'stroke-linecap="round"{o}/>')
-
-
-def path(d, fill="none", stroke=None, sw=0, opacity=None):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<path d="{d}" fill="{fill}"{s}{o}/>'
-
-
-def text(x, y, s, size, fill, bold=True, anchor="middle"):
-    """Text whose baseline sits at y."""
-    weight = "bold" if bold else "normal"
-    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
-            f'text-anchor="{anchor}" fill="{fill}">{escape(s)}</text>')
+    return write_svg(f"ads/{name}.svg", svg_document(w, h, body, defs))
 
 
 def star(cx, cy, r, fill):
@@ -229,25 +171,6 @@ def make_rewarded_pictures():
 
 
 # ---------------------------------------------------------------- timelines
-
-def write_clip(symbol, children, frames=1, labels=None, autoplay=True):
-    data = {"symbol": symbol}
-    if frames != 1:
-        data["frames"] = frames
-    if not autoplay:
-        data["autoplay"] = False
-    if labels:
-        data["labels"] = labels
-    data["children"] = children
-    os.makedirs(CLIPS, exist_ok=True)
-    with open(os.path.join(CLIPS, symbol + ".json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
-
-
-def pic(picture, **props):
-    return {"picture": picture, **props}
-
 
 def countdown_text(x, y, width):
     return {"name": "countdown_txt",

@@ -9,15 +9,10 @@ so the object looks the same wherever it appears.
     python3 tools/art/inventory_art.py          # writes below art/
 """
 
-import json
 import math
-import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-PICTURES = os.path.join(ROOT, "art", "pictures", "inventory")
-CLIPS = os.path.join(ROOT, "art", "clips")
+from svg import FONT, save_clip, svg_document, write_svg
 
-FONT = "DejaVu Sans"
 OUTLINE = "#2b2f36"
 
 # Slot and icon geometry shared by the strip's layout.
@@ -88,10 +83,7 @@ class Svg:
         self.body.extend(parts)
 
     def text(self):
-        defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(self.width)}" '
-                f'height="{fmt(self.height)}" viewBox="0 0 {fmt(self.width)} {fmt(self.height)}">'
-                f"{defs}{''.join(self.body)}</svg>\n")
+        return svg_document(fmt(self.width), fmt(self.height), "".join(self.body), "".join(self.defs))
 
 
 def fmt(v):
@@ -1158,16 +1150,8 @@ def inspection_clip():
 # ------------------------------------------------------------------ output
 
 def write(rel, content):
-    full = os.path.join(PICTURES, rel)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(content)
-
-
-def write_clip(clip):
-    with open(os.path.join(CLIPS, clip["symbol"] + ".json"), "w", encoding="utf-8") as f:
-        json.dump(clip, f, indent=2)
-        f.write("\n")
+    """Writes the picture art/pictures/inventory/<rel>."""
+    write_svg(f"inventory/{rel}", content)
 
 
 def main():
@@ -1194,22 +1178,21 @@ def main():
     for frame in range(2, 10):
         write(f"panel/panel{frame}.svg", panel_picture(frame))
 
-    os.makedirs(CLIPS, exist_ok=True)
     for n in range(1, 46):
-        write_clip(icon_clip(n))
+        save_clip(icon_clip(n))
     for i in range(1, 5):
-        write_clip(glass_clip(i))
-    write_clip(two_frame_clip("InvTubeBulb", "tube_bulb.svg", "tube_bulb_filled.svg",
-                              [BULB_PICTURE / 2, BULB_PICTURE / 2], cls="Symbol350_282"))
-    write_clip(two_frame_clip("InvSlot", "slot.svg", "slot_selected.svg", [32, 32]))
-    write_clip(content_clip())
-    write_clip(strip_clip())
-    write_clip(one_picture_clip("InvArrowUp", "arrow_up.svg"))
-    write_clip(one_picture_clip("InvArrowDown", "arrow_down.svg"))
-    write_clip(one_picture_clip("InvPanelClose", "close_button.svg"))
-    write_clip(big_object_clip())
-    write_clip(one_picture_clip("Sparkle", "sparkle.svg", [100, 100]))
-    write_clip(inspection_clip())
+        save_clip(glass_clip(i))
+    save_clip(two_frame_clip("InvTubeBulb", "tube_bulb.svg", "tube_bulb_filled.svg",
+                             [BULB_PICTURE / 2, BULB_PICTURE / 2], cls="Symbol350_282"))
+    save_clip(two_frame_clip("InvSlot", "slot.svg", "slot_selected.svg", [32, 32]))
+    save_clip(content_clip())
+    save_clip(strip_clip())
+    save_clip(one_picture_clip("InvArrowUp", "arrow_up.svg"))
+    save_clip(one_picture_clip("InvArrowDown", "arrow_down.svg"))
+    save_clip(one_picture_clip("InvPanelClose", "close_button.svg"))
+    save_clip(big_object_clip())
+    save_clip(one_picture_clip("Sparkle", "sparkle.svg", [100, 100]))
+    save_clip(inspection_clip())
 
 
 if __name__ == "__main__":

@@ -7,34 +7,14 @@ Run from anywhere: python3 tools/art/rooms_b_art.py
 Writes art/pictures/rooms_b/** and art/clips/<Symbol>.json for the symbols of
 these four views.
 """
-import json
 import math
-import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-PICTURES = os.path.join(ROOT, "art", "pictures")
-CLIPS = os.path.join(ROOT, "art", "clips")
+from svg import (CARPET, CARPET_DARK, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, TEAL, TEAL_DARK,
+                 TEAL_LIGHT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Svg, save_clip, write_svg)
+
 AREA = "rooms_b"
 
-STAGE_W, STAGE_H = 800, 480
-FONT = "DejaVu Sans"
-
-# The office palette, shared with the other rooms.
-INK = "#3a2e28"
-WOOD = "#b07a45"
-WOOD_DARK = "#7d5330"
-WOOD_LIGHT = "#d09a62"
-TEAL = "#2a9d8f"
-TEAL_DARK = "#1d6f66"
-TEAL_LIGHT = "#7fd1c5"
-METAL = "#b9c2c9"
-METAL_DARK = "#7c8893"
-METAL_LIGHT = "#e3e8ec"
-WHITE = "#fbfaf6"
-PLASTIC = "#e9e6df"
-SCREEN = "#1f3340"
-CARPET = "#7890a6"
-CARPET_DARK = "#5f768c"
+# Colours of these rooms beside the office palette.
 BRASS = "#d1a54a"
 BRASS_DARK = "#9c7426"
 CHARCOAL = "#3b4149"
@@ -50,97 +30,9 @@ DOWN_ARROW = "CloseUpDownArrow"
 DOWN_ARROW_AT = (736, 404)
 
 
-class Svg:
-    """A picture built from simple flat shapes."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    @staticmethod
-    def _extra(extra):
-        return "".join(f' {k.replace("_", "-")}="{v}"' for k, v in extra.items())
-
-    def _attrs(self, fill, stroke, sw, extra):
-        out = f' fill="{fill}"'
-        if stroke:
-            out += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"'
-        return out + self._extra(extra)
-
-    def _gradient(self, kind, geometry, stops):
-        self._ids += 1
-        gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<{kind} id="{gid}" {geometry}>{s}</{kind}>')
-        return f"url(#{gid})"
-
-    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
-        """A linear gradient in bounding-box units (top to bottom by default); returns its fill."""
-        return self._gradient("linearGradient", f'x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"', stops)
-
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
-        return self._gradient("radialGradient", f'cx="{cx}" cy="{cy}" r="{r}"', stops)
-
-    def rect(self, x, y, w, h, fill, stroke=INK, sw=2, rx=0, **extra):
-        r = f' rx="{rx}"' if rx else ""
-        self.body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}"{r}{self._attrs(fill, stroke, sw, extra)}/>')
-
-    def circle(self, cx, cy, r, fill, stroke=INK, sw=2, **extra):
-        self.body.append(f'<circle cx="{cx}" cy="{cy}" r="{r}"{self._attrs(fill, stroke, sw, extra)}/>')
-
-    def ellipse(self, cx, cy, rx, ry, fill, stroke=INK, sw=2, **extra):
-        self.body.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"{self._attrs(fill, stroke, sw, extra)}/>')
-
-    def poly(self, points, fill, stroke=INK, sw=2, **extra):
-        pts = " ".join(f"{x},{y}" for x, y in points)
-        self.body.append(f'<polygon points="{pts}"{self._attrs(fill, stroke, sw, extra)}/>')
-
-    def path(self, d, fill, stroke=INK, sw=2, **extra):
-        self.body.append(f'<path d="{d}"{self._attrs(fill, stroke, sw, extra)}/>')
-
-    def line(self, x1, y1, x2, y2, stroke=INK, sw=2, **extra):
-        self.body.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-                         f'stroke-width="{sw}" stroke-linecap="round"{self._extra(extra)}/>')
-
-    def polyline(self, points, stroke=INK, sw=2, **extra):
-        pts = " ".join(f"{x},{y}" for x, y in points)
-        self.body.append(f'<polyline points="{pts}" fill="none" stroke="{stroke}" stroke-width="{sw}" '
-                         f'stroke-linecap="round" stroke-linejoin="round"{self._extra(extra)}/>')
-
-    def text(self, x, y, s, size=14, fill=INK, bold=True, anchor="middle", **extra):
-        weight = "bold" if bold else "normal"
-        self.body.append(f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" '
-                         f'font-weight="{weight}" text-anchor="{anchor}" fill="{fill}"{self._extra(extra)}>'
-                         f"{s}</text>")
-
-    def group(self, transform, build):
-        """Draws what `build(self)` adds inside a transformed group."""
-        self.body.append(f'<g transform="{transform}">')
-        build(self)
-        self.body.append("</g>")
-
-    def render(self):
-        defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                f'viewBox="0 0 {self.w} {self.h}">{defs}' + "".join(self.body) + "</svg>\n")
-
-
 def save_picture(rel, svg):
     """Writes `svg` to art/pictures/rooms_b/<rel> and returns its path below pictures/."""
-    path = os.path.join(PICTURES, AREA, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(svg.render())
-    return f"{AREA}/{rel}"
-
-
-def save_clip(clip):
-    os.makedirs(CLIPS, exist_ok=True)
-    with open(os.path.join(CLIPS, clip["symbol"] + ".json"), "w", encoding="utf-8") as f:
-        json.dump(clip, f, indent=2)
-        f.write("\n")
+    return write_svg(f"{AREA}/{rel}", svg.render())
 
 
 # ---------------------------------------------------------------- shared pieces

@@ -7,17 +7,13 @@ Everything is drawn from one palette so that the screens, panels and buttons
 look like one game. Output is deterministic; rerunning rewrites the same files.
 """
 
-import json
 import math
-import os
 from xml.sax.saxutils import escape
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-PICTURES = os.path.join(ROOT, "art", "pictures", "shell")
-CLIPS = os.path.join(ROOT, "art", "clips")
-FONT = "DejaVu Sans"
+from svg import (FONT, STAGE_H, STAGE_W, circle, line, path, pic, rect, svg_document, text, vgrad, write_clip,
+                 write_svg)
 
-# The office palette shared with the room art.
+# The screens' palette; the house ads use the same colours.
 WALL_LIGHT = "#f3e7cf"
 WALL_DARK = "#e2cfa9"
 WOOD = "#b07a4a"
@@ -40,28 +36,12 @@ GOLD_DARK = "#c98a12"
 GREY = "#a9b1b8"
 GREY_DARK = "#7c858d"
 
-STAGE_W, STAGE_H = 800, 480
-
 
 # ---------------------------------------------------------------- SVG pieces
 
-def svg_document(w, h, body, defs=""):
-    defs_block = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"{defs_block}{body}</svg>\n")
-
-
 def write_picture(name, w, h, body, defs=""):
     """Writes pictures/shell/<name>.svg and returns its path below pictures/."""
-    os.makedirs(PICTURES, exist_ok=True)
-    with open(os.path.join(PICTURES, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(svg_document(w, h, body, defs))
-    return f"shell/{name}.svg"
-
-
-def vgrad(gid, top, bottom):
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    return write_svg(f"shell/{name}.svg", svg_document(w, h, body, defs))
 
 
 def rgrad(gid, inner, outer, cx=0.5, cy=0.5, r=0.5):
@@ -69,43 +49,11 @@ def rgrad(gid, inner, outer, cx=0.5, cy=0.5, r=0.5):
             f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
 
 
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{o}/>'
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{o}/>'
-
-
-def line(x1, y1, x2, y2, stroke, sw, opacity=None):
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
-            f'stroke-linecap="round"{o}/>')
-
-
-def path(d, fill="none", stroke=None, sw=0, opacity=None):
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<path d="{d}" fill="{fill}"{s}{o}/>'
-
-
 def polygon(points, fill, stroke=None, sw=0, opacity=None):
     pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
     s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
     o = f' opacity="{opacity}"' if opacity is not None else ""
     return f'<polygon points="{pts}" fill="{fill}"{s}{o}/>'
-
-
-def text(x, y, s, size, fill, bold=True, anchor="middle", opacity=None):
-    """Text whose baseline sits at y."""
-    weight = "bold" if bold else "normal"
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
-            f'text-anchor="{anchor}" fill="{fill}"{o}>{escape(s)}</text>')
 
 
 def outlined_text(x, y, s, size, fill, outline, width):
@@ -312,7 +260,7 @@ def make_buttons():
 
 # ---------------------------------------------------------------- screens
 
-def office_wall(defs_prefix, top="#f3e7cf", bottom="#e2cfa9", floor_y=372):
+def office_wall(defs_prefix, top=WALL_LIGHT, bottom=WALL_DARK, floor_y=372):
     """Wall, skirting board and grey-blue carpet: the office every shell screen stands in."""
     defs = (vgrad(defs_prefix + "wall", top, bottom) + vgrad(defs_prefix + "carpet", CARPET, CARPET_DARK))
     stripes = "".join(line(0, y, STAGE_W, y, "#ffffff", 1, opacity=0.08) for y in range(floor_y + 16, 480, 18))
@@ -648,27 +596,6 @@ def make_intro_pictures():
 
 
 # ---------------------------------------------------------------- timelines
-
-def write_clip(symbol, children, frames=1, labels=None, cls=None, autoplay=True):
-    data = {"symbol": symbol}
-    if cls:
-        data["class"] = cls
-    if frames != 1:
-        data["frames"] = frames
-    if not autoplay:
-        data["autoplay"] = False
-    if labels:
-        data["labels"] = labels
-    data["children"] = children
-    os.makedirs(CLIPS, exist_ok=True)
-    with open(os.path.join(CLIPS, symbol + ".json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
-
-
-def pic(picture, **props):
-    return {"picture": picture, **props}
-
 
 def clip(name, symbol, **props):
     return {"name": name, "clip": symbol, **props}

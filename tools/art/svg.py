@@ -1,0 +1,211 @@
+"""Pieces shared by the art generators in this folder: where the art goes, the
+files they write, and SVG markup in two styles. The shell and the house ads
+join flat markup strings; the rooms draw with the `Svg` builder, which outlines
+its shapes in the rooms' INK and numbers its gradients.
+
+The generators import it by name (`from svg import rect, write_svg`): Python
+puts a script's own folder on the import path, so they run from anywhere.
+
+    from svg import rect, svg_document, write_svg, write_clip, pic
+    badge = write_svg("ads/badge.svg", svg_document(30, 17, rect(0, 0, 30, 17, "#f4b835", rx=4)))
+    write_clip("Badge", [pic(badge)])
+"""
+
+import json
+import os
+from xml.sax.saxutils import escape
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+PICTURES = os.path.join(ROOT, "art", "pictures")
+CLIPS = os.path.join(ROOT, "art", "clips")
+FONT = "DejaVu Sans"
+STAGE_W, STAGE_H = 800, 480
+
+# The rooms' palette, one for the whole office.
+INK = "#3a2e28"          # outlines
+WOOD = "#b07a45"
+WOOD_DARK = "#7d5330"
+WOOD_LIGHT = "#d09a62"
+TEAL = "#2a9d8f"
+TEAL_DARK = "#1d6f66"
+TEAL_LIGHT = "#7fd1c5"
+METAL = "#b9c2c9"
+METAL_DARK = "#7c8893"
+METAL_LIGHT = "#e3e8ec"
+WHITE = "#fbfaf6"
+PLASTIC = "#e9e6df"
+SCREEN = "#1f3340"
+CARPET = "#7890a6"
+CARPET_DARK = "#5f768c"
+
+
+# ---------------------------------------------------------------- files
+
+def write_svg(rel, markup):
+    """Writes art/pictures/<rel> and returns `rel`, the path clips refer to."""
+    path = os.path.join(PICTURES, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(markup)
+    return rel
+
+
+def save_clip(clip):
+    """Writes the timeline file art/clips/<symbol>.json of `clip`, a clip's whole data."""
+    os.makedirs(CLIPS, exist_ok=True)
+    with open(os.path.join(CLIPS, clip["symbol"] + ".json"), "w", encoding="utf-8") as f:
+        json.dump(clip, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def write_clip(symbol, children, frames=1, labels=None, cls=None, autoplay=True):
+    """Writes a clip's timeline file, leaving out every field that has its default."""
+    data = {"symbol": symbol}
+    if cls:
+        data["class"] = cls
+    if frames != 1:
+        data["frames"] = frames
+    if not autoplay:
+        data["autoplay"] = False
+    if labels:
+        data["labels"] = labels
+    data["children"] = children
+    save_clip(data)
+
+
+def pic(picture, **props):
+    """A child entry that places a picture."""
+    return {"picture": picture, **props}
+
+
+# ---------------------------------------------------------------- flat markup
+
+def svg_document(w, h, body, defs=""):
+    """A whole SVG file of size w x h around `body`, with `defs` when there are any."""
+    defs_block = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f"{defs_block}{body}</svg>\n")
+
+
+def vgrad(gid, top, bottom):
+    """A top-to-bottom gradient named `gid`, for the defs."""
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def _opacity(opacity):
+    return f' opacity="{opacity}"' if opacity is not None else ""
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
+    """A rectangle with corner radius `rx`; unstroked unless `stroke` is given."""
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{_opacity(opacity)}/>'
+
+
+def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
+    """A circle; unstroked unless `stroke` is given."""
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{_opacity(opacity)}/>'
+
+
+def line(x1, y1, x2, y2, stroke, sw, opacity=None):
+    """A straight line with round caps."""
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
+            f'stroke-linecap="round"{_opacity(opacity)}/>')
+
+
+def path(d, fill="none", stroke=None, sw=0, opacity=None):
+    """A path; a stroke gets round caps and joins."""
+    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
+    return f'<path d="{d}" fill="{fill}"{s}{_opacity(opacity)}/>'
+
+
+def text(x, y, s, size, fill, bold=True, anchor="middle", opacity=None):
+    """Text whose baseline sits at y; `s` is escaped."""
+    weight = "bold" if bold else "normal"
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
+            f'text-anchor="{anchor}" fill="{fill}"{_opacity(opacity)}>{escape(s)}</text>')
+
+
+# ---------------------------------------------------------------- the rooms' builder
+
+class Svg:
+    """A picture built from simple flat shapes, outlined in INK unless told otherwise.
+
+    Keyword extras become attributes, "_" written as "-" (opacity=0.5, fill_rule="evenodd").
+    """
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.defs = []
+        self.body = []
+        self._ids = 0
+
+    @staticmethod
+    def _extra(extra):
+        return "".join(f' {k.replace("_", "-")}="{v}"' for k, v in extra.items())
+
+    def _attrs(self, fill, stroke, sw, extra):
+        out = f' fill="{fill}"'
+        if stroke:
+            out += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"'
+        return out + self._extra(extra)
+
+    def _gradient(self, kind, geometry, stops):
+        self._ids += 1
+        gid = f"g{self._ids}"
+        s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+        self.defs.append(f'<{kind} id="{gid}" {geometry}>{s}</{kind}>')
+        return f"url(#{gid})"
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+        """A linear gradient in bounding-box units (top to bottom by default); returns its fill."""
+        return self._gradient("linearGradient", f'x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"', stops)
+
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+        """A radial gradient in bounding-box units; returns its fill."""
+        return self._gradient("radialGradient", f'cx="{cx}" cy="{cy}" r="{r}"', stops)
+
+    def rect(self, x, y, w, h, fill, stroke=INK, sw=2, rx=0, **extra):
+        r = f' rx="{rx}"' if rx else ""
+        self.body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}"{r}{self._attrs(fill, stroke, sw, extra)}/>')
+
+    def circle(self, cx, cy, r, fill, stroke=INK, sw=2, **extra):
+        self.body.append(f'<circle cx="{cx}" cy="{cy}" r="{r}"{self._attrs(fill, stroke, sw, extra)}/>')
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke=INK, sw=2, **extra):
+        self.body.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"{self._attrs(fill, stroke, sw, extra)}/>')
+
+    def poly(self, points, fill, stroke=INK, sw=2, **extra):
+        pts = " ".join(f"{x},{y}" for x, y in points)
+        self.body.append(f'<polygon points="{pts}"{self._attrs(fill, stroke, sw, extra)}/>')
+
+    def path(self, d, fill, stroke=INK, sw=2, **extra):
+        self.body.append(f'<path d="{d}"{self._attrs(fill, stroke, sw, extra)}/>')
+
+    def line(self, x1, y1, x2, y2, stroke=INK, sw=2, **extra):
+        self.body.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
+                         f'stroke-width="{sw}" stroke-linecap="round"{self._extra(extra)}/>')
+
+    def polyline(self, points, stroke=INK, sw=2, **extra):
+        pts = " ".join(f"{x},{y}" for x, y in points)
+        self.body.append(f'<polyline points="{pts}" fill="none" stroke="{stroke}" stroke-width="{sw}" '
+                         f'stroke-linecap="round" stroke-linejoin="round"{self._extra(extra)}/>')
+
+    def text(self, x, y, s, size=14, fill=INK, bold=True, anchor="middle", **extra):
+        """Text whose baseline sits at y; `s` goes in as markup, unescaped."""
+        weight = "bold" if bold else "normal"
+        self.body.append(f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" '
+                         f'font-weight="{weight}" text-anchor="{anchor}" fill="{fill}"{self._extra(extra)}>'
+                         f"{s}</text>")
+
+    def group(self, transform, build):
+        """Draws what `build(self)` adds inside a transformed group."""
+        self.body.append(f'<g transform="{transform}">')
+        build(self)
+        self.body.append("</g>")
+
+    def render(self):
+        """The whole SVG file."""
+        return svg_document(self.w, self.h, "".join(self.body), "".join(self.defs))
