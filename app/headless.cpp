@@ -4,9 +4,12 @@
 #include <iostream>
 
 #include "game/game.h"
+#include "game/services/settings.h"
+#include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/driver.h"
 #include "runtime/house_ads.h"
+#include "runtime/rate_prompt.h"
 #include "runtime/recording_platform.h"
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
@@ -63,14 +66,16 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
     // The ads mode set by the driver's `ads` command lasts to the next start.
     const std::string adsModeFile = (std::filesystem::path(store.path()).parent_path() / "ads-mode").string();
     rt::HouseAds ads(rt::readAdsMode(adsModeFile));
+    rt::DeviceRatePrompt rate(devices.browser, game::readSettings(art.directory() + "/settings.json").ratingsPage);
     rt::Runtime runtime(art, registry,
-                        {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, devices.rate});
+                        {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, rate});
     ads.attach(runtime);
     rt::Renderer renderer(art, rt::StageConfig::width, rt::StageConfig::height);
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
         return renderer.pixelOverlap(a, b);
     });
     runtime.start(game::kMainTimeline);
+    runtime.stage().raise(rt::EventType::Invoke);  // the application has been launched
 
     rt::Driver driver(runtime);
     driver.setStateFields([&] { return game::stateFields(runtime); });

@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "game/game.h"
+#include "game/services/settings.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/house_ads.h"
 #include "runtime/linux/linux_browser.h"
 #include "runtime/linux/linux_network.h"
+#include "runtime/rate_prompt.h"
 #include "runtime/recording_platform.h"
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
@@ -30,7 +32,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     rt::LinuxNetwork network;
     rt::LinuxBrowser browser;
     rt::HouseAds ads;
-    rt::RecordingRatePrompt rate;
+    rt::DeviceRatePrompt rate(browser, game::readSettings(art.directory() + "/settings.json").ratingsPage);
 
     game::GameContext context{store};
     rt::ClipRegistry registry;
@@ -42,6 +44,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
         return renderer.pixelOverlap(a, b);
     });
     runtime.start(game::kMainTimeline);
+    runtime.stage().raise(rt::EventType::Invoke);  // the application has been launched
     window->run(runtime, renderer);
     game::beforeQuit(runtime);
     return 0;

@@ -31,6 +31,7 @@ Settings readSettings(const std::string& file) {
         .rewardedUnit = text(record, "rewardedUnit", file),
         .developerPage = text(record, "developerPage", file),
         .walkthroughPage = text(record, "walkthroughPage", file),
+        .ratingsPage = text(record, "ratingsPage", file),
     };
 }
 
