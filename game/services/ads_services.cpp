@@ -3,6 +3,7 @@
 // nothing on a device without ads; a load the layer refuses is dropped.
 #include <vector>
 
+#include "game/services/event_handlers.h"
 #include "game/services/settings.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
@@ -16,13 +17,6 @@ namespace {
 
 /// Delay between finding no connection and covering the game with the offline pop-up.
 constexpr double kOfflineDelayMs = 2000;
-
-/// An event callback that reaches the main timeline only while it exists.
-template <class F> auto whileAlive(Ads& root, F f) {
-    return [self = root.weak(), f](auto&&... args) {
-        if (auto alive = self.lock()) f(static_cast<Ads&>(*alive), args...);
-    };
-}
 
 }  // namespace
 
@@ -38,20 +32,17 @@ void Ads::loadSettings() {
 void Ads::initAdNetwork() {
     rt::AdNetwork& network = devices().ads;
     if (!network.supported()) return;
-    auto ignored = [](auto&&...) {};  // the game does nothing on these events
-    network.initialise(
-        bta, rt::AdEvents{
-                 .failedToReceive = whileAlive(*this, [](Ads& a, const std::string& reason, bool interstitial,
-                                                         bool rewarded) { a.onFailedReceiveAd(reason, interstitial, rewarded); }),
-                 .received = whileAlive(*this, [](Ads& a, bool, int, int) { a.onReceiveAd(); }),
-                 .screenPresented = ignored,
-                 .screenDismissed = whileAlive(*this, [](Ads& a, bool rewarded) { a.onScreenDismissed(rewarded); }),
-                 .leftApplication = ignored,
-                 .rewardedOpened = ignored,
-                 .rewardedStarted = ignored,
-                 .rewardedRewarded = ignored,
-                 .rewardedClosed = whileAlive(*this, [](Ads& a, bool rewarded) { a.onRewardedVideoClosed(rewarded); }),
-             });
+    network.initialise(bta, rt::AdEvents{
+                                .failedToReceive = whileAlive(*this, &Ads::onFailedReceiveAd),
+                                .received = whileAlive(*this, &Ads::onReceiveAd),
+                                .screenPresented = whileAlive(*this, &Ads::onScreenPresented),
+                                .screenDismissed = whileAlive(*this, &Ads::onScreenDismissed),
+                                .leftApplication = whileAlive(*this, &Ads::onLeaveApplication),
+                                .rewardedOpened = whileAlive(*this, &Ads::onRewardedVideoOpened),
+                                .rewardedStarted = whileAlive(*this, &Ads::onRewardedVideoStarted),
+                                .rewardedRewarded = whileAlive(*this, &Ads::onRewardedVideoRewarded),
+                                .rewardedClosed = whileAlive(*this, &Ads::onRewardedVideoClosed),
+                            });
 }
 
 void Ads::showSmartBanner() {
@@ -107,7 +98,7 @@ void Ads::onFailedReceiveAd(const std::string&, bool interstitial, bool rewarded
     if (!interstitial && gametimeStart) showAdBottomCenter();
 }
 
-void Ads::onReceiveAd() {
+void Ads::onReceiveAd(bool, int, int) {
     if (auto* text = childAs<rt::TextField>("ftxt")) text->setText("success");
     if (smartVis1) smartVis2 = false;
 }

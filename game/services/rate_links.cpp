@@ -1,5 +1,6 @@
 // The rate prompt and the outside pages: the ratings page, the maker's page
 // and the walkthrough video page, all opened in the system browser.
+#include "game/services/event_handlers.h"
 #include "game/shell/ads.h"
 #include "runtime/runtime.h"
 
@@ -18,8 +19,11 @@ void Ads::initRatePrompt() {
          .first = 0,
          .second = 3,
          .third = 0},
-        // The player's answers to the prompt change nothing in the game.
-        {.didRate = [] {}, .declinedToRate = [] {}, .willNeverRate = [] {}, .notDisplayed = [] {}, .displayed = [] {}});
+        {.didRate = whileAlive(*this, &Ads::onDidRate),
+         .declinedToRate = whileAlive(*this, &Ads::onDeclinedToRate),
+         .willNeverRate = whileAlive(*this, &Ads::onWillNeverRate),
+         .notDisplayed = whileAlive(*this, &Ads::onRateNotDisplayed),
+         .displayed = whileAlive(*this, &Ads::onRateDisplayed)});
     stage()->on(rt::EventType::Invoke, "onInvoke", handler(&Ads::onInvoke));
 }
 

@@ -147,9 +147,15 @@ public:
     void isConnectionOn();
     void onNetwork_ChangeHandler();
     void onFailedReceiveAd(const std::string& reason, bool interstitial, bool rewarded);
-    void onReceiveAd();
+    void onReceiveAd(bool interstitial, int width, int height);
     void onScreenDismissed(bool rewarded);
     void onRewardedVideoClosed(bool rewarded);
+    // The game does nothing on these ad events.
+    void onScreenPresented() {}
+    void onLeaveApplication() {}
+    void onRewardedVideoOpened() {}
+    void onRewardedVideoStarted() {}
+    void onRewardedVideoRewarded() {}
 
     // Rate prompt and outside pages (game/services/rate_links.cpp).
     void initRatePrompt();
@@ -158,6 +164,12 @@ public:
     void inst_fun();
     void onInvoke();
     void openWalkthrough();
+    // The player's answers to the rate prompt change nothing in the game.
+    void onDidRate() {}
+    void onDeclinedToRate() {}
+    void onWillNeverRate() {}
+    void onRateNotDisplayed() {}
+    void onRateDisplayed() {}
 
     /// Every field above by its own name with its current value (state_fields.cpp).
     nlohmann::json stateFields() const;

@@ -100,6 +100,7 @@ void Ads::armPlayControls() {
     arm("Left_btn", rt::EventType::Click, "Left_btnFun", &Ads::Left_btnFun);
     arm("menubtn", rt::EventType::TouchDown, "menubtnFun", &Ads::menubtnFun);
     arm("Down_btn", rt::EventType::TouchDown, "Down_btnFun", &Ads::Down_btnFun);
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
     arm("menubg.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
 }
 
