@@ -1,5 +1,6 @@
 #include "game/shell/shell_clips.h"
 
+#include "game/services/service_clips.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/clip_registry.h"
@@ -182,7 +183,7 @@ void registerShellClips(rt::ClipRegistry& registry, GameContext& context) {
         "Ads", [&context] { return std::make_shared<Ads>(context); },
         {.children = {"popUp", "nMc", "play_btn", "loadbtn", "menubtn1", "menubg1", "rateBtn", "more_btn", "next_btn",
                       "insbg", "Right_btn", "Left_btn", "Up_btn", "Down_btn", "menubtn", "menubg", "walk_btn",
-                      "watch_vid", "pannals", "timer_txt", "txt1", "total_txt", "again_btn", "ftxt"},
+                      "watch_vid", "pannals", "timer_txt", "txt1", "total_txt", "again_btn", "ftxt", "quit_msg"},
          .labels = {"playpage", "instrcutionpage", "main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8",
                     "finalpages"},
          .minFrames = 13});
@@ -191,12 +192,13 @@ void registerShellClips(rt::ClipRegistry& registry, GameContext& context) {
     registry.add<AdBreakCountdown>("Symbol69copy3_29", {.minFrames = AdBreakCountdown::kLastFrame});
     registry.add<MenuPanel>("Symbol199copy2_373", {.children = {"bg_snd", "hm_btn", "rateBtn", "more_btn"}});
     // The title menu panel has no behaviour of its own; the main timeline wires its buttons.
-    registry.add<rt::MovieClip>("ShellTitleMenu", {.children = {"hm_btn", "rateBtn", "more_btn"}});
+    registry.add<rt::MovieClip>("ShellTitleMenu", {.children = {"hm_btn", "rateBtn", "more_btn", "quit_btn"}});
     registry.add<MenuCloseButton>("sytrhujcopy4_384");
     registry.add<TitleMenuCloseButton>("sytrhujcopy3_111");
     registry.add<InstructionsOpenButton>("Symbol66copy_120", {.children = {"mc"}});
     registry.add<InstructionsCloseButton>("Symbol68copy_124", {.children = {"mc"}});
     registry.add<HintPrompt>("Symbol2copy30_370", {.children = {"vid_Btn", "vidNo_Btn"}});
+    registerServiceClips(registry);
 }
 
 }  // namespace game

@@ -223,21 +223,23 @@ def controller_clip(symbol, placements):
     save_clip({"symbol": symbol, "frames": 1, "children": children})
 
 
-def view_container_clip(view, room, controller):
-    save_clip({
-        "symbol": f"Symbol121_682_{view}", "class": "Symbol121_682", "frames": 1,
-        "children": [
-            {"picture": room},
-            {"name": "dor", "clip": controller, "x": 0, "y": 0},
-            {"name": "Down_btn", "clip": "CloseUpDownArrow", "x": DOWN_ARROW_AT[0], "y": DOWN_ARROW_AT[1]},
-        ]})
+def view_container_clip(view, room, controller, overlay=None):
+    children = [{"picture": room}]
+    if overlay:
+        name, symbol, x, y = overlay
+        children.append({"name": name, "clip": symbol, "x": x, "y": y})
+    children += [{"name": "dor", "clip": controller, "x": 0, "y": 0},
+                 {"name": "Down_btn", "clip": "CloseUpDownArrow", "x": DOWN_ARROW_AT[0], "y": DOWN_ARROW_AT[1]}]
+    save_clip({"symbol": f"Symbol121_682_{view}", "class": "Symbol121_682", "frames": 1, "children": children})
 
 
-def build_view(view, room, controller, hotspots, extras=()):
+def build_view(view, room, controller, hotspots, extras=(), overlay=None):
     """Writes a view: its container, its controller and every hotspot.
 
     `hotspots` holds (symbol, x, y, look, closeups) in the order m1, m2, ...;
-    `extras` holds further (name, symbol, x, y) placements of the controller.
+    `extras` holds further (name, symbol, x, y) placements of the controller;
+    `overlay`, (name, symbol, x, y), is a picture clip that lets touches through,
+    laid over the room picture and under the controller, so that close-ups cover it.
     """
     placements = []
     for k, (symbol, x, y, look, closeups) in enumerate(hotspots, start=1):
@@ -247,7 +249,7 @@ def build_view(view, room, controller, hotspots, extras=()):
     placements.extend(extras)
     controller_clip(controller, placements)
     if view:
-        view_container_clip(view, room, controller)
+        view_container_clip(view, room, controller, overlay)
 
 
 # ---------------------------------------------------------------- view "main": reception
@@ -399,12 +401,36 @@ def closeup_printer():
     return save_picture("main/printer_closeup.svg", s)
 
 
+def hanging_ivy():
+    """A pot hanging from the ceiling with ivy trailing down, laid over the room's top left corner."""
+    w, h = 92, 200
+    s = Svg(w, h)
+    s.line(46, 0, 46, 22, stroke=METAL_DARK, sw=2)
+    s.line(46, 22, 26, 40, stroke=METAL_DARK, sw=1.5)
+    s.line(46, 22, 66, 40, stroke=METAL_DARK, sw=1.5)
+    vines = [(28, [(20, 70), (30, 104), (18, 138), (26, 176)]),
+             (46, [(50, 78), (40, 112), (52, 150), (44, 192)]),
+             (64, [(72, 68), (62, 98), (74, 128)])]
+    for top, points in vines:
+        s.polyline([(top, 48)] + points, stroke="#2f6b2d", sw=2)
+        for k, (x, y) in enumerate(points):
+            side = -1 if k % 2 else 1
+            s.ellipse(x + side * 7, y - 4, 8, 5, ["#4f9a4a", "#5aa852", "#68b65e"][k % 3], stroke=INK, sw=1,
+                      transform=f"rotate({side * 35} {x + side * 7} {y - 4})")
+    s.poly([(22, 40), (70, 40), (64, 62), (28, 62)], "#c8643b", stroke=INK)
+    s.rect(20, 36, 52, 8, "#d77a4f", stroke=INK, rx=3)
+    for dx, col in [(-14, "#5aa852"), (0, "#4f9a4a"), (14, "#68b65e")]:
+        s.ellipse(46 + dx, 32, 9, 6, col, stroke=INK, sw=1)
+    return save_picture("main/hanging_ivy.svg", s)
+
+
 def view_main():
+    save_clip({"symbol": "qwDS", "frames": 1, "children": [{"picture": hanging_ivy()}]})
     build_view("main", room_main(), "Symbol31_164", [
         ("Symbol31_164_m1", 170, 100, look_lines_frame(), [closeup_lines()]),
         ("Symbol1_165", 299, 222, look_reception_desk(), [closeup_desk()]),
         ("Symbol31_164_m3", 600, 240, look_printer(), [closeup_printer()]),
-    ])
+    ], overlay=("ivy", "qwDS", 80, 44))
 
 
 # ---------------------------------------------------------------- view "f1": lift lobby
@@ -884,13 +910,25 @@ def closeup_cam_device():
     return save_picture("f3/cam_device_closeup.svg", s)
 
 
+def lamp_light():
+    """The soft cone of light below the lounge's wall lamp, fading towards the floor."""
+    w, h = 200, 250
+    s = Svg(w, h)
+    s.defs.append('<linearGradient id="light" x1="0" y1="0" x2="0" y2="1">'
+                  '<stop offset="0" stop-color="#fff3c4" stop-opacity="0.55"/>'
+                  '<stop offset="1" stop-color="#fff3c4" stop-opacity="0"/></linearGradient>')
+    s.poly([(84, 0), (116, 0), (w, h), (0, h)], "url(#light)", stroke=None)
+    return save_picture("f3/lamp_light.svg", s)
+
+
 def view_f3():
+    save_clip({"symbol": "Symbol4copy5_491", "frames": 1, "children": [{"picture": lamp_light()}]})
     build_view("f3", room_f3(), "Symbol72_452", [
         ("Symbol72_452_m1", 158, 280, look_music_player(), [closeup_music_player()]),
         ("Symbol72_452_m2", 364, 70, look_hex_board(), [closeup_hex_board()]),
         ("Symbol72_452_m3", 364, 322, look_coffee_table(), [closeup_coffee_table()]),
         ("Symbol10_453", 626, 192, look_cam_device(), [closeup_cam_device()]),
-    ])
+    ], overlay=("lamp_light", "Symbol4copy5_491", 460, 126))
 
 
 # ---------------------------------------------------------------- view "f4": break room upstairs

@@ -131,6 +131,15 @@ def wifi_icon(cx, cy, colour):
     return arcs + circle(cx, cy + 2, 6, colour)
 
 
+def network_icon(cx, cy, colour):
+    """A small connection sign for the top bar: three arcs over a dot at (cx, cy)."""
+    arcs = ""
+    for r in (7, 13, 19):
+        d = r * math.sin(math.radians(45))
+        arcs += path(f"M {cx - d:.1f} {cy - d:.1f} A {r} {r} 0 0 1 {cx + d:.1f} {cy - d:.1f}", stroke=colour, sw=3)
+    return arcs + circle(cx, cy - 1, 2.5, colour)
+
+
 def bulb_icon(cx, cy, s, glass, mark):
     """A light bulb with a question mark in it."""
     return (circle(cx, cy - 3 * s, 11 * s, glass, stroke=GOLD_DARK, sw=1.5 * s)
@@ -255,6 +264,13 @@ def make_buttons():
                  + line(14, 50, 50, 14, "#ffffff", 10)
                  + line(14, 50, 50, 14, RED, 6))
     p["sound_off"] = write_picture("sound_off", 64, 64, sound_off, off_defs)
+
+    door = (rect(22, 12, 18, 26, "#ffffff", rx=2) + rect(26, 16, 10, 22, RED_DARK)
+            + polygon([(44, 25), (52, 19), (52, 31)], "#ffffff") + rect(40, 23, 6, 4, "#ffffff"))
+    p["quit"] = pill_button("btn_quit", 190, 52, "QUIT", "#ea6a66", RED, RED_DARK, size=21, icon=door, label_dx=10)
+    p["ok"] = pill_button("btn_ok", 150, 52, "OK", "#3fc9bd", TEAL, TEAL_DARK, size=22)
+    p["cancel"] = pill_button("btn_cancel", 150, 52, "CANCEL", "#c6ccd1", GREY, GREY_DARK, size=19, label_fill=INK)
+    p["network"] = write_picture("network_on", 36, 30, network_icon(18, 25, TEAL_LIGHT))
     return p
 
 
@@ -491,9 +507,21 @@ def make_menu_panels():
     game = (dim_backdrop(0.55) + panel_card(230, 60, 340, 370, "MENU")
             + text(400, 136, "Game paused", 15, "#5b6670", bold=False)
             + text(420, 384, "SOUND", 20, TEAL_DARK, anchor="end"))
-    title = dim_backdrop(0.55) + panel_card(230, 84, 340, 300, "MENU")
+    title = dim_backdrop(0.55) + panel_card(230, 64, 340, 352, "MENU")
     return {"game": write_picture("menu_panel", STAGE_W, STAGE_H, game, defs),
             "title": write_picture("title_menu_panel", STAGE_W, STAGE_H, title, defs)}
+
+
+def make_quit_message():
+    defs = vgrad("header", "#ea6a66", RED)
+    body = (dim_backdrop(0.6)
+            + rect(225, 147, 360, 200, "#000000", rx=20, opacity=0.25)
+            + rect(220, 140, 360, 200, CREAM, rx=20, stroke=RED_DARK, sw=3)
+            + circle(400, 142, 30, "url(#header)", stroke="#ffffff", sw=3)
+            + rect(389, 127, 22, 30, "#ffffff", rx=2) + rect(394, 132, 12, 25, RED_DARK)
+            + text(400, 208, "Leave Office Escape?", 24, TEAL_DARK)
+            + text(400, 240, "Any saved game stays for next time.", 15, "#5b6670", bold=False))
+    return write_picture("quit_message", STAGE_W, STAGE_H, body, defs)
 
 
 def make_hint_prompt():
@@ -626,6 +654,9 @@ def make_button_clips(p):
         "down": button_clip("ShellArrowDown", p["arrow_down"]),
         "help_face": button_clip("ShellHelpFace", p["help"]),
         "close_face": button_clip("ShellCloseFace", p["close"]),
+        "quit": button_clip("ShellQuitButton", p["quit"]),
+        "ok": button_clip("ShellOkButton", p["ok"]),
+        "cancel": button_clip("ShellCancelButton", p["cancel"]),
     }
 
 
@@ -644,6 +675,8 @@ def make_small_clips(p, b):
     # Instructions button and the overlay's close button: each wraps its touchable `mc`.
     write_clip("Symbol66copy_120", [clip("mc", b["help_face"])])
     write_clip("Symbol68copy_124", [clip("mc", b["close_face"])])
+    # The top bar's connection sign: on its first frame it checks the connection.
+    write_clip("Symbol6copy4_385", [pic(p["network"])])
 
 
 def make_panels(b, panels, pictures):
@@ -657,10 +690,17 @@ def make_panels(b, panels, pictures):
     ])
     write_clip("ShellTitleMenu", [
         pic(panels["title"]),
-        clip("hm_btn", b["home"], x=305, y=162),
-        clip("rateBtn", b["rate"], x=305, y=232),
-        clip("more_btn", b["more"], x=305, y=302),
-        clip("close_btn", "sytrhujcopy3_111", x=516, y=88),
+        clip("hm_btn", b["home"], x=305, y=147),
+        clip("rateBtn", b["rate"], x=305, y=209),
+        clip("more_btn", b["more"], x=305, y=271),
+        clip("quit_btn", b["quit"], x=305, y=333),
+        clip("close_btn", "sytrhujcopy3_111", x=516, y=68),
+    ])
+    # The message the title menu's QUIT opens: OK closes the application, CANCEL goes back.
+    write_clip("Symbol1copy41_35", [
+        pic(pictures["quit"]),
+        clip("okBtn", b["ok"], x=236, y=270),
+        clip("cancelBtn", b["cancel"], x=414, y=270),
     ])
     write_clip("ShellInstructionsOverlay", [
         pic(pictures["overlay"]),
@@ -695,7 +735,11 @@ def make_ad_break_clips(ad):
         pic(ad["now"], origin=[55, 55], x=400, y=258, **{"from": 109}, scale=1.7, alpha=0,
             keys=[{"frame": 116, "scale": 1.0, "alpha": 1}]),
     ], frames=122)
-    write_clip("Symbol70copy3_28", [clip("ins", "Symbol69copy3_29", **{"from": 2, "to": 2})],
+    # Frame 5, which the ad break never reaches by itself, holds the clip that shows a waiting
+    # interstitial and then ends the break.
+    write_clip("Symbol1copy18_34", [pic(ad["cover"]), pic(ad["now"], x=345, y=203)], frames=2)
+    write_clip("Symbol70copy3_28", [clip("ins", "Symbol69copy3_29", **{"from": 2, "to": 2}),
+                                    clip("pending", "Symbol1copy18_34", **{"from": 5, "to": 5})],
                frames=5, labels={"adv": 2, "ends": 3})
 
 
@@ -772,6 +816,7 @@ def make_main_timeline(b, screens):
         {"name": "txt1", "text": {"width": 60, "height": 24, "size": 16, "color": PALE, "align": "centre"},
          "value": "480", "x": 480, "y": 10, **play},
         clip("walk_btn", b["hint"], x=690, y=4, **play),
+        clip("wifi_mc", "Symbol6copy4_385", x=644, y=7, **play),
         clip("play_btn", b["play"], x=300, y=252, **span(2, 2)),
         clip("loadbtn", "ShellContinueButton", x=300, y=332, **span(2, 2)),
         clip("more_btn", b["more"], x=20, y=414, **span(3, 3)),
@@ -787,6 +832,7 @@ def make_main_timeline(b, screens):
         clip("menubg", "Symbol199copy2_373", x=0, y=-700, **play),
         clip("insbg", "ShellInstructionsOverlay", x=0, y=-700, **span(3, 3)),
         clip("menubg1", "ShellTitleMenu", x=0, y=-700, **span(2, 3)),
+        clip("quit_msg", "Symbol1copy41_35", x=0, y=-700, **span(2, 3)),
         clip("popUp", "ShellOfflinePopup", visible=False),
         clip("nMc", "Symbol70copy3_28"),
         {"name": "ftxt", "text": {"width": 1, "height": 1, "size": 1, "color": "#000000"},
@@ -807,6 +853,7 @@ def main():
         "overlay": make_instructions_overlay(),
         "hint": make_hint_prompt(),
         "offline": make_offline_popup(),
+        "quit": make_quit_message(),
     }
     buttons = make_button_clips(pictures)
     make_small_clips(pictures, buttons)
