@@ -67,8 +67,11 @@ TEST(RecordedWalk, SavedGameContinuesAfterARestartExactlyWhereItWas) {
     const json* after = lastState(resumed);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->at("label"), "f8");
-    for (const auto& [name, value] : before->at("fields").items())
-        if (!runOnly(name)) EXPECT_EQ(after->at("fields").at(name), value) << name;
+    for (const auto& [name, value] : before->at("fields").items()) {
+        if (!runOnly(name)) {
+            EXPECT_EQ(after->at("fields").at(name), value) << name;
+        }
+    }
 }
 
 }  // namespace
