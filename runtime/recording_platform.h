@@ -52,6 +52,8 @@ public:
 class RecordingAds : public AdNetwork {
 public:
     bool isSupported = false;
+    bool interstitialWaiting = false;  ///< what the ready tests answer
+    bool rewardedWaiting = false;
     std::vector<std::string> calls;
     AdEvents events;
     bool supported() const override { return isSupported; }
@@ -59,10 +61,10 @@ public:
     void showBanner(BannerType type) override;
     void removeBanner() override { calls.push_back("removeBanner"); }
     bool loadInterstitial(const std::string& unit, bool autoShow) override;
-    bool interstitialReady() const override { return false; }
+    bool interstitialReady() const override { return interstitialWaiting; }
     void showPendingInterstitial() override { calls.push_back("showPendingInterstitial"); }
     bool loadRewarded(const std::string& unit, bool autoShow) override;
-    bool rewardedReady() const override { return false; }
+    bool rewardedReady() const override { return rewardedWaiting; }
     void showPendingRewarded() override { calls.push_back("showPendingRewarded"); }
 };
 

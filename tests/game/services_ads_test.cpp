@@ -1,6 +1,7 @@
 // The ads of the main timeline: what each moment of the game asks of the ad
 // layer, the events that reload or end something, retries that come only from
 // failures, and a device without ads.
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ TEST(AdRequests, EachMomentOfTheGameAsksForItsAds) {
         step.act(game);
         EXPECT_EQ(takeCalls(game), step.calls);
     }
+}
+
+TEST(AdRequests, WaitingAdsAreShownAtTheIntrosEndAndWhenTheHintIsAnsweredYes) {
+    GameHarness game({.adsSupported = true});
+    game.devices.ads.interstitialWaiting = true;
+    game.devices.ads.rewardedWaiting = true;
+    game.toTitle();
+    Calls intro = takeCalls(game);
+    EXPECT_EQ(std::count(intro.begin(), intro.end(), "showPendingInterstitial"), 1);
+    game.startNewGame();
+    game.tap("walk_btn");
+    takeCalls(game);
+    game.tap("watch_vid.vid_Btn");
+    EXPECT_EQ(takeCalls(game), (Calls{"showPendingRewarded"}));
 }
 
 TEST(AdRequests, WithoutAdsNoOperationReachesTheAdLayer) {
