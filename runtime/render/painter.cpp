@@ -73,7 +73,22 @@ void Painter::drawBody(const DisplayObject& obj, const Matrix& m, double alpha) 
     for (const auto& child : obj.children()) draw(*child, m, alpha);
 }
 
+void TurnMemory::nextFrame() {
+    anyTurning_ = false;
+    previous_.swap(current_);
+    current_.clear();
+}
+
+bool TurnMemory::turning(const DisplayObject* obj, double angle) {
+    current_[obj] = angle;
+    auto it = previous_.find(obj);
+    bool turned = it != previous_.end() && it->second != angle;
+    anyTurning_ = anyTurning_ || turned;
+    return turned;
+}
+
 void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
+    drawing_ = &obj;
     if (const auto* picture = dynamic_cast<const Picture*>(&obj))
         drawPicture(*picture, m, alpha);
     else if (const auto* field = dynamic_cast<const TextField*>(&obj))
@@ -131,6 +146,7 @@ void Painter::drawSprites(const SpriteBatch& batch, const Matrix& m, double alph
 }
 
 void Painter::drawFiltered(const DisplayObject& obj, const Matrix& m, double alpha) {
+    drawing_ = &obj;
     Scale k = cacheScaleOf(m);
     if (k.x <= 0) return;
     const Bitmap& b = objects_.get(&obj, CacheSlot::Filtered, k.x, k.y, filteredKey(obj),
@@ -193,7 +209,9 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
         }
         setMatrix(cr, toTarget);
         cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        bool turned = toTarget.b != 0 || toTarget.c != 0;
+        bool turning = turned && target_.turns && target_.turns->turning(drawing_, std::atan2(toTarget.b, toTarget.a));
+        cairo_pattern_set_filter(cairo_get_source(cr), turning ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
     }
     if (alpha >= 1)
         cairo_paint(cr);

@@ -11,6 +11,8 @@
 
 #include <cairo.h>
 
+#include <unordered_map>
+
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -24,10 +26,27 @@ class PictureCache;
 class SpriteBatch;
 class TextField;
 
+/// The angle at which each object was drawn in the last frame and in this one. A turned bitmap whose
+/// angle changed since the last frame is sampled at the nearest pixel, several times cheaper than
+/// bilinear sampling; once it rests, the next frame draws it smoothly again.
+class TurnMemory {
+public:
+    void nextFrame();
+    /// Records the angle; true when the object was drawn at another angle in the last frame.
+    bool turning(const DisplayObject* obj, double angle);
+    /// Whether something was turning in the frame drawn last, so that one more frame must be drawn.
+    bool anyTurning() const { return anyTurning_; }
+
+private:
+    std::unordered_map<const DisplayObject*, double> previous_, current_;
+    bool anyTurning_ = false;
+};
+
 struct PaintTarget {
     cairo_t* cr = nullptr;
     double baseX = 1, baseY = 1;  ///< target pixels per stage pixel
     Matrix stageToTarget;         ///< for the iris reveal, which is placed in stage space
+    TurnMemory* turns = nullptr;  ///< null: every turned bitmap is sampled smoothly
 };
 
 class Painter {
@@ -71,6 +90,7 @@ private:
     PictureCache& pictures_;
     ObjectCache& objects_;
     PaintTarget target_;
+    const DisplayObject* drawing_ = nullptr;  // whose content composite() draws
     int clipDepth_ = 0;
     bool clearPending_ = false;
 };

@@ -27,6 +27,7 @@ struct Renderer::Impl {
 
     PictureCache pictures;
     ObjectCache objects;
+    TurnMemory turns;
     Surface frame;
     int width = 0, height = 0;
     const Stage* lastStage = nullptr;
@@ -53,7 +54,8 @@ void Renderer::Impl::drawFrame(const Stage& stage) {
     Matrix toOutput = stageToOutput();
     {
         Context cr(cairo_create(frame.get()));
-        Painter painter(pictures, objects, {cr.get(), toOutput.a, toOutput.d, toOutput});
+        turns.nextFrame();
+        Painter painter(pictures, objects, {cr.get(), toOutput.a, toOutput.d, toOutput, &turns});
         painter.clearFirst();
         painter.drawTree(stage, toOutput);
         painter.finish();
@@ -88,7 +90,10 @@ Renderer::~Renderer() = default;
 void Renderer::resize(int outputWidth, int outputHeight) { impl_->allocate(outputWidth, outputHeight); }
 
 bool Renderer::render(const Stage& stage) {
-    if (impl_->drawn && impl_->lastStage == &stage && impl_->lastRevision == stage.revision()) return false;
+    // A frame drawn while something turned is drawn once more after it rests, smoothly sampled.
+    if (impl_->drawn && impl_->lastStage == &stage && impl_->lastRevision == stage.revision() &&
+        !impl_->turns.anyTurning())
+        return false;
     impl_->drawFrame(stage);
     return true;
 }

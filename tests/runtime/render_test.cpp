@@ -331,6 +331,22 @@ TEST_F(RenderTest, NothingIsDrawnWhenNothingChanged) {
     EXPECT_EQ(renderer.width(), 400);
 }
 
+TEST_F(RenderTest, TurningPictureIsDrawnOnceMoreSmoothlyWhenItRests) {
+    drawBackground();
+    rt::Picture& bar = picture(stage, "bar.svg", 300, 200);
+    bar.setRotation(30);
+    ASSERT_TRUE(renderer.render(stage));
+    std::vector<uint8_t> smooth(renderer.pixels(), renderer.pixels() + renderer.stride() * renderer.height());
+    bar.setRotation(31);
+    ASSERT_TRUE(renderer.render(stage));  // turning: sampled at the nearest pixel
+    bar.setRotation(30);
+    ASSERT_TRUE(renderer.render(stage));
+    EXPECT_TRUE(renderer.render(stage)) << "the frame after the turn ends is drawn again";
+    EXPECT_FALSE(renderer.render(stage));
+    std::vector<uint8_t> rested(renderer.pixels(), renderer.pixels() + renderer.stride() * renderer.height());
+    EXPECT_EQ(rested, smooth);
+}
+
 TEST_F(RenderTest, SavePngWritesTheFrameAtTheOutputSize) {
     std::string path = (std::filesystem::path(testing::TempDir()) / "render_test_shot.png").string();
     rt::Renderer half(art, 400, 240);
