@@ -163,12 +163,6 @@ Rect DisplayObject::stageBounds() const {
     return parentToStage.applyToRect(boundsInParent());
 }
 
-bool DisplayObject::hitsOwnContent(Point stagePoint) const {
-    Rect own = ownContentBounds();
-    Matrix m = stageMatrix();
-    return !own.empty() && m.invertible() && own.contains(m.inverted().apply(stagePoint));
-}
-
 Point DisplayObject::pointerPosition() const {
     Stage* s = stage();
     return s ? globalToLocal(s->pointer()) : Point{};

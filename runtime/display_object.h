@@ -171,8 +171,6 @@ public:
     Rect boundsInParent() const { return localMatrix().applyToRect(localBounds()); }
     /// Bounds in stage space.
     Rect stageBounds() const;
-    /// Whether this object draws anything at the stage point (its own content, not its children).
-    virtual bool hitsOwnContent(Point stagePoint) const;
     /// Pointer position in this object's space.
     Point pointerPosition() const;
 

@@ -100,10 +100,7 @@ void MovieClip::enterFrame(int frame) {
     std::vector<std::weak_ptr<DisplayObject>> built = std::move(newChildren_);
     newChildren_.clear();
     if (!onStage()) return;
-    if (auto it = scripts_.find(frame); it != scripts_.end()) {
-        auto script = it->second;  // the script may replace itself
-        script();
-    }
+    runFrameScript(frame);
     runScriptsAfterEntering(std::move(built));
 }
 
@@ -113,11 +110,15 @@ void MovieClip::runPendingScripts() {
     scriptPending_ = false;
     std::vector<std::weak_ptr<DisplayObject>> built = std::move(newChildren_);
     newChildren_.clear();
-    if (auto it = scripts_.find(frame_); it != scripts_.end()) {
-        auto script = it->second;
-        script();
-    }
+    runFrameScript(frame_);
     runScriptsAfterEntering(std::move(built));
+}
+
+void MovieClip::runFrameScript(int frame) {
+    auto it = scripts_.find(frame);
+    if (it == scripts_.end()) return;
+    auto script = it->second;  // a copy: the script may replace itself
+    script();
 }
 
 void MovieClip::runScriptsAfterEntering(std::vector<std::weak_ptr<DisplayObject>> built) {
@@ -190,11 +191,5 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(int placementIndex, int fram
 }
 
 Rect MovieClip::ownContentBounds() const { return graphics_.bounds(); }
-
-bool MovieClip::hitsOwnContent(Point stagePoint) const {
-    Matrix m = stageMatrix();
-    if (graphics_.empty() || !m.invertible()) return false;
-    return graphics_.bounds().contains(m.inverted().apply(stagePoint));
-}
 
 }  // namespace rt

@@ -61,7 +61,6 @@ public:
     Graphics& graphics() { markChanged(); return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect ownContentBounds() const override;
-    bool hitsOwnContent(Point stagePoint) const override;
 
     /// Moves a playing clip on by one frame (looping); called by the stage once per tick.
     void advance();
@@ -72,6 +71,7 @@ private:
     void enterFrame(int frame);
     void buildChildren(int frame);
     std::shared_ptr<DisplayObject> makeChild(int placementIndex, int frame);
+    void runFrameScript(int frame);
     void runScriptsAfterEntering(std::vector<std::weak_ptr<DisplayObject>> built);
     int frameOf(const std::string& label) const;
 

@@ -29,13 +29,18 @@ DisplayObject* resolveTarget(DisplayObject& leaf, const Stage& stage) {
     return nullptr;
 }
 
-DisplayObject* search(DisplayObject& obj, Point p, const Stage& stage) {
+/// The topmost receiver at stage point `p` within `obj`, whose parent maps to the stage by `parentToStage`.
+DisplayObject* search(DisplayObject& obj, Point p, const Matrix& parentToStage, const Stage& stage) {
     if (!obj.visible()) return nullptr;
-    if (obj.mask() && (!obj.stageMatrix().invertible() || !obj.mask()->contains(obj.globalToLocal(p)))) return nullptr;
+    Matrix toStage = parentToStage * obj.localMatrix();
+    // A flattened transform (a scale of 0) shows nothing, so nothing in it can be hit.
+    if (!toStage.invertible()) return nullptr;
+    Point local = toStage.inverted().apply(p);
+    if (obj.mask() && !obj.mask()->contains(local)) return nullptr;
     const auto& kids = obj.children();
     for (size_t i = kids.size(); i-- > 0;)
-        if (DisplayObject* t = search(*kids[i], p, stage)) return t;
-    if (&obj != &stage && obj.hitsOwnContent(p)) return resolveTarget(obj, stage);
+        if (DisplayObject* t = search(*kids[i], p, toStage, stage)) return t;
+    if (&obj != &stage && obj.ownContentBounds().contains(local)) return resolveTarget(obj, stage);
     return nullptr;
 }
 
@@ -52,7 +57,7 @@ void collectListening(DisplayObject& obj, EventType type, std::vector<std::weak_
 }  // namespace
 
 DisplayObject* Stage::hitTarget(Point p) const {
-    return search(const_cast<Stage&>(*this), p, *this);
+    return search(const_cast<Stage&>(*this), p, Matrix{}, *this);
 }
 
 bool Stage::handCursor() const {
