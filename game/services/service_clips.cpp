@@ -8,9 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr double kShown = 0;
-constexpr double kHidden = -700;
-
 /// `Symbol6copy4_385`: checks the connection when it is first shown. It stands in the top bar of
 /// the views, so every started or continued game checks once on entering its first view.
 class ConnectionCheck : public rt::MovieClip {
@@ -53,7 +50,7 @@ public:
         setFrameScript(1, [this] {
             stop();
             onClick("okBtn", "quit", [this] { runtime().platform().lifecycle.quit(); });
-            onClick("cancelBtn", "hideQuitMessage", [this] { setY(kHidden); });
+            onClick("cancelBtn", "hideQuitMessage", [this] { setY(kPanelHiddenY); });
         });
     }
 
@@ -73,7 +70,7 @@ public:
         setFrameScript(1, [this] {
             makeButton(*this);
             on(rt::EventType::Click, "showQuitMessage", [this](const rt::Event&) {
-                if (rt::DisplayObject* message = ads(*this).part("quit_msg")) message->setY(kShown);
+                if (rt::DisplayObject* message = ads(*this).part("quit_msg")) message->setY(kPanelShownY);
             });
         });
     }

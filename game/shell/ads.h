@@ -33,6 +33,9 @@ struct GameContext;
 
 /// Seconds of counted play between two ad breaks.
 inline constexpr int kAdInterval = 480;
+/// Panels (menus, overlays, messages) are shown at this y and hidden above the visible area at the other.
+inline constexpr double kPanelShownY = 0;
+inline constexpr double kPanelHiddenY = -700;
 /// The room views are frames 4 ("main") to 12 ("f8").
 inline constexpr int kFirstViewFrame = 4;
 inline constexpr int kLastViewFrame = 12;

@@ -7,8 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr double kShown = 0;
-constexpr double kHidden = -700;
 /// Where the title menu's home button parks it.
 constexpr double kHiddenByHome = -750;
 
@@ -18,13 +16,13 @@ void Ads::menubtnFun() {
     playSound("button");
     inventory_.prev();
     gametimePause = true;
-    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kShown);
+    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelShownY);
 }
 
 void Ads::menuTween() {
     playSound("button");
     gametimePause = false;
-    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kHidden);
+    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelHiddenY);
 }
 
 void Ads::mg_btn() {
@@ -34,14 +32,14 @@ void Ads::mg_btn() {
     destroyAd();
     stopAllSounds();
     stopTimers();
-    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kHidden);
+    if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelHiddenY);
     // gametimePause stays true until play or continue resets it.
     saveFun();
     gotoAndStop("playpage");
 }
 
 void Ads::menubtnFun1() {
-    if (rt::DisplayObject* menu = part("menubg1")) menu->setY(kShown);
+    if (rt::DisplayObject* menu = part("menubg1")) menu->setY(kPanelShownY);
 }
 
 void Ads::hm_fun() {

@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr double kShown = 0;
-constexpr double kHidden = -700;
-
 /// The intro (`Symbol1copy15_27`): holds 4 s on its first frame, then plays through to the title screen.
 class Intro : public rt::MovieClip {
 public:
@@ -121,7 +118,7 @@ class TitleMenuCloseButton : public SelfButton {
 public:
     TitleMenuCloseButton() {
         armSelf("closeTitleMenu", [](Ads& root) {
-            if (rt::DisplayObject* menu = root.part("menubg1")) menu->setY(kHidden);
+            if (rt::DisplayObject* menu = root.part("menubg1")) menu->setY(kPanelHiddenY);
         });
     }
 };
@@ -144,13 +141,13 @@ protected:
 /// Opens the instructions overlay (`Symbol66copy_120`).
 class InstructionsOpenButton : public InstructionsButton {
 public:
-    InstructionsOpenButton() { moveOverlayOnClick("showInstructions", kShown); }
+    InstructionsOpenButton() { moveOverlayOnClick("showInstructions", kPanelShownY); }
 };
 
 /// Closes the instructions overlay (`Symbol68copy_124`).
 class InstructionsCloseButton : public InstructionsButton {
 public:
-    InstructionsCloseButton() { moveOverlayOnClick("hideInstructions", kHidden); }
+    InstructionsCloseButton() { moveOverlayOnClick("hideInstructions", kPanelHiddenY); }
 };
 
 /// The hint prompt `watch_vid` (`Symbol2copy30_370`): yes asks for the rewarded video, no closes it.
