@@ -115,6 +115,12 @@ public:
     void card_used_fun();
     void glass_used_fun();
     void glasses_used_fun();
+    /// Removes object n from the strip, selected or not.
+    void removeObject(int n);
+    /// The icon md<n>, or null.
+    rt::MovieClip* icon(int n) const;
+    /// Shows the current count on the slot of counted object n.
+    void refreshCount(int n);
     /// A target that takes `needed` pieces of counted object n; returns whether it acted.
     bool spendCounted(int n, int needed, bool& ownFlag);
 
@@ -133,13 +139,11 @@ public:
 
 private:
     rt::MovieClip* content() const;
-    rt::MovieClip* icon(int n) const;
     rt::MovieClip* marker(int slot) const;
     /// A listener that runs `fn` while the main timeline, and so this inventory, exists.
     rt::Listener whileAlive(std::function<void()> fn);
     /// Every icon to frame 1 without filters, and the used slot markers to frame 1.
     void clearLooks();
-    void refreshCount(int n);
     // The steps of the take animation after its first tweens.
     void centreReached();
     void flyToStrip();
@@ -147,7 +151,6 @@ private:
     /// The inspection panel's frame of object n, or 0 when it has none.
     static int panelFrameFor(int n);
     void openInspection(int n);
-    void removeObject(int n);
     void movePage(double by);
 
     Ads& root_;

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/inventory/inventory.h"
+#include "game/objects/scene_host.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
@@ -40,7 +41,7 @@ inline constexpr double kPanelHiddenY = -700;
 inline constexpr int kFirstViewFrame = 4;
 inline constexpr int kLastViewFrame = 12;
 
-class Ads : public rt::MovieClip {
+class Ads : public rt::MovieClip, public SceneHost {
 public:
     explicit Ads(GameContext& context);
 
@@ -87,8 +88,8 @@ public:
     void handleKeys();
     void onResume();
     /// Input lock: one switch for the whole main timeline; the last call wins.
-    void DisabledFunc();
-    void EnabledFunc();
+    void DisabledFunc() override;
+    void EnabledFunc() override;
 
     // Save record (save_record.cpp).
     void resetvaribl();
@@ -111,7 +112,7 @@ public:
     void timerFun();
     /// Stops the running countdown timer, if any, and starts one new repeating 1000 ms timer.
     void restartCountdown();
-    void allremovedfuns();
+    void allremovedfuns() override;
     void playNow();
     /// An ad break is running: `nMc` is at its label "adv".
     bool adBreakRunning() const;
@@ -124,7 +125,7 @@ public:
     void hm_fun();
 
     // Sound (sound.cpp).
-    void playSound(const std::string& name);
+    void playSound(const std::string& name) override;
     void BgonFun();
     void soundFun_new();
     /// Stops all sounds, then plays the background music from its start, looped.
@@ -173,6 +174,18 @@ public:
     void onWillNeverRate() {}
     void onRateNotDisplayed() {}
     void onRateDisplayed() {}
+
+    // What the rooms' clips ask of the game (scene_host.cpp).
+    void subtakeInv(int n) override { inventory_.subtakeInv(n); }
+    void subtakeInv1(int n) override { inventory_.subtakeInv1(n); }
+    void showCount(int n) override { inventory_.refreshCount(n); }
+    bool isSelected(int n) const override { return inventory_.isSelected(n); }
+    void coomonremo() override { inventory_.coomonremo(); }
+    void prev() override { inventory_.prev(); }
+    void removeObject(int n) override { inventory_.removeObject(n); }
+    rt::MovieClip* icon(int n) const override { return inventory_.icon(n); }
+    void goToView(const std::string& label) override { gotoAndStop(label); }
+    void showEndScreen() override { gotoAndStop("finalpages"); }
 
     /// Every field above by its own name with its current value (state_fields.cpp).
     nlohmann::json stateFields() const;
