@@ -228,7 +228,7 @@ def view_container_clip(view, room, controller, overlay=None):
     if overlay:
         name, symbol, x, y = overlay
         children.append({"name": name, "clip": symbol, "x": x, "y": y})
-    children += [{"name": "dor", "clip": controller, "x": 0, "y": 0},
+    children += [{"name": "dor", "clip": controller},
                  {"name": "Down_btn", "clip": "CloseUpDownArrow", "x": DOWN_ARROW_AT[0], "y": DOWN_ARROW_AT[1]}]
     save_clip({"symbol": f"Symbol121_682_{view}", "class": "Symbol121_682", "frames": 1, "children": children})
 

@@ -50,11 +50,17 @@ def write_svg(rel, markup):
     return rel
 
 
+CLIP_FIELDS = ("symbol", "class", "frames", "autoplay", "labels", "children")
+
+
 def save_clip(clip):
-    """Writes the timeline file art/clips/<symbol>.json of `clip`, a clip's whole data."""
+    """Writes the timeline file art/clips/<symbol>.json of `clip`, a clip's whole data.
+
+    Fields go in one order, and a single frame is left out as the default it is."""
+    data = {k: clip[k] for k in CLIP_FIELDS if k in clip and not (k == "frames" and clip[k] == 1)}
     os.makedirs(CLIPS, exist_ok=True)
     with open(os.path.join(CLIPS, clip["symbol"] + ".json"), "w", encoding="utf-8") as f:
-        json.dump(clip, f, indent=2, ensure_ascii=False)
+        json.dump(data, f, indent=2, ensure_ascii=False)
         f.write("\n")
 
 
