@@ -12,7 +12,8 @@ the covers' `countdown_txt`, `close` and (rewarded) `bar`, and the close
 button's labels "off" and "on". Output is deterministic.
 """
 
-from svg import STAGE_H, STAGE_W, circle, line, path, pic, rect, svg_document, text, vgrad, write_clip, write_svg
+from svg import STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
+from timeline import clip, pic, write_clip
 
 # The game's palette, so that the promotion looks like the game it promotes.
 TEAL = "#1f8a8a"
@@ -235,7 +236,7 @@ def make_clips(banners, backdrop, close, card, rv):
     write_clip("HouseAdRewarded", [
         pic(backdrop),
         pic(rv["frame"], x=SCREEN_X - 10, y=SCREEN_Y - 10),
-        {"name": "promo", "clip": "HouseAdPromo", "x": SCREEN_X, "y": SCREEN_Y, "mask": [0, 0, SCREEN_W, SCREEN_H]},
+        clip("promo", "HouseAdPromo", x=SCREEN_X, y=SCREEN_Y, mask=[0, 0, SCREEN_W, SCREEN_H]),
         pic(rv["label"], x=SCREEN_X - 10, y=SCREEN_Y - 36),
         pic(rv["track"], x=SCREEN_X, y=SCREEN_Y + SCREEN_H + 20),
         pic(rv["bar"], name="bar", x=SCREEN_X, y=SCREEN_Y + SCREEN_H + 20, scaleX=0),

@@ -11,7 +11,8 @@ so the object looks the same wherever it appears.
 
 import math
 
-from svg import FONT, save_clip, svg_document, write_svg
+from svg import FONT, svg_document, write_svg
+from timeline import clip, write_clip
 
 OUTLINE = "#2b2f36"
 
@@ -1071,7 +1072,6 @@ def icon_clip(n):
         {"picture": pic("icon_tile_selected.svg"), "origin": [30, 30], "from": 2, "to": 2},
         {"picture": pic(f"icons/icon{n:02d}.svg"), "origin": [30, 30]},
     ]
-    clip = {"symbol": f"InvIcon{n}", "frames": 2, "autoplay": False}
     if n in COUNTED:
         children += [
             {"picture": pic("count_badge.svg"), "origin": [11, 11], "x": 19, "y": 9},
@@ -1080,71 +1080,61 @@ def icon_clip(n):
         ]
     if n == 17:
         x, y = icon_local(*TUBE_BULB_CENTRE)
-        children.append({"name": "kk", "clip": "InvTubeBulb", "x": x, "y": y})
+        children.append(clip("kk", "InvTubeBulb", x=x, y=y))
     if n == 45:
-        clip["class"] = "fgfdgdfg_350"
         for i, gx in enumerate(TRAY_GLASS_XS, start=1):
             x, y = icon_local(gx, TRAY_GLASS_FOOT_Y)
-            children.append({"name": f"b{i}", "clip": f"InvGlassB{i}", "x": x, "y": y})
-    clip["children"] = children
-    return clip
+            children.append(clip(f"b{i}", f"InvGlassB{i}", x=x, y=y))
+    write_clip(f"InvIcon{n}", children, frames=2, cls="fgfdgdfg_350" if n == 45 else None, autoplay=False)
 
 
 def glass_clip(i):
-    return {"symbol": f"InvGlassB{i}", "frames": 2, "autoplay": False, "children": [
-        {"picture": pic("glass_empty.svg"), "origin": [6, 16], "from": 1, "to": 1},
-        {"picture": pic(f"glass_filled_b{i}.svg"), "origin": [6, 16], "from": 2, "to": 2}]}
+    two_frame_clip(f"InvGlassB{i}", "glass_empty.svg", f"glass_filled_b{i}.svg", [6, 16])
 
 
 def content_clip():
-    children = [{"name": f"nn{i}", "clip": "InvSlot", "x": SLOT_X, "y": round(SLOT_Y0 + SLOT_STEP * i, 1)}
-                for i in range(SLOT_COUNT)]
-    children += [{"name": f"md{n}", "clip": f"InvIcon{n}", "x": SLOT_X, "y": ICON_PARK_Y} for n in range(1, 46)]
-    return {"symbol": "InvContent", "children": children}
+    children = [clip(f"nn{i}", "InvSlot", x=SLOT_X, y=round(SLOT_Y0 + SLOT_STEP * i, 1)) for i in range(SLOT_COUNT)]
+    children += [clip(f"md{n}", f"InvIcon{n}", x=SLOT_X, y=ICON_PARK_Y) for n in range(1, 46)]
+    write_clip("InvContent", children)
 
 
 def strip_clip():
     # The mask keeps parked icons out of sight; it spans all five pages because
     # it moves with `content`. The opaque caps above and below the window hide
     # the slots of the other pages.
-    return {"symbol": "Symbol407copy2_255", "children": [
+    write_clip("Symbol407copy2_255", [
         {"picture": pic("strip_back.svg"), "x": 0, "y": 48},
-        {"name": "content", "clip": "InvContent", "x": 0, "y": 0,
-         "mask": [0, WINDOW_TOP, 80, PAGE * 5]},
+        clip("content", "InvContent", x=0, y=0, mask=[0, WINDOW_TOP, 80, PAGE * 5]),
         {"picture": pic("strip_cap_top.svg"), "x": 0, "y": 0},
         {"picture": pic("strip_cap_bottom.svg"), "x": 0, "y": WINDOW_BOTTOM},
-        {"name": "Up_Arr", "clip": "InvArrowUp", "x": 6, "y": 406},
-        {"name": "Down_Arr", "clip": "InvArrowDown", "x": 42, "y": 406},
-    ]}
+        clip("Up_Arr", "InvArrowUp", x=6, y=406),
+        clip("Down_Arr", "InvArrowDown", x=42, y=406),
+    ])
 
 
 def two_frame_clip(symbol, first, second, origin, cls=None):
-    clip = {"symbol": symbol}
-    if cls:
-        clip["class"] = cls
-    clip["frames"] = 2
-    clip["autoplay"] = False
-    clip["children"] = [{"picture": pic(first), "origin": origin, "from": 1, "to": 1},
-                        {"picture": pic(second), "origin": origin, "from": 2, "to": 2}]
-    return clip
+    """A clip holding on the first of two pictures (a slot, a glass empty and filled)."""
+    write_clip(symbol, [{"picture": pic(first), "origin": origin, "from": 1, "to": 1},
+                        {"picture": pic(second), "origin": origin, "from": 2, "to": 2}],
+               frames=2, cls=cls, autoplay=False)
 
 
 def one_picture_clip(symbol, picture, origin=None):
     child = {"picture": pic(picture)}
     if origin:
         child["origin"] = origin
-    return {"symbol": symbol, "children": [child]}
+    write_clip(symbol, [child])
 
 
 def big_object_clip():
-    return {"symbol": "BigObject", "frames": 45, "autoplay": False, "children": [
-        {"picture": pic(f"big/big{n:02d}.svg"), "origin": [75, 75], "from": n, "to": n} for n in range(1, 46)]}
+    write_clip("BigObject", [{"picture": pic(f"big/big{n:02d}.svg"), "origin": [75, 75], "from": n, "to": n}
+                             for n in range(1, 46)], frames=45, autoplay=False)
 
 
 def inspection_clip():
     children = [{"picture": pic(f"panel/panel{f}.svg"), "from": f, "to": f} for f in range(2, 10)]
-    children.append({"name": "btn", "clip": "InvPanelClose", "x": 730, "y": 54})
-    return {"symbol": "InspectionPanel", "frames": 9, "autoplay": False, "children": children}
+    children.append(clip("btn", "InvPanelClose", x=730, y=54))
+    write_clip("InspectionPanel", children, frames=9, autoplay=False)
 
 
 # ------------------------------------------------------------------ output
@@ -1179,20 +1169,20 @@ def main():
         write(f"panel/panel{frame}.svg", panel_picture(frame))
 
     for n in range(1, 46):
-        save_clip(icon_clip(n))
+        icon_clip(n)
     for i in range(1, 5):
-        save_clip(glass_clip(i))
-    save_clip(two_frame_clip("InvTubeBulb", "tube_bulb.svg", "tube_bulb_filled.svg",
-                             [BULB_PICTURE / 2, BULB_PICTURE / 2], cls="Symbol350_282"))
-    save_clip(two_frame_clip("InvSlot", "slot.svg", "slot_selected.svg", [32, 32]))
-    save_clip(content_clip())
-    save_clip(strip_clip())
-    save_clip(one_picture_clip("InvArrowUp", "arrow_up.svg"))
-    save_clip(one_picture_clip("InvArrowDown", "arrow_down.svg"))
-    save_clip(one_picture_clip("InvPanelClose", "close_button.svg"))
-    save_clip(big_object_clip())
-    save_clip(one_picture_clip("Sparkle", "sparkle.svg", [100, 100]))
-    save_clip(inspection_clip())
+        glass_clip(i)
+    two_frame_clip("InvTubeBulb", "tube_bulb.svg", "tube_bulb_filled.svg", [BULB_PICTURE / 2, BULB_PICTURE / 2],
+                   cls="Symbol350_282")
+    two_frame_clip("InvSlot", "slot.svg", "slot_selected.svg", [32, 32])
+    content_clip()
+    strip_clip()
+    one_picture_clip("InvArrowUp", "arrow_up.svg")
+    one_picture_clip("InvArrowDown", "arrow_down.svg")
+    one_picture_clip("InvPanelClose", "close_button.svg")
+    big_object_clip()
+    one_picture_clip("Sparkle", "sparkle.svg", [100, 100])
+    inspection_clip()
 
 
 if __name__ == "__main__":

@@ -10,8 +10,8 @@ look like one game. Output is deterministic; rerunning rewrites the same files.
 import math
 from xml.sax.saxutils import escape
 
-from svg import (FONT, STAGE_H, STAGE_W, circle, line, path, pic, rect, svg_document, text, vgrad, write_clip,
-                 write_svg)
+from svg import FONT, STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
+from timeline import clip, pic, write_clip
 
 # The screens' palette; the house ads use the same colours.
 WALL_LIGHT = "#f3e7cf"
@@ -624,10 +624,6 @@ def make_intro_pictures():
 
 
 # ---------------------------------------------------------------- timelines
-
-def clip(name, symbol, **props):
-    return {"name": name, "clip": symbol, **props}
-
 
 def button_clip(symbol, picture):
     """A one-frame clip whose only content is its picture: the picture is also its touch area."""

@@ -1,23 +1,25 @@
-"""Pieces shared by the art generators in this folder: where the art goes, the
-files they write, and SVG markup in two styles. The shell and the house ads
+"""Pictures for the art generators in this folder: where the art goes, the
+office palette, and SVG markup in two styles. The shell and the house ads
 join flat markup strings; the rooms draw with the `Svg` builder, which outlines
-its shapes in the rooms' INK and numbers its gradients.
+its shapes in the rooms' INK and numbers its gradients. Clip files are written
+through timeline.py.
 
 The generators import it by name (`from svg import rect, write_svg`): Python
 puts a script's own folder on the import path, so they run from anywhere.
 
-    from svg import rect, svg_document, write_svg, write_clip, pic
+    from svg import rect, svg_document, write_svg
     badge = write_svg("ads/badge.svg", svg_document(30, 17, rect(0, 0, 30, 17, "#f4b835", rx=4)))
-    write_clip("Badge", [pic(badge)])
 """
 
-import json
 import os
 from xml.sax.saxutils import escape
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-PICTURES = os.path.join(ROOT, "art", "pictures")
-CLIPS = os.path.join(ROOT, "art", "clips")
+# Where the art goes: the repository's art/ unless OE_ART_DIR names another folder
+# (the regeneration check writes a fresh copy there to compare).
+ART = os.environ.get("OE_ART_DIR") or os.path.join(ROOT, "art")
+PICTURES = os.path.join(ART, "pictures")
+CLIPS = os.path.join(ART, "clips")
 FONT = "DejaVu Sans"
 STAGE_W, STAGE_H = 800, 480
 
@@ -48,40 +50,6 @@ def write_svg(rel, markup):
     with open(path, "w", encoding="utf-8") as f:
         f.write(markup)
     return rel
-
-
-CLIP_FIELDS = ("symbol", "class", "frames", "autoplay", "labels", "children")
-
-
-def save_clip(clip):
-    """Writes the timeline file art/clips/<symbol>.json of `clip`, a clip's whole data.
-
-    Fields go in one order, and a single frame is left out as the default it is."""
-    data = {k: clip[k] for k in CLIP_FIELDS if k in clip and not (k == "frames" and clip[k] == 1)}
-    os.makedirs(CLIPS, exist_ok=True)
-    with open(os.path.join(CLIPS, clip["symbol"] + ".json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
-
-
-def write_clip(symbol, children, frames=1, labels=None, cls=None, autoplay=True):
-    """Writes a clip's timeline file, leaving out every field that has its default."""
-    data = {"symbol": symbol}
-    if cls:
-        data["class"] = cls
-    if frames != 1:
-        data["frames"] = frames
-    if not autoplay:
-        data["autoplay"] = False
-    if labels:
-        data["labels"] = labels
-    data["children"] = children
-    save_clip(data)
-
-
-def pic(picture, **props):
-    """A child entry that places a picture."""
-    return {"picture": picture, **props}
 
 
 # ---------------------------------------------------------------- flat markup
