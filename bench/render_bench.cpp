@@ -6,7 +6,9 @@
 //                (8 turning, 32 scaling with alpha, all changing every frame), 3 moving glows
 //                and 1,024 snow flakes in 32 sprite batches; the pictures are sized like the
 //                game's own pictures of 48 to 240 pixels, and, heavier, spread evenly over that range
-//   snow alone, the idle frame, and the worst frame at twice the stage size.
+//   snow alone, the idle frame, and the worst frame at twice the stage size and at a 4:3 window;
+//   the cold frame: every one of the game's pictures drawn anew (nothing cached yet), at 800x480
+//   and at a 4:3 window, where pictures are drawn at one scale and then stretched.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -166,6 +168,27 @@ struct Bench {
             100, 7);
     }
 
+    /// Median time of a frame that draws each of the game's pictures with nothing cached yet.
+    double coldMicros(int width, int height) {
+        rt::ArtLibrary game = rt::ArtLibrary::load(OE_ART_DIR);
+        rt::Runtime runtime(game, registry, devices.platform());
+        std::set<std::string> seen;
+        for (const auto& [symbol, def] : game.clips())
+            for (const rt::Placement& p : def.placements)
+                if (p.kind == rt::Placement::Kind::Picture && seen.insert(p.picture).second)
+                    runtime.stage().addChild(
+                        std::make_shared<rt::Picture>(p.picture, p.pictureWidth, p.pictureHeight));
+        std::vector<double> times;
+        for (int round = 0; round < 5; ++round) {
+            rt::Renderer renderer(game, width, height);
+            auto start = Clock::now();
+            renderer.render(runtime.stage());
+            times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
     double idleMicros(const std::vector<double>& sides) {
         rt::Runtime runtime(art, registry, devices.platform());
         BusyScene scene(runtime.stage(), sides, true);
@@ -210,4 +233,7 @@ int main() {
     report("1,024 snow flakes alone, 800x480", 800, 480, 12, [&] { return bench.frameMicros(800, 480, {}, true); });
     report("idle frame, 800x480", 800, 480, 0.1, [&] { return bench.idleMicros(game); });
     report("worst frame, 1600x960", 1600, 960, 80, [&] { return bench.frameMicros(1600, 960, game, true); });
+    report("worst frame, 960x720", 960, 720, 80, [&] { return bench.frameMicros(960, 720, game, true); });
+    std::printf("cold frame, every picture drawn anew: %.0f us at 800x480, %.0f us at 960x720\n",
+                bench.coldMicros(800, 480), bench.coldMicros(960, 720));
 }

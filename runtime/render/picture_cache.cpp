@@ -1,6 +1,10 @@
 #include "runtime/render/picture_cache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "runtime/art_library.h"
 
@@ -9,6 +13,15 @@ namespace rt {
 namespace {
 
 bool isPng(const std::string& file) { return file.ends_with(".png") || file.ends_with(".PNG"); }
+
+// Scales closer than this fraction count as one uniform scale.
+constexpr double kSameScale = 0.005;
+
+bool holdsText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string markup{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return markup.find("<text") != std::string::npos;
+}
 
 }  // namespace
 
@@ -29,6 +42,7 @@ RsvgHandle* PictureCache::handle(const std::string& file) {
         unreadable_.insert(file);
         return nullptr;
     }
+    if (holdsText(path)) withText_.insert(file);
     return handles_.emplace(file, h).first->second.get();
 }
 
@@ -75,22 +89,50 @@ bool PictureCache::draw(cairo_t* cr, const std::string& file, const Rect& area) 
     return true;
 }
 
+Bitmap PictureCache::render(const std::string& file, const Rect& area, double kx, double ky) {
+    Bitmap b = Bitmap::blank(area, kx, ky);
+    if (!b) return b;
+    Context cr = b.context();
+    if (!draw(cr.get(), file, area)) return {};
+    cairo_surface_flush(b.surface.get());
+    return b;
+}
+
+Bitmap PictureCache::renderStretched(const std::string& file, const Rect& area, double kx, double ky) {
+    // Text in a picture is laid out at the scale it is drawn with, and a stretched scale lays it out wider
+    // or narrower than its box. So the picture is drawn at one scale for both axes, the larger, and that
+    // drawing is stretched into place, as text fields and everything else are.
+    double k = std::max(kx, ky);
+    Bitmap uniform = render(file, area, k, k);
+    if (!uniform) return uniform;
+    Bitmap b = Bitmap::blank(area, kx, ky);
+    if (!b) return b;
+    Context cr = b.context();
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(uniform.surface.get());
+    Matrix m = uniform.localToPixels();
+    cairo_matrix_t localToUniform{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_pattern_set_matrix(source, &localToUniform);
+    cairo_pattern_set_filter(source, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr.get(), source);
+    cairo_pattern_destroy(source);
+    cairo_paint(cr.get());
+    cr.reset();
+    cairo_surface_flush(b.surface.get());
+    return b;
+}
+
 const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, double kx, double ky) {
     Key key{file, area.x, area.y, area.width, area.height, kx, ky};
     if (auto it = bitmaps_.find(key); it != bitmaps_.end()) {
         it->second.lastUsed = frame_;
         return it->second.bitmap;
     }
-    Bitmap b = Bitmap::blank(area, kx, ky);
-    if (b) {
-        Context cr = b.context();
-        if (draw(cr.get(), file, area)) {
-            cairo_surface_flush(b.surface.get());
-            b.markOpaqueIfSo();
-        } else {
-            b = Bitmap{};
-        }
-    }
+    // Shapes stretch exactly under a stretched scale; only text is laid out differently.
+    bool stretched = std::abs(kx - ky) > kSameScale * std::max(kx, ky) && !isPng(file) && handle(file) &&
+                     withText_.count(file);
+    Bitmap b = stretched ? renderStretched(file, area, kx, ky) : render(file, area, kx, ky);
+    if (b) b.markOpaqueIfSo();
     return bitmaps_.emplace(std::move(key), Entry{std::move(b), frame_}).first->second.bitmap;
 }
 

@@ -1,7 +1,9 @@
 // The art's SVG pictures rendered into bitmaps with librsvg, one per picture,
 // area and scale. Each is rendered when first asked for and kept until it has
 // not been used for a while; an opaque picture is kept without alpha so that it
-// composites as a copy.
+// composites as a copy. At a stretched scale a picture with text is drawn at
+// one scale and then stretched, so that its text stays where it stands at
+// stage size.
 //
 //   rt::PictureCache pictures(art);
 //   const rt::Bitmap& b = pictures.bitmap("views/main_room.svg", {0, 0, 800, 480}, 2, 1);
@@ -52,6 +54,10 @@ private:
     /// An art file name, or an absolute path as it stands.
     std::string pathOf(const std::string& file) const;
     RsvgHandle* handle(const std::string& file);
+    /// The picture drawn straight at kx, ky; empty when it cannot be read.
+    Bitmap render(const std::string& file, const Rect& area, double kx, double ky);
+    /// The picture drawn at one scale for both axes and stretched to kx, ky, as the stage is.
+    Bitmap renderStretched(const std::string& file, const Rect& area, double kx, double ky);
     cairo_surface_t* png(const std::string& file);
     bool drawPng(cairo_t* cr, const std::string& file, const Rect& area);
 
@@ -59,6 +65,7 @@ private:
     std::map<std::string, std::unique_ptr<RsvgHandle, GObjectDeleter>> handles_;
     std::map<std::string, Surface> pngs_;
     std::set<std::string> unreadable_;
+    std::set<std::string> withText_;  ///< SVG pictures that hold text
     std::map<Key, Entry> bitmaps_;
     uint64_t frame_ = 0;
 };

@@ -1,5 +1,7 @@
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,7 +22,8 @@
 namespace {
 
 // Fixture pictures: background.svg 800x480 #204060, square.svg 20x20 red, bar.svg 40x10 blue,
-// circle.svg a green circle filling 40x40, broken.svg cut off in the middle.
+// circle.svg a green circle filling 40x40, broken.svg cut off in the middle, sign.svg 240x60 with the
+// black word "RECEPTION" centred in it.
 const std::string kArtDir = OE_FIXTURES_DIR "/render";
 
 struct Rgb {
@@ -57,6 +60,24 @@ int rightmostDarkColumn(const rt::Renderer& r, int top, int height) {
     for (int x = r.width() - 1; x >= 0; --x)
         if (darkPixelsIn(r, x, top, 1, height) > 0) return x;
     return -1;
+}
+
+struct Extent {
+    int left = -1, top = -1, right = -1, bottom = -1;
+};
+
+/// The box of the dark pixels inside the output rectangle (left, top, width, height).
+Extent darkExtent(const rt::Renderer& r, int left, int top, int width, int height) {
+    Extent e;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            if (pixelAt(r, x, y).r >= 128) continue;
+            if (e.left < 0 || x < e.left) e.left = x;
+            if (x > e.right) e.right = x;
+            if (e.top < 0) e.top = y;
+            e.bottom = y;
+        }
+    return e;
 }
 
 class RenderTest : public testing::Test {
@@ -159,6 +180,35 @@ TEST_F(RenderTest, StageStretchesToFillTheOutputFromTheTopLeft) {
     EXPECT_TRUE(hasColour(wide, 198, 60, kBackground));
     EXPECT_TRUE(hasColour(wide, 242, 60, kBackground));
     EXPECT_TRUE(hasColour(wide, 1599, 479, kBackground));
+}
+
+TEST_F(RenderTest, TextInPicturesStretchesWithTheStageAtEveryWindowShape) {
+    // Whatever the window's shape, a picture looks like its drawing at a uniform scale, stretched: the
+    // word keeps its place in its box instead of being laid out at one axis's scale.
+    auto& sign = add<rt::Picture>(stage, "sign.svg", 240.0, 60.0);
+    sign.setPosition(100, 100);
+    for (auto [width, height] : {std::pair{960, 720}, std::pair{1280, 590}, std::pair{1600, 480}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        double kx = width / 800.0, ky = height / 480.0, k = std::max(kx, ky);
+        rt::Renderer shaped(art, width, height);
+        rt::Renderer uniform(art, static_cast<int>(std::lround(800 * k)), static_cast<int>(std::lround(480 * k)));
+        shaped.render(stage);
+        uniform.render(stage);
+        auto box = [](double start, double size) {
+            return std::pair{static_cast<int>(std::floor(start)), static_cast<int>(std::ceil(size))};
+        };
+        auto [sx, sw] = box(100 * kx, 240 * kx);
+        auto [sy, sh] = box(100 * ky, 60 * ky);
+        auto [ux, uw] = box(100 * k, 240 * k);
+        auto [uy, uh] = box(100 * k, 60 * k);
+        Extent got = darkExtent(shaped, sx, sy, sw, sh);
+        Extent want = darkExtent(uniform, ux, uy, uw, uh);
+        ASSERT_GE(want.left, 0);
+        EXPECT_NEAR(got.left, want.left * kx / k, 2);
+        EXPECT_NEAR(got.right, want.right * kx / k, 2);
+        EXPECT_NEAR(got.top, want.top * ky / k, 2);
+        EXPECT_NEAR(got.bottom, want.bottom * ky / k, 2);
+    }
 }
 
 TEST_F(RenderTest, OuterGlowColoursAroundTheShapeAndInnerGlowInsideIt) {
