@@ -272,3 +272,21 @@ def runs(frames):
             out.append([f, f])
     return [tuple(r) for r in out]
 
+
+
+# ---------------------------------------------------------------- takeable things
+
+def object_picture(n, size):
+    """The inventory's own drawing of object `n`, without its caption, `size` px a side
+    (pictures/objects/object<nn>_<size>.svg): a take target or a takeable thing in a
+    room looks exactly like the icon it becomes."""
+    from inventory_art import OBJECTS, Svg as ObjectSvg, group   # inventory_art itself builds on this module
+    scale = size / 100
+    g = ObjectSvg(size, size)
+    g.add(group(OBJECTS[n](g, 2.2 / scale), f"scale({scale:g})"))
+    return write_svg(f"objects/object{n:02d}_{size}.svg", g.text())
+
+
+def take_target(n, size):
+    """The take-target clip of object `n` drawn `size` px a side, touchable over at least MIN_TOUCH."""
+    return target_clip(f"Take{n:02d}_{size}", object_picture(n, size), (size, size))
