@@ -9,7 +9,8 @@ import math
 
 from svg import (CARPET, CARPET_DARK, INK, METAL, METAL_DARK, METAL_LIGHT, PLASTIC, STAGE_H, STAGE_W, Svg, TEAL,
                  TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT)
-from timeline import clip, controller_clip, hotspot_clip, hotspots, pic, view_container_clip, write_clip
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, pic,
+                      take_target, target_clip, view_container_clip, write_clip)
 from scenery import (carpet, closeup_wall, make_down_arrow, name_plate, picture_saver, plant, shadow, wall, wall_lamp,
                      window, wood_grain)
 
@@ -90,14 +91,42 @@ def look_lines_frame():
     return save_picture("main/lines_frame_look.svg", s)
 
 
-def banknotes(s, x, y, n=3):
+def banknote(s, x, y, w, h):
+    """One banknote: a green note with a round emblem and corner marks, no figures on it."""
+    s.rect(x, y, w, h, "#8cc08a", stroke="#2f6a3a", sw=1.5, rx=2)
+    s.rect(x + w * 0.06, y + h * 0.12, w * 0.88, h * 0.76, "none", stroke="#2f6a3a", sw=1, rx=2, opacity=0.6)
+    s.circle(x + w / 2, y + h / 2, h * 0.26, "#b9ddb3", stroke="#2f6a3a", sw=1)
+    for cx in (x + w * 0.16, x + w * 0.84):
+        s.circle(cx, y + h / 2, h * 0.1, "#6fa86d", stroke=None)
+
+
+def banknotes(s, x, y, n=3, w=58, h=28):
+    """A small stack of notes, each lying a little up and right of the one below."""
     for k in range(n):
-        s.rect(x + k * 6, y - k * 4, 58, 28, "#8cc08a", stroke="#2f6a3a", sw=1.5, rx=2)
-        s.circle(x + k * 6 + 29, y - k * 4 + 14, 7, "#b9ddb3", stroke="#2f6a3a", sw=1)
-        s.text(x + k * 6 + 10, y - k * 4 + 11, "50", size=8, fill="#2f6a3a")
+        banknote(s, x + k * w * 0.1, y - k * h * 0.14, w, h)
 
 
-def look_reception_desk():
+def drawer_lock(s, x, y, w, h, opened):
+    """The five-wheel lock on the drawer front: a plate with five wheel windows; opened, a green bar."""
+    s.rect(x, y, w, h, METAL, stroke=INK, sw=1.5, rx=3)
+    step = (w - 6) / 5
+    for k in range(5):
+        s.rect(x + 3 + k * step + 0.6, y + 3, step - 1.2, h - 6, WHITE, stroke=INK, sw=1)
+    if opened:
+        s.rect(x, y + h + 2, w, 3, "#3f9a4a", stroke=None)
+
+
+def pen_cup(s, cx, base, scale=1.0):
+    """A teal pen cup holding two pens."""
+    def build(g):
+        g.line(-3, -20, -6, -32, stroke=INK, sw=2.5)
+        g.line(3, -20, 8, -30, stroke="#c94f3d", sw=3)
+        g.rect(-9, -20, 18, 20, TEAL_DARK, stroke=INK, sw=1.5, rx=2)
+    s.group(f"translate({cx} {base}) scale({scale})", build)
+
+
+def look_reception_desk(opened=False):
+    """The desk in the room: drawer with its lock, the notes and the pen cup; `opened`, the drawer pulled out."""
     w, h = 262, 176
     s = Svg(w, h)
     shadow(s, 131, 168, 126)
@@ -106,16 +135,16 @@ def look_reception_desk():
     s.rect(10, 48, 242, 118, s.linear([(0, WOOD), (1, WOOD_DARK)]), stroke=INK)
     s.rect(10, 56, 242, 8, TEAL, stroke=INK, sw=1.5)
     wood_grain(s, 10, 64, 242, 100, WOOD_DARK, 18)
-    # the locked drawer
-    s.rect(66, 78, 130, 58, WOOD_LIGHT, stroke=INK, rx=3)
-    s.rect(106, 96, 50, 22, METAL, stroke=INK, sw=1.5, rx=3)
-    for k in range(5):
-        s.rect(109 + k * 9.2, 99, 7, 16, WHITE, stroke=INK, sw=1)
+    if opened:
+        s.rect(66, 78, 130, 58, "#3b2a1c", stroke=INK, rx=3)
+        s.rect(60, 90, 142, 60, WOOD_LIGHT, stroke=INK, rx=3)
+        drawer_lock(s, 106, 108, 50, 22, opened=True)
+    else:
+        s.rect(66, 78, 130, 58, WOOD_LIGHT, stroke=INK, rx=3)
+        drawer_lock(s, 106, 96, 50, 22, opened=False)
     banknotes(s, 40, 14)
-    s.rect(200, 4, 18, 20, TEAL_DARK, stroke=INK, sw=1.5, rx=2)
-    s.line(205, 4, 202, -6, stroke=INK)
-    s.line(212, 4, 216, -4, stroke="#c94f3d", sw=2)
-    return save_picture("main/desk_look.svg", s)
+    pen_cup(s, 209, 24)
+    return save_picture("main/desk_open_look.svg" if opened else "main/desk_look.svg", s)
 
 
 def printer_body(s, x, y, w, h):
@@ -144,14 +173,68 @@ def look_printer():
     return save_picture("main/printer_look.svg", s)
 
 
-def closeup_lines():
+# ---------------------------------------------------------------- the lines clue
+
+def closeup_wall_only():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *MAIN_WALL)
-    picture_frame(s, 236, 64, 340, 348, 30)
-    line_figure(s, 306, 130, 200, 216, 7, 9)
-    s.rect(380, 372, 52, 14, "#d8c08a", stroke=INK, sw=1, rx=2)
-    return save_picture("main/lines_closeup.svg", s)
+    return save_picture("main/lines_wall_closeup.svg", s)
 
+
+LINES_FRAME = (246, 70, 328, 336)   # the framed picture in the close-up, x, y, w, h
+
+
+def lines_frame_picture():
+    """The framed figure as it hangs on the wall, seen close: the whole frame is what you touch to look closer."""
+    x, y, w, h = LINES_FRAME
+    s = Svg(w + 6, h + 8)
+    picture_frame(s, 0, 0, w, h, 28)
+    line_figure(s, 66, 60, w - 132, h - 120, 6, 8)
+    s.rect(w / 2 - 26, h - 24, 52, 12, "#d8c08a", stroke=INK, sw=1, rx=2)
+    return save_picture("main/lines_frame_closeup.svg", s)
+
+
+def lines_zoom_picture():
+    """The picture seen from a hand's breadth away: its mount fills the play area inside the frame's edge."""
+    s = Svg(STAGE_W, STAGE_H)
+    closeup_wall(s, *MAIN_WALL)
+    s.rect(86, 44, 648, 388, s.linear([(0, "#c8924f"), (1, "#8a5a2b")], 0, 0, 1, 1), stroke=INK, sw=3)
+    s.rect(110, 62, 600, 352, "#f7f2e6", stroke=INK, sw=2)
+    s.rect(110, 62, 600, 352, s.linear([(0, "#ffffff"), (0.4, "#ffffff00"), (1, "#ffffff00")], 0, 0, 1, 1),
+           stroke=None, opacity=0.5)
+    return save_picture("main/lines_zoom.svg", s)
+
+
+def zoom_back_picture():
+    """The back control of a zoomed view: a round button with a curved arrow pointing back."""
+    n = 56
+    s = Svg(n, n)
+    c = n / 2
+    s.circle(c, c + 1.5, c - 2, "#2b2f36", stroke=None, opacity=0.5)
+    s.circle(c, c, c - 3, s.radial([(0, "#f6c65b"), (1, "#c98a1c")], cx=0.4, cy=0.35, r=0.7), stroke="#ffffff", sw=3)
+    s.path(f"M {c + 11} {c + 10} C {c + 14} {c - 6}, {c + 2} {c - 11}, {c - 8} {c - 6}", "none", stroke="#ffffff",
+           sw=5, stroke_linecap="round")
+    s.poly([(c - 15, c - 9), (c - 3, c - 15), (c - 5, c - 1)], "#ffffff", stroke=None)
+    return save_picture("main/zoom_back.svg", s)
+
+
+ZOOM_BACK_AT = (732, 400)
+
+
+def lines_clue():
+    """`Symbol46_181`: the framed figure; a touch on the frame (`w1`) zooms in on it (frame 2),
+    where the clue clip shows the figure and `ss` goes back."""
+    x, y, _, _ = LINES_FRAME
+    frame = target_clip("MainLinesFrame", lines_frame_picture(), (LINES_FRAME[2] + 6, LINES_FRAME[3] + 8))
+    back = target_clip("ZoomBack", zoom_back_picture(), (56, 56))
+    obj = SceneObject("Symbol46_181", frames=2)
+    obj.target("w1", frame, x, y, frames=[1])
+    obj.rest(2, pic(lines_zoom_picture()))
+    obj.target("ss", back, *ZOOM_BACK_AT, frames=[2])
+    return obj.write()
+
+
+# ---------------------------------------------------------------- the desk with the five-wheel lock
 
 def closeup_desk():
     s = Svg(STAGE_W, STAGE_H)
@@ -166,18 +249,173 @@ def closeup_desk():
     s.rect(166, 268, 528, 140, "none", stroke=WOOD_DARK, sw=2, rx=4)
     s.rect(390, 254, 100, 10, WOOD_DARK, stroke=INK, sw=1.5, rx=4)
     wood_grain(s, 170, 280, 520, 120, WOOD_DARK, 26)
+    shadow(s, 640, 176, 40, 8)
+    pen_cup(s, 640, 176, scale=3.2)
     return save_picture("main/desk_closeup.svg", s)
+
+
+NOTES_SIZE = (214, 124)
+NOTES_AT = (150, 62)           # where the notes lie on the desk top
+NOTES_MOVED = (370, 70)        # where the slide leaves them
+KEY_AT = (166, 64)
+
+
+def notes_picture():
+    w, h = NOTES_SIZE
+    s = Svg(w, h)
+    s.ellipse(w / 2, h - 8, w / 2 - 6, 8, "#000000", stroke=None, opacity=0.18)
+    banknotes(s, 6, 44, n=4, w=170, h=70)
+    s.rect(86, 16, 26, 84, "#e9d9a8", stroke=INK, sw=1.2, opacity=0.9)
+    return save_picture("main/notes.svg", s)
+
+
+def money():
+    """`Symbol325_175`: the notes on the desk (`w1`) slide aside (2-9) and uncover the key (`sk`, "s1")."""
+    notes = notes_picture()
+    key_size = 120
+    obj = SceneObject("Symbol325_175", frames=10, labels={"s1": 10})
+    obj.rest(2, pic(object_picture(13, key_size), x=KEY_AT[0], y=KEY_AT[1]), last=9)
+    obj.target("sk", take_target(13, key_size), *KEY_AT, frames=[10])
+    obj.target("w1", target_clip("MainNotes", notes, NOTES_SIZE), *NOTES_AT, frames=[1])
+    obj.animate(2, 9, pic(notes, x=NOTES_AT[0], y=NOTES_AT[1]),
+                [key(2, x=NOTES_AT[0], y=NOTES_AT[1], rotation=0), key(9, x=NOTES_MOVED[0], y=NOTES_MOVED[1], rotation=4)])
+    obj.rest(10, pic(notes, x=NOTES_MOVED[0], y=NOTES_MOVED[1], rotation=4))
+    return obj.write()
+
+
+# ---------------------------------------------------------------- the printer
+
+PRINTER = (170, 112, 480, 160)     # the body: x, y, w, h
+SLOT_Y = 244                       # the output slot across the front
+SHEET = (292, 236, 170)            # the printed sheet: x, width, height
+PAPER_IN = (350, 40)               # where the fresh paper stands in the input tray
 
 
 def closeup_printer():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *MAIN_WALL)
-    s.rect(60, 410, 740, 70, s.linear([(0, "#8d9aa5"), (1, "#66737e")]), stroke=INK)
-    s.rect(60, 410, 740, 12, "#a3aeb7", stroke=INK, sw=1.5)
-    shadow(s, 430, 412, 300, 10)
-    printer_body(s, 150, 150, 560, 262)
-    s.text(254, 216, "PRINTER", size=18, fill="#7c7870")
+    s.rect(60, 404, 740, 76, s.linear([(0, "#8d9aa5"), (1, "#66737e")]), stroke=INK)
+    s.rect(60, 404, 740, 12, "#a3aeb7", stroke=INK, sw=1.5)
+    shadow(s, 410, 408, 270, 10)
     return save_picture("main/printer_closeup.svg", s)
+
+
+def printer_tray_picture():
+    """The input tray standing up behind the printer's top."""
+    s = Svg(300, 80)
+    s.poly([(20, 78), (280, 78), (262, 4), (38, 4)], s.linear([(0, "#f0ede6"), (1, "#cfcac0")]), stroke=INK)
+    s.poly([(60, 78), (240, 78), (228, 26), (72, 26)], "#bdb8ae", stroke=INK, sw=1.2, opacity=0.6)
+    return save_picture("main/printer_tray.svg", s)
+
+
+def printer_lower_picture():
+    """The printer's front below the output slot, with the output tray: under the sheet coming out."""
+    x, y, w, h = PRINTER
+    s = Svg(w + 40, 130)
+    top = SLOT_Y - 8
+    s.rect(20, 0, w, y + h - top, s.linear([(0, "#d2cec5"), (1, "#b9b4aa")]), stroke=INK, rx=10)
+    s.poly([(60, y + h - top - 6), (w - 20, y + h - top - 6), (w + 20, 126), (20, 126)], "#bdb8ae", stroke=INK)
+    s.line(70, 112, w - 30, 112, stroke="#9b968c", sw=2)
+    return save_picture("main/printer_lower.svg", s)
+
+
+def printer_upper_picture():
+    """The printer's body above the output slot, with its display window and the slot's dark lip:
+    drawn over the sheet, which comes out from under it."""
+    x, y, w, h = PRINTER
+    s = Svg(w, SLOT_Y - y + 6)
+    body_h = SLOT_Y - y
+    s.rect(0, 0, w, body_h, s.linear([(0, PLASTIC), (1, "#d0ccc3")]), stroke=INK, rx=12)
+    s.rect(0, 0, w, 30, "#dcd8cf", stroke=INK, sw=1.5, rx=12)
+    s.rect(64, body_h - 12, 280, 14, "#3b3b40", stroke=INK, sw=1.5, rx=3)
+    s.rect(352, 38, 120, 90, "#cfcbc1", stroke=INK, sw=1.5, rx=8)
+    s.text(170, 76, "PRINTER", size=18, fill="#8a867e")
+    return save_picture("main/printer_upper.svg", s)
+
+
+def printer_display(name, words, colour):
+    """The printer's little display with `words` on it (at least 14 px)."""
+    s = Svg(104, 30)
+    s.rect(0, 0, 104, 30, colour, stroke=INK, sw=1.5, rx=3)
+    s.text(52, 20, words, size=14, fill="#10302a")
+    return save_picture(f"main/printer_display_{name}.svg", s)
+
+
+def print_button_picture():
+    """The round green print button with a sheet drawn on it."""
+    s = Svg(60, 60)
+    s.circle(30, 31.5, 27, "#1f5a38", stroke=None)
+    s.circle(30, 30, 26, s.radial([(0, "#7fd48f"), (1, "#2f8f4f")], cx=0.4, cy=0.35, r=0.7), stroke=INK, sw=2)
+    s.rect(21, 17, 18, 24, "#ffffff", stroke=INK, sw=1.5, rx=1)
+    for yy in (24, 29, 34):
+        s.line(24, yy, 36, yy, stroke="#5f8f7f", sw=1.5)
+    return save_picture("main/print_button.svg", s)
+
+
+def led_picture(colour):
+    s = Svg(14, 14)
+    s.circle(7, 7, 5.5, colour, stroke=INK, sw=1.2)
+    return save_picture(f"main/printer_led_{colour.lstrip('#')}.svg", s)
+
+
+def paper_sheet_picture():
+    """A blank sheet standing in the input tray."""
+    s = Svg(200, 130)
+    s.rect(2, 2, 196, 126, "#ffffff", stroke=INK, sw=1.5)
+    return save_picture("main/printer_paper.svg", s)
+
+
+def printed_sheet_picture():
+    """The printout: how the computer is brought back to work, one step to a line with the thing it needs."""
+    _, w, h = SHEET
+    s = Svg(w, h)
+    s.rect(1, 1, w - 2, h - 2, "#ffffff", stroke=INK, sw=1.5)
+    s.text(w / 2, 24, "COMPUTER SERVICE", size=15, fill=TEAL_DARK)
+    s.line(16, 32, w - 16, 32, stroke=TEAL_DARK, sw=1.5)
+    steps = [(3, "Take out 4 screws"), (4, "Fit the board"), (5, "Plug in the pendrive"), (None, "Set the chips")]
+    for k, (n, words) in enumerate(steps):
+        yy = 56 + k * 31
+        s.text(16, yy, f"{k + 1}.", size=14, fill=INK, anchor="start")
+        s.text(38, yy, words, size=14, fill=INK, bold=False, anchor="start")
+    return save_picture("main/printout.svg", s)
+
+
+def printer():
+    """`Symbol52_186`: paper goes into the empty tray (`w1` with object 2, "s1"); the print button
+    (`w2`) feeds it through (3-104) and the printout lies on the output tray ("s2")."""
+    px, py, pw, ph = PRINTER
+    sx, sw_, sh = SHEET
+    tray = printer_tray_picture()
+    paper = paper_sheet_picture()
+    sheet = printed_sheet_picture()
+    button = print_button_picture()
+    led_off, led_on = led_picture("#6d7a72"), led_picture("#5fe07a")
+    tray_at = (px + 90, 44)
+    button_at = (px + 382, py + 76)
+    obj = SceneObject("Symbol52_186", frames=105, labels={"s1": 2, "s2": 105})
+    obj.target("w1", target_clip("MainPrinterTray", tray, (300, 80)), *tray_at, frames=[1])
+    obj.rest(2, pic(tray, x=tray_at[0], y=tray_at[1]), last=105)
+    obj.rest(2, pic(paper, x=PAPER_IN[0], y=PAPER_IN[1]))
+    obj.animate(3, 40, pic(paper, x=PAPER_IN[0], y=PAPER_IN[1]),
+                [key(3, y=PAPER_IN[1]), key(40, y=PAPER_IN[1] + 80)])
+    obj.rest(1, pic(printer_lower_picture(), x=px - 20, y=SLOT_Y - 8), last=105)
+    emerge_top = SLOT_Y - sh
+    obj.animate(44, 104, pic(sheet, x=sx, y=emerge_top), [key(44, y=emerge_top), key(104, y=SLOT_Y - 4)])
+    obj.rest(105, pic(sheet, x=sx, y=SLOT_Y - 4))
+    obj.rest(1, pic(printer_upper_picture(), x=px, y=py), last=105)
+    display_at = (px + 360, py + 44)
+    obj.rest(1, pic(printer_display("paper", "ADD PAPER", "#e9b0a0"), x=display_at[0], y=display_at[1]))
+    obj.rest(2, pic(printer_display("ready", "READY", "#a8d8c4"), x=display_at[0], y=display_at[1]))
+    obj.rest(3, pic(printer_display("printing", "PRINTING", "#f3dc8c"), x=display_at[0], y=display_at[1]), last=104)
+    obj.rest(105, pic(printer_display("done", "DONE", "#a8d8c4"), x=display_at[0], y=display_at[1]))
+    led_at = (px + 450, py + 100)
+    obj.rest(1, pic(led_off, x=led_at[0], y=led_at[1]), last=105)
+    obj.animate(3, 104, pic(led_on, x=led_at[0], y=led_at[1]),
+                [key(f, alpha=1 if (f - 3) // 8 % 2 == 0 else 0) for f in range(3, 105, 8)] + [key(104, alpha=1)])
+    obj.target("w2", target_clip("MainPrintButton", button, (60, 60)), *button_at, frames=[2])
+    obj.rest(1, pic(button, x=button_at[0], y=button_at[1]))
+    obj.rest(3, pic(button, x=button_at[0], y=button_at[1]), last=105)
+    return obj.write()
 
 
 def hanging_ivy():
@@ -203,16 +441,19 @@ def hanging_ivy():
     return save_picture("main/hanging_ivy.svg", s)
 
 
+
+
 def main():
     make_down_arrow()
-    spots = [
-        ("Symbol31_164_m1", (170, 100), look_lines_frame(), closeup_lines()),
-        ("Symbol1_165", (299, 222), look_reception_desk(), closeup_desk()),
-        ("Symbol31_164_m3", (600, 240), look_printer(), closeup_printer()),
-    ]
-    for symbol, at, look, closeup in spots:
-        hotspot_clip(symbol, at, look, closeup)
-    controller_clip("Symbol31_164", hotspots(spots))
+    lines_at, desk_at, printer_at = (170, 100), (299, 222), (600, 240)
+    hotspot_clip("Symbol31_164_m1", lines_at, look_lines_frame(), closeup_wall_only(),
+                 content=[clip("clue", lines_clue())])
+    hotspot_clip("Symbol1_165", desk_at, look_reception_desk(), closeup_desk(),
+                 content=[clip("money", money())], later=[look_reception_desk(opened=True)])
+    hotspot_clip("Symbol31_164_m3", printer_at, look_printer(), closeup_printer(),
+                 content=[clip("printer", printer())])
+    controller_clip("Symbol31_164", hotspots([("Symbol31_164_m1", lines_at), ("Symbol1_165", desk_at),
+                                              ("Symbol31_164_m3", printer_at)]))
     write_clip("qwDS", [pic(hanging_ivy())])
     view_container_clip("main", room_main(), "Symbol31_164", overlays=[clip("ivy", "qwDS", x=80, y=44)])
 
