@@ -24,8 +24,14 @@ void Graphics::lineTo(double x, double y) {
     ++revision_;
 }
 
+void Graphics::fillRect(const Rect& rect, uint32_t color, double alpha) {
+    fills_.push_back({rect, color, alpha});
+    ++revision_;
+}
+
 void Graphics::clear() {
     strokes_.clear();
+    fills_.clear();
     penDown_ = false;
     pen_ = {};
     ++revision_;
@@ -33,6 +39,7 @@ void Graphics::clear() {
 
 Rect Graphics::bounds() const {
     Rect r;
+    for (const Fill& f : fills_) r = r.united(f.rect);
     for (const Stroke& s : strokes_) {
         double h = s.width / 2;
         for (const Point& p : s.points) r = r.united({p.x - h, p.y - h, s.width, s.width});

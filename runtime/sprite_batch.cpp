@@ -18,10 +18,16 @@ double SpriteBatch::blurMargin() const {
     return blur_ > 0 ? std::max(1, blurQuality_) * (std::floor(blur_ / 2) + 1) : 0;
 }
 
-Rect SpriteBatch::ownContentBounds() const {
-    if (positions_.empty()) return {};
+Rect SpriteBatch::copyBounds() const {
+    if (cell_) return {0, 0, cell_->width, cell_->height};
     Rect s = sampleBounds();
     double m = blurMargin();
+    return {s.x - m, s.y - m, s.width + 2 * m, s.height + 2 * m};
+}
+
+Rect SpriteBatch::ownContentBounds() const {
+    if (positions_.empty()) return {};
+    Rect c = copyBounds();
     float left = positions_[0].x, top = positions_[0].y, right = left, bottom = top;
     for (const SpritePosition& p : positions_) {
         left = std::min(left, p.x);
@@ -29,7 +35,7 @@ Rect SpriteBatch::ownContentBounds() const {
         right = std::max(right, p.x);
         bottom = std::max(bottom, p.y);
     }
-    return {left + s.x - m, top + s.y - m, right - left + s.width + 2 * m, bottom - top + s.height + 2 * m};
+    return {left + c.x, top + c.y, right - left + c.width, bottom - top + c.height};
 }
 
 }  // namespace rt

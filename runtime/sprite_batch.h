@@ -9,6 +9,7 @@
 //   for (rt::SpritePosition& p : flakes->positions()) p.y += 2;   // marks the batch changed
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +33,13 @@ struct PictureSample {
 
 using SpriteSample = std::variant<CircleSample, PictureSample>;
 
+/// The bitmap of one copy, when it is given a size of its own: `width` x `height` units with its top-left
+/// corner at the copy's position and the sample's origin at `origin` inside it. The blur is cut off at its edges.
+struct SpriteCell {
+    double width = 0, height = 0;
+    Point origin;
+};
+
 /// Where one copy of the sample stands, in the batch's space.
 struct SpritePosition {
     float x = 0, y = 0;
@@ -47,10 +55,15 @@ public:
     double sampleScale() const { return scale_; }
     double blur() const { return blur_; }
     int blurQuality() const { return blurQuality_; }
-    /// The sample scaled, without blur, for a copy standing at (0, 0).
+    /// The sample scaled, without blur, around its origin.
     Rect sampleBounds() const;
     /// Extra pixels on every side that the blur spreads the sample over.
     double blurMargin() const;
+    /// Gives every copy a bitmap of the cell's size; without a cell a copy is its blurred sample centred on its position.
+    void setCell(const SpriteCell& cell) { cell_ = cell; markChanged(); }
+    const std::optional<SpriteCell>& cell() const { return cell_; }
+    /// What one copy standing at (0, 0) covers, the blur included.
+    Rect copyBounds() const;
 
     /// Positions to change; every call marks the batch as changed.
     std::vector<SpritePosition>& positions() { markChanged(); return positions_; }
@@ -64,6 +77,7 @@ private:
     double scale_;
     double blur_;
     int blurQuality_;
+    std::optional<SpriteCell> cell_;
     std::vector<SpritePosition> positions_;
 };
 

@@ -21,6 +21,20 @@ constexpr int kBlurQuality = 2;
 
 rt::SpriteSample defaultSample() { return rt::CircleSample{5, 0xFFFFFF}; }
 
+// A flake's bitmap: the sample's unscaled size with the blur around it, the sample's centre shifted in by
+// the blur and half the sample; the flake's position is the bitmap's top-left corner.
+rt::SpriteCell flakeCell(const rt::SpriteSample& sample, double blur) {
+    double w, h;
+    if (const auto* circle = std::get_if<rt::CircleSample>(&sample)) {
+        w = h = 2 * circle->radius;
+    } else {
+        const auto& picture = std::get<rt::PictureSample>(sample);
+        w = picture.width;
+        h = picture.height;
+    }
+    return {1 + std::floor(2 * blur + w), 1 + std::floor(2 * blur + h), {blur + w / 2, blur + h / 2}};
+}
+
 // Sample names are looked up as picture files of the art: it has no pictures made by code, so there is
 // nothing to make with or without arguments. A file becomes a sample of its own size, centred on each
 // flake's position like the default circle; any other name gives the circle.
@@ -98,6 +112,7 @@ void SnowEffect::runSetUp() {
     layers_.clear();
     loader_ = nullptr;
     picture_ = nullptr;
+    snapshot_ = nullptr;
     snapshotWidth_ = snapshotHeight_ = 0;
     state_.transitionCnt = -1;
 
@@ -130,6 +145,7 @@ void SnowEffect::addLayer(int depth, const std::vector<rt::SpriteSample>& sample
     auto group = std::make_shared<rt::DisplayObject>();
     for (const rt::SpriteSample& sample : samples) {
         auto batch = std::make_shared<rt::SpriteBatch>(sample, layer.factor / 6, blurAt(depth), kBlurQuality);
+        batch->setCell(flakeCell(sample, blurAt(depth)));
         layer.batches.push_back(batch.get());
         group->addChild(std::move(batch));
     }
@@ -255,25 +271,28 @@ void SnowEffect::loadEntry(const SlideEntry& entry) {
         [](const std::string& error) { std::cerr << "snow: " << error << "\n"; });
 }
 
-// The still picture of what the loader shows, at the loader's fit and clipped to the component's whole
-// pixels; then the loader is emptied. Without a picture on the loader (its load failed) the still
-// picture keeps what it had, unless the size changed.
+// The snapshot is a bitmap of the component's size in whole pixels: a new white one when there is none or
+// the size changed, with what the loader shows drawn into it at the loader's fit; then the loader is
+// emptied. After a failed load there is nothing to draw, and the bitmap keeps what it had.
 void SnowEffect::takeSnapshot() {
     double w = std::floor(state_._width), h = std::floor(state_._height);
-    bool fresh = w != snapshotWidth_ || h != snapshotHeight_;
-    if (fresh || picture_)
+    if (!snapshot_ || w != snapshotWidth_ || h != snapshotHeight_) {
         while (bgLoader_->numChildren() > 0) bgLoader_->removeChild(bgLoader_->childAt(0));
-    if (fresh) {
+        auto sheet = std::make_shared<rt::MovieClip>();
+        sheet->graphics().fillRect({0, 0, w, h}, 0xFFFFFF);
+        sheet->setMask(rt::Rect{0, 0, w, h});
+        snapshot_ = static_cast<rt::MovieClip*>(bgLoader_->addChild(std::move(sheet), "bitmap"));
         snapshotWidth_ = w;
         snapshotHeight_ = h;
-        bgLoader_->setMask(rt::Rect{0, 0, w, h});
     }
     if (picture_) {
+        // A fitted picture covers the whole bitmap, so it replaces whatever was drawn before it.
+        while (snapshot_->numChildren() > 0) snapshot_->removeChild(snapshot_->childAt(0));
         auto still = std::make_shared<rt::Picture>(picture_->file(), picture_->width(), picture_->height());
         still->setPosition(picture_->x(), picture_->y());
         still->setScaleX(picture_->scaleX());
         still->setScaleY(picture_->scaleY());
-        bgLoader_->addChild(std::move(still), "still");
+        snapshot_->addChild(std::move(still), "still");
         loader_->removeChild(picture_);
         picture_ = nullptr;
     }

@@ -134,6 +134,7 @@ private:
     rt::DisplayObject* loader_ = nullptr;      // made by the first load
     rt::Picture* picture_ = nullptr;           // on loader_ while a picture is shown
     std::shared_ptr<rt::DisplayObject> flakes_;  // the 32 layers; kept to be put back on display
+    rt::MovieClip* snapshot_ = nullptr;         // the white bitmap on bgLoader_, once a second picture loads
     double snapshotWidth_ = 0, snapshotHeight_ = 0;
     std::vector<SlideEntry> slides_;
     std::unique_ptr<rt::ImageLoader> pictureLoader_;

@@ -1,5 +1,6 @@
 #include "runtime/render/bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -74,6 +75,39 @@ void Bitmap::markOpaqueIfSo() {
     cairo_surface_mark_dirty(rgb.get());
     surface = std::move(rgb);
     opaque = true;
+}
+
+void Bitmap::trimTransparentEdges() {
+    if (!surface || opaque) return;
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    int w = width(), h = height(), stride = cairo_image_surface_get_stride(surface.get());
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) {
+        surface.reset();  // nothing shows
+        return;
+    }
+    if (left == 0 && top == 0 && right == w - 1 && bottom == h - 1) return;
+    int tw = right - left + 1, th = bottom - top + 1;
+    Surface trimmed(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th));
+    if (cairo_surface_status(trimmed.get()) != CAIRO_STATUS_SUCCESS) return;
+    unsigned char* to = cairo_image_surface_get_data(trimmed.get());
+    int toStride = cairo_image_surface_get_stride(trimmed.get());
+    for (int y = 0; y < th; ++y)
+        std::memcpy(to + y * toStride, data + (top + y) * stride + left * 4, static_cast<size_t>(tw) * 4);
+    cairo_surface_mark_dirty(trimmed.get());
+    surface = std::move(trimmed);
+    origin = {origin.x + left / scaleX, origin.y + top / scaleY};
 }
 
 double cacheScale(double scale, double base) {

@@ -46,6 +46,8 @@ struct Bitmap {
     Matrix pixelsToLocal() const { return {1 / scaleX, 0, 0, 1 / scaleY, origin.x, origin.y}; }
     /// Re-stores the bitmap without alpha when every pixel is opaque.
     void markOpaqueIfSo();
+    /// Cuts off fully transparent rows and columns at the edges, keeping every pixel where it was drawn.
+    void trimTransparentEdges();
 };
 
 /// The scale at which to cache a raster that is drawn at `scale` pixels per unit, where `base` is the

@@ -92,6 +92,11 @@ Bitmap rasteriseStrokes(const Graphics& graphics, double kx, double ky) {
     Bitmap b = Bitmap::blank(graphics.bounds(), kx, ky);
     if (!b) return b;
     Context cr = b.context();
+    for (const Fill& f : graphics.fills()) {
+        cairo_rectangle(cr.get(), f.rect.x, f.rect.y, f.rect.width, f.rect.height);
+        setColour(cr.get(), f.color, std::clamp(f.alpha, 0.0, 1.0));
+        cairo_fill(cr.get());
+    }
     cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
     for (const Stroke& s : graphics.strokes()) {
@@ -108,13 +113,21 @@ Bitmap rasteriseStrokes(const Graphics& graphics, double kx, double ky) {
 
 Bitmap rasteriseSprite(const SpriteBatch& batch, double kx, double ky, PictureCache& pictures) {
     Rect sample = batch.sampleBounds();
-    int reachX = blurReach(batch.blur() * kx, batch.blurQuality());
-    int reachY = blurReach(batch.blur() * ky, batch.blurQuality());
-    Rect area{sample.x - reachX / kx, sample.y - reachY / ky, sample.width + 2 * reachX / kx,
-              sample.height + 2 * reachY / ky};
+    Point at;  // where the sample's origin stands in the copy's space
+    Rect area;
+    if (const std::optional<SpriteCell>& cell = batch.cell()) {
+        at = cell->origin;
+        area = batch.copyBounds();
+    } else {
+        int reachX = blurReach(batch.blur() * kx, batch.blurQuality());
+        int reachY = blurReach(batch.blur() * ky, batch.blurQuality());
+        area = {sample.x - reachX / kx, sample.y - reachY / ky, sample.width + 2 * reachX / kx,
+                sample.height + 2 * reachY / ky};
+    }
     Bitmap b = Bitmap::blank(area, kx, ky);
     if (!b) return b;
     Context cr = b.context();
+    cairo_translate(cr.get(), at.x, at.y);
     if (const auto* circle = std::get_if<CircleSample>(&batch.sample())) {
         setColour(cr.get(), circle->color, 1);
         cairo_arc(cr.get(), 0, 0, circle->radius * batch.sampleScale(), 0, 2 * M_PI);
@@ -124,6 +137,8 @@ Bitmap rasteriseSprite(const SpriteBatch& batch, double kx, double ky, PictureCa
     }
     cr.reset();
     applyFilter(b, BlurFilter{batch.blur(), batch.blur(), batch.blurQuality()}, kx, ky);
+    // A cell is often larger than what shows in it; every copy blits only what shows.
+    b.trimTransparentEdges();
     return b;
 }
 

@@ -53,6 +53,7 @@ void writeContent(KeyWriter& k, const DisplayObject& obj) {
           << showsCaret(*t);
     } else if (const auto* s = dynamic_cast<const SpriteBatch*>(&obj)) {
         k << 's' << s->sampleScale() << s->blur() << s->blurQuality();
+        if (const auto& cell = s->cell()) k << cell->width << cell->height << cell->origin;
         if (const auto* c = std::get_if<CircleSample>(&s->sample()))
             k << c->radius << c->color;
         else if (const auto* pic = std::get_if<PictureSample>(&s->sample()))

@@ -46,6 +46,11 @@ const rt::Picture* pictureIn(const rt::DisplayObject* holder) {
     return holder && holder->numChildren() == 1 ? dynamic_cast<const rt::Picture*>(holder->childAt(0)) : nullptr;
 }
 
+/// The snapshot's bitmap on the still picture `bgLoader`.
+const rt::MovieClip* snapshotOf(const SnowEffect& snow) {
+    return snow.bgLoader() ? dynamic_cast<const rt::MovieClip*>(snow.bgLoader()->child("bitmap")) : nullptr;
+}
+
 class SnowEffectTest : public testing::Test {
 protected:
     void SetUp() override { root.addChild(snow, "snow"); }
@@ -93,6 +98,35 @@ TEST_F(SnowEffectTest, DefaultSetUpBuildsThirtyTwoLayersOfThirtyTwoFlakesFromThe
     // The flakes take no touches: whatever lies under them gets them.
     rt::SpritePosition p = std::as_const(snow->flakes(0)).positions()[0];
     EXPECT_EQ(scene.runtime->stage().hitTarget({p.x, p.y}), nullptr);
+}
+
+TEST_F(SnowEffectTest, EachFlakeIsABitmapOfItsBlurredSampleWithItsTopLeftCornerAtTheFlakesPosition) {
+    snow->flakeSamples = {"box.svg"};  // 40 x 20
+    setUpSnow();
+    struct Case {
+        int depth;
+        double w, h;            // the sample's unscaled size
+        int cellW, cellH;       // 1 + int(2 b + w), 1 + int(2 b + h)
+        double originX, originY;  // b + w / 2, b + h / 2
+    } cases[] = {{0, 40, 20, 52, 32, 25.6, 15.6}, {31, 40, 20, 42, 22, 20.8, 10.8}};
+    for (const Case& c : cases) {
+        rt::SpriteBatch& flakes = snow->flakes(c.depth);
+        ASSERT_TRUE(flakes.cell()) << c.depth;
+        EXPECT_EQ(flakes.cell()->width, c.cellW) << c.depth;
+        EXPECT_EQ(flakes.cell()->height, c.cellH) << c.depth;
+        EXPECT_NEAR(flakes.cell()->origin.x, c.originX, 1e-9) << c.depth;
+        EXPECT_NEAR(flakes.cell()->origin.y, c.originY, 1e-9) << c.depth;
+        flakes.positions() = {{120, -16}};  // a flake coming back in at the top
+        rt::Rect on = flakes.stageBounds();
+        EXPECT_EQ(on.x, 120) << c.depth;
+        EXPECT_EQ(on.y, -16) << c.depth;
+        EXPECT_EQ(on.width, c.cellW) << c.depth;
+    }
+    // The default circle: 10 x 10 around its centre, so the nearest flake's bitmap is 22 pixels square.
+    snow->flakeSamples.clear();
+    setUpSnow();
+    EXPECT_EQ(snow->flakes(0).cell()->width, 22);
+    EXPECT_NEAR(snow->flakes(0).cell()->origin.x, 10.6, 1e-9);
 }
 
 TEST_F(SnowEffectTest, FlakesPerLayerAndSamplesFollowTheParameters) {
@@ -333,12 +367,12 @@ TEST_F(SnowSlideShowTest, AFailedLoadLeavesThePreviousPicturesSnapshot) {
     deliverLoads();
     runFrames(122);  // the missing picture's turn
     auto expectWideSnapshot = [&](const char* when) {
-        const rt::Picture* still = pictureIn(snow->bgLoader());
+        const rt::Picture* still = pictureIn(snapshotOf(*snow));
         ASSERT_TRUE(still) << when;
         EXPECT_EQ(still->file(), file("wide.svg")) << when;
         EXPECT_DOUBLE_EQ(still->scaleX(), 2.4) << when;
         EXPECT_DOUBLE_EQ(still->x(), -80) << when;
-        EXPECT_EQ(snow->bgLoader()->mask()->width, kWidth) << when;
+        EXPECT_EQ(snapshotOf(*snow)->mask()->width, kWidth) << when;
     };
     expectWideSnapshot("taken");
     deliverLoads();
@@ -350,6 +384,30 @@ TEST_F(SnowSlideShowTest, AFailedLoadLeavesThePreviousPicturesSnapshot) {
     deliverLoads();
     expectWideSnapshot("under the next picture");
     EXPECT_EQ(pictureIn(snow->loader())->file(), file("square.svg"));
+}
+
+TEST_F(SnowSlideShowTest, AfterAResizeAndAFailedLoadTheSnapshotIsANewWhiteBitmapOfTheNewSize) {
+    snow->load({{.url = file("wide.svg"), .duration = "4"},
+                {.url = file("missing.svg"), .duration = "4"},
+                {.url = file("missing.svg"), .duration = "4"}});
+    deliverLoads();
+    runFrames(122);  // the first missing picture: the wide one becomes the snapshot
+    deliverLoads();
+    ASSERT_TRUE(pictureIn(snapshotOf(*snow)));
+    snow->setWidth(1000.5);
+    snow->setHeight(600);
+    runFrames(122);  // the second missing picture, at the new size
+    deliverLoads();
+    const rt::MovieClip* sheet = snapshotOf(*snow);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->numChildren(), 0) << "nothing was loaded to draw into it";
+    ASSERT_EQ(sheet->graphics().fills().size(), 1u);
+    const rt::Fill& white = sheet->graphics().fills()[0];
+    EXPECT_EQ(white.color, 0xFFFFFFu);
+    EXPECT_EQ(white.alpha, 1);
+    EXPECT_EQ(white.rect.width, 1000) << "whole pixels";
+    EXPECT_EQ(white.rect.height, 600);
+    EXPECT_EQ(snow->bgLoader()->scaleX(), 1);
 }
 
 }  // namespace
