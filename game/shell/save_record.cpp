@@ -18,8 +18,11 @@ std::vector<int> loadArray(const rt::SaveStore& store, int total) {
     for (double v : store.getNumbers("array").value_or(std::vector<double>{})) {
         bool object = v == std::trunc(v) && v >= 1 && v <= total;
         int n = object ? static_cast<int>(v) : 0;
-        if (object && std::find(held.begin(), held.end(), n) == held.end()) held.push_back(n);
-        else std::cerr << "save store \"" << store.path() << "\": array holds " << v << ", not an object; dropped\n";
+        bool repeated = object && std::find(held.begin(), held.end(), n) != held.end();
+        if (object && !repeated) held.push_back(n);
+        else
+            std::cerr << "save store \"" << store.path() << "\": array holds " << v
+                      << (repeated ? " twice" : ", not an object") << "; dropped\n";
     }
     return held;
 }

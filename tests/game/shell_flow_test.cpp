@@ -110,6 +110,17 @@ TEST(ScreenFlow, ARecordHoldingOnlyLastFrameContinuesWithDefaults) {
     EXPECT_TRUE(game.ads().once);
 }
 
+TEST(ScreenFlow, SavedArrayEntriesThatAreNoObjectsOrRepeatAreDroppedAndSaidWhy) {
+    GameHarness game({.dataDir = deviceWith({{"lastFrame", 4.0}, {"array", std::vector<double>{13, 99, 5, 13, 2.5}}})});
+    testing::internal::CaptureStderr();
+    game.continueGame();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.ads().array, (std::vector<int>{13, 5}));
+    EXPECT_NE(said.find("array holds 99, not an object; dropped"), std::string::npos) << said;
+    EXPECT_NE(said.find("array holds 13 twice; dropped"), std::string::npos) << said;
+    EXPECT_NE(said.find("array holds 2.5, not an object; dropped"), std::string::npos) << said;
+}
+
 TEST(ScreenFlow, ASavedViewThatIsNoViewContinuesInTheFirstView) {
     GameHarness game({.dataDir = deviceWith({{"lastFrame", 13.0}})});
     game.continueGame();
