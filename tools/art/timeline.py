@@ -170,14 +170,16 @@ def hotspot_clip(symbol, at, look, closeup, content=(), later=(), cls=None):
     Frame 1 is its look in the view; frame 2 the close-up: the full-stage
     picture `closeup` and the `content` placed over it, both given in stage
     coordinates. Frames 3.. are `later` looks: a picture path is a look drawn
-    where frame 1's is, a placement dict is used as it is. It holds on its look
-    until its controller opens it."""
+    where frame 1's is, a placement dict is used as it is, and a list of them
+    makes up one frame (a look with the pictures it hides once things are taken).
+    It holds on its look until its controller opens it."""
     children = [pic(look, **on(1))]
     if closeup:
         children.append(spanned(closeup_picture(closeup, at), 2))
     children += [spanned(shifted(c, at), 2) for c in content]
     for frame, item in enumerate(later, start=3):
-        children.append(spanned(pic(item) if isinstance(item, str) else item, frame))
+        for part in item if isinstance(item, list) else [item]:
+            children.append(spanned(pic(part) if isinstance(part, str) else part, frame))
     return write_clip(symbol, children, frames=2 + len(later), cls=cls, autoplay=False)
 
 

@@ -218,7 +218,12 @@ def zoom_back_picture():
     return save_picture("main/zoom_back.svg", s)
 
 
-ZOOM_BACK_AT = (732, 400)
+ZOOM_BACK_AT = (732, 400)      # where a zoomed view's back control stands, in the Down arrow's corner
+
+
+def zoom_back():
+    """The back-control clip of a zoomed view inside a close-up (the lines clue's and the lift keypad's)."""
+    return target_clip("ZoomBack", zoom_back_picture(), (56, 56))
 
 
 def lines_clue():
@@ -226,11 +231,10 @@ def lines_clue():
     where the clue clip shows the figure and `ss` goes back."""
     x, y, _, _ = LINES_FRAME
     frame = target_clip("MainLinesFrame", lines_frame_picture(), (LINES_FRAME[2] + 6, LINES_FRAME[3] + 8))
-    back = target_clip("ZoomBack", zoom_back_picture(), (56, 56))
     obj = SceneObject("Symbol46_181", frames=2)
     obj.target("w1", frame, x, y, frames=[1])
     obj.rest(2, pic(lines_zoom_picture()))
-    obj.target("ss", back, *ZOOM_BACK_AT, frames=[2])
+    obj.target("ss", zoom_back(), *ZOOM_BACK_AT, frames=[2])
     return obj.write()
 
 
