@@ -1,0 +1,53 @@
+#include "game/puzzles/digit_wheels_model.h"
+
+#include <algorithm>
+
+#include "game/state/my_var.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kGlasses = 45;
+
+std::vector<WheelLockRule> makeRules() {
+    // The two clip classes of the wheels lock are identical in every respect.
+    WheelLockRule wheels{"Symbol88_579", {4, 3, 7, 6}, {&MyVar::wheels_seen}, &MyVar::wheels_used, 0, 11, 12,
+                         {{"sk", 25, &MyVar::pipe_taken1}}};
+    WheelLockRule twin = wheels;
+    twin.clipClass = "Symbol88_572";
+    return {
+        {"Symbol132_692", {6, 2, 3, 4}, {&MyVar::cups_seen}, &MyVar::cups_used, kGlasses, 15, 16,
+         {{"sk", 27, &MyVar::pen_taken}, {"sk1", 28, &MyVar::cell_taken}}},
+        {"Symbol48_166", {6, 5, 4, 3, 2}, {&MyVar::early_seen, &MyVar::early_seen1}, &MyVar::early_used, 0, 16, 17,
+         {{"sk", 1, &MyVar::liquid_taken}}},
+        wheels,
+        twin,
+    };
+}
+
+}  // namespace
+
+bool WheelLockRule::opens(const std::vector<int>& wheelFrames) const {
+    return wheelFrames == targets && std::all_of(clues.begin(), clues.end(), [](const bool* f) { return *f; });
+}
+
+const std::vector<WheelLockRule>& wheelLockRules() {
+    static const std::vector<WheelLockRule> rules = makeRules();
+    return rules;
+}
+
+const WheelLockRule* wheelLockRule(std::string_view clipClass) {
+    for (const WheelLockRule& r : wheelLockRules())
+        if (clipClass == r.clipClass) return &r;
+    return nullptr;
+}
+
+int steppedWheel(int frame, int lastFrame) { return std::min(frame + 1, lastFrame); }
+
+int steppedCounter(int frame, KeypadButton button, int lastFrame) {
+    if (button == KeypadButton::Down) return std::max(frame - 1, 1);
+    return std::min(frame + 1, lastFrame);
+}
+
+}  // namespace game
