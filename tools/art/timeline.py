@@ -172,8 +172,9 @@ def hotspot_clip(symbol, at, look, closeup, content=(), later=(), cls=None):
     coordinates. Frames 3.. are `later` looks: a picture path is a look drawn
     where frame 1's is, a placement dict is used as it is, and a list of them
     makes up one frame (a look with the pictures it hides once things are taken).
-    It holds on its look until its controller opens it."""
-    children = [pic(look, **on(1))]
+    `look` may be such a list too. It holds on its look until its controller opens it."""
+    children = [spanned(pic(part) if isinstance(part, str) else part, 1)
+                for part in (look if isinstance(look, list) else [look])]
     if closeup:
         children.append(spanned(closeup_picture(closeup, at), 2))
     children += [spanned(shifted(c, at), 2) for c in content]
