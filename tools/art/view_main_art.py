@@ -241,49 +241,50 @@ def lines_clue():
 # ---------------------------------------------------------------- the desk with the five-wheel lock
 
 def closeup_desk():
+    """The desk's front close to: the top a band along the top edge, the drawer below it, on
+    which the five-wheel lock's box stands in the middle of the play area."""
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *MAIN_WALL)
-    s.poly([(60, 196), (780, 196), (740, 70), (100, 70)], s.linear([(0, "#e2b37c"), (1, WOOD_LIGHT)]), stroke=INK)
-    wood_grain(s, 110, 76, 630, 118, WOOD_DARK, 20)
-    s.rect(40, 196, 760, 22, WOOD_DARK, stroke=INK)
-    s.rect(40, 218, 760, 262, s.linear([(0, WOOD), (1, WOOD_DARK)]), stroke=INK)
-    s.rect(40, 226, 760, 10, TEAL, stroke=INK, sw=1.5)
+    s.poly([(40, 110), (800, 110), (790, 30), (56, 30)], s.linear([(0, "#e2b37c"), (1, WOOD_LIGHT)]), stroke=INK)
+    wood_grain(s, 70, 46, 700, 60, WOOD_DARK, 20)
+    s.rect(30, 110, 780, 14, WOOD_DARK, stroke=INK)
+    s.rect(30, 124, 780, 356, s.linear([(0, WOOD), (1, WOOD_DARK)]), stroke=INK)
+    s.rect(30, 130, 780, 8, TEAL, stroke=INK, sw=1.5)
     # the drawer front, where the lock sits
-    s.rect(150, 252, 560, 172, s.linear([(0, "#d7a46c"), (1, WOOD)]), stroke=INK, sw=3, rx=6)
-    s.rect(166, 268, 528, 140, "none", stroke=WOOD_DARK, sw=2, rx=4)
-    s.rect(390, 254, 100, 10, WOOD_DARK, stroke=INK, sw=1.5, rx=4)
-    wood_grain(s, 170, 280, 520, 120, WOOD_DARK, 26)
-    shadow(s, 640, 176, 40, 8)
-    pen_cup(s, 640, 176, scale=3.2)
+    s.rect(170, 150, 480, 262, s.linear([(0, "#d7a46c"), (1, WOOD)]), stroke=INK, sw=3, rx=6)
+    s.rect(184, 164, 452, 234, "none", stroke=WOOD_DARK, sw=2, rx=4)
+    s.rect(360, 380, 100, 12, WOOD_DARK, stroke=INK, sw=1.5, rx=4)
+    shadow(s, 662, 106, 26, 5)
+    pen_cup(s, 662, 106, scale=1.9)
     return save_picture("main/desk_closeup.svg", s)
 
 
-NOTES_SIZE = (214, 124)
-NOTES_AT = (150, 62)           # where the notes lie on the desk top
-NOTES_MOVED = (370, 70)        # where the slide leaves them
-KEY_AT = (166, 64)
+NOTES_SIZE = (136, 66)
+NOTES_AT = (92, 44)            # where the notes lie on the desk top, at its left end
+NOTES_MOVED = (262, 44)        # where the slide leaves them, clear of the key
+KEY_AT = (96, 32)
 
 
 def notes_picture():
     w, h = NOTES_SIZE
     s = Svg(w, h)
-    s.ellipse(w / 2, h - 8, w / 2 - 6, 8, "#000000", stroke=None, opacity=0.18)
-    banknotes(s, 6, 44, n=4, w=170, h=70)
-    s.rect(86, 16, 26, 84, "#e9d9a8", stroke=INK, sw=1.2, opacity=0.9)
+    s.ellipse(w / 2, h - 5, w / 2 - 6, 5, "#000000", stroke=None, opacity=0.18)
+    banknotes(s, 4, 22, n=4, w=100, h=40)
+    s.rect(52, 4, 16, 58, "#e9d9a8", stroke=INK, sw=1.2, opacity=0.9)
     return save_picture("main/notes.svg", s)
 
 
 def money():
     """`Symbol325_175`: the notes on the desk (`w1`) slide aside (2-9) and uncover the key (`sk`, "s1")."""
     notes = notes_picture()
-    key_size = 120
+    key_size = 90
     obj = SceneObject("Symbol325_175", frames=10, labels={"s1": 10})
     obj.rest(2, pic(object_picture(13, key_size), x=KEY_AT[0], y=KEY_AT[1]), last=9)
     obj.target("sk", take_target(13, key_size), *KEY_AT, frames=[10])
     obj.target("w1", target_clip("MainNotes", notes, NOTES_SIZE), *NOTES_AT, frames=[1])
     obj.animate(2, 9, pic(notes, x=NOTES_AT[0], y=NOTES_AT[1]),
-                [key(2, x=NOTES_AT[0], y=NOTES_AT[1], rotation=0), key(9, x=NOTES_MOVED[0], y=NOTES_MOVED[1], rotation=4)])
-    obj.rest(10, pic(notes, x=NOTES_MOVED[0], y=NOTES_MOVED[1], rotation=4))
+                [key(2, x=NOTES_AT[0], y=NOTES_AT[1], rotation=0), key(9, x=NOTES_MOVED[0], y=NOTES_MOVED[1], rotation=3)])
+    obj.rest(10, pic(notes, x=NOTES_MOVED[0], y=NOTES_MOVED[1], rotation=3))
     return obj.write()
 
 
