@@ -7,7 +7,8 @@ Writes art/pictures/rooms_a/f2/** and art/clips/<Symbol>.json for the symbols of
 """
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT)
-from timeline import controller_clip, hotspot_clip, hotspots, view_container_clip
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, object_picture, pic, take_target,
+                      target_clip, view_container_clip)
 from scenery import carpet, closeup_wall, name_plate, picture_saver, plant, shadow, table_top, wall, wall_lamp, window
 
 save_picture = picture_saver("rooms_a")
@@ -63,7 +64,6 @@ def look_supplies_box():
     s.rect(4, 14, 104, 52, s.linear([(0, "#d8ad72"), (1, "#b98a52")]), stroke=INK)
     s.rect(26, 28, 60, 20, WHITE, stroke=INK, sw=1.2, rx=2)
     s.text(56, 42, "SUPPLIES", size=9, fill=INK)
-    s.path("M 92 14 C 98 4, 106 10, 100 22", "none", stroke="#2b2b2b", sw=3)
     return save_picture("f2/supplies_look.svg", s)
 
 
@@ -77,7 +77,8 @@ def monitor(s, x, y, w, h):
            stroke=None)
 
 
-def look_computer_desk():
+def look_computer_desk(sent=False):
+    """The desk with the mail computer; `sent`, the screen shows the mail gone with a tick."""
     w, h = 240, 206
     s = Svg(w, h)
     shadow(s, 120, 200, 114)
@@ -88,21 +89,17 @@ def look_computer_desk():
     s.rect(174, 140, 18, 5, METAL_LIGHT, stroke=INK, sw=1)
     monitor(s, 50, 10, 130, 82)
     s.text(115, 56, "\u2709", size=30, fill="#9fd3e8", bold=False)
+    if sent:
+        s.circle(150, 30, 13, "#3f9a4a", stroke="#ffffff", sw=2)
+        s.polyline([(143, 30), (148, 36), (157, 24)], stroke="#ffffff", sw=3)
     s.poly([(64, 106), (158, 106), (162, 114), (60, 114)], "#d9d9d9", stroke=INK, sw=1.5)
     s.ellipse(182, 110, 7, 4, "#d9d9d9", stroke=INK, sw=1.2)
-    return save_picture("f2/computer_look.svg", s)
+    return save_picture("f2/computer_sent_look.svg" if sent else "f2/computer_look.svg", s)
 
 
 def look_camera():
-    w, h = 82, 56
-    s = Svg(w, h)
-    s.rect(4, 14, 74, 40, s.linear([(0, "#4a4d55"), (1, "#2b2d33")]), stroke=INK, rx=6)
-    s.rect(14, 6, 24, 10, "#3b3e45", stroke=INK, sw=1.5, rx=2)
-    s.circle(44, 34, 16, "#1c1d22", stroke=METAL, sw=3)
-    s.circle(44, 34, 8, "#3d6b8a", stroke=INK, sw=1.5)
-    s.circle(40, 30, 2.5, "#ffffff", stroke=None, opacity=0.8)
-    s.rect(62, 8, 10, 6, "#c94f3d", stroke=INK, sw=1)
-    return save_picture("f2/camera_look.svg", s)
+    """The camera on the cabinet, drawn as its inventory icon is."""
+    return object_picture(6, 80)
 
 
 def look_dial_box():
@@ -111,10 +108,9 @@ def look_dial_box():
     s.rect(6, 8, 96, 96, "#00000022", stroke=None, rx=8)
     s.rect(2, 2, 98, 98, s.linear([(0, "#5e8d8a"), (1, "#3f6a67")]), stroke=INK, sw=2.5, rx=8)
     s.circle(51, 46, 30, "#2a3b3d", stroke=INK, sw=2)
-    s.circle(51, 46, 22, "#d8c16a", stroke=INK, sw=1.5)
-    s.circle(51, 46, 12, "#b9a04a", stroke=INK, sw=1.5)
-    s.line(51, 26, 51, 34, stroke=INK, sw=2)
-    s.rect(22, 82, 58, 8, "#2a3b3d", stroke=INK, sw=1.2, rx=3)
+    s.circle(51, 46, 24, "#c9533f", stroke=INK, sw=1.5)
+    s.circle(51, 46, 14, "#2a9d8f", stroke=INK, sw=1.5)
+    s.rect(88, 34, 6, 24, METAL_LIGHT, stroke=INK, sw=1, rx=2)
     return save_picture("f2/dial_box_look.svg", s)
 
 
@@ -153,29 +149,91 @@ def closeup_cabinet_top():
     return save_picture("f2/cabinet_closeup.svg", s)
 
 
+def supplies():
+    """`Symbol60_425`: the brush (`sk`) and the cable (`sk1`) lying in the open supplies box."""
+    obj = SceneObject("Symbol60_425", frames=1)
+    obj.target("sk", take_target(7, 170), 214, 160, frames=[1])
+    obj.target("sk1", take_target(8, 170), 440, 160, frames=[1])
+    return obj.write()
+
+
+def camera():
+    """`Symbol63_427`: the camera (`sk`) on the cabinet top."""
+    obj = SceneObject("Symbol63_427", frames=1)
+    obj.target("sk", take_target(6, 200), 310, 140, frames=[1])
+    return obj.write()
+
+
+# ---------------------------------------------------------------- the dial box
+
+DIAL_BOX = (120, 54, 580, 372)   # the box's face in the close-up
+DIAL_BOARD_AT = (150, 80)        # where the dial board (520 x 320) stands in it
+DIAL_TEAL = ("#5e8d8a", "#3f6a67")
+
+
 def closeup_dial_box():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *F2_WALL)
-    s.rect(208, 70, 460, 370, "#00000026", stroke=None, rx=20)
-    s.rect(200, 62, 460, 370, s.linear([(0, "#5e8d8a"), (1, "#3f6a67")]), stroke=INK, sw=3, rx=20)
-    s.rect(218, 80, 424, 334, "none", stroke="#86b3ae", sw=2, rx=14)
-    for cx, cy in [(232, 94), (628, 94), (232, 400), (628, 400)]:
-        s.circle(cx, cy, 7, METAL, stroke=INK, sw=1.5)
-    s.circle(430, 220, 128, "#2a3b3d", stroke=INK, sw=3)
-    s.circle(430, 220, 118, "none", stroke="#4d6a6c", sw=2)
-    s.rect(250, 364, 360, 36, "#2a3b3d", stroke=INK, sw=2, rx=8)
     return save_picture("f2/dial_box_closeup.svg", s)
+
+
+def dial_box_picture():
+    """The teal box with its deep compartment, where the dial board stands and the card lies behind it."""
+    x, y, w, h = DIAL_BOX
+    s = Svg(w + 10, h + 10)
+    s.rect(8, 8, w, h, "#00000026", stroke=None, rx=20)
+    s.rect(0, 0, w, h, s.linear([(0, DIAL_TEAL[0]), (1, DIAL_TEAL[1])]), stroke=INK, sw=3, rx=20)
+    bx, by = DIAL_BOARD_AT[0] - x, DIAL_BOARD_AT[1] - y
+    s.rect(bx - 4, by - 4, 528, 328, s.linear([(0, "#182426"), (1, "#2a3b3d")]), stroke=INK, sw=2, rx=14)
+    s.rect(bx + 8, by + 250, 504, 66, "#22302f", stroke=None, rx=8)
+    for cx, cy in [(14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)]:
+        s.circle(cx, cy, 6, METAL, stroke=INK, sw=1.5)
+    return save_picture("f2/dial_box.svg", s)
+
+
+def dial_cover_picture():
+    """The hatch over the dial: a teal door with a round window showing the two rings, and its handle."""
+    s = Svg(520, 320)
+    s.rect(1, 1, 518, 318, s.linear([(0, "#6fa09c"), (1, DIAL_TEAL[1])]), stroke=INK, sw=2.5, rx=14)
+    s.rect(14, 14, 492, 292, "none", stroke="#9cc6c1", sw=2, rx=10)
+    s.circle(260, 150, 104, "#2a3b3d", stroke=INK, sw=3)
+    s.circle(260, 150, 92, "#c9533f", stroke=INK, sw=2)
+    s.circle(260, 150, 58, "#2a9d8f", stroke=INK, sw=2)
+    s.circle(260, 150, 92, "#ffffff", stroke=None, opacity=0.18)
+    s.rect(470, 120, 22, 80, METAL_LIGHT, stroke=INK, sw=2, rx=8)
+    return save_picture("f2/dial_cover.svg", s)
+
+
+def dial_box():
+    """`Symbol65_436`: the closed hatch (`w1`) opens on the dial board (frame 2); solved, the
+    board swings aside on its left edge ("s1", 3-9) and shows the card (`sk`, "s2") behind it."""
+    x, y, _, _ = DIAL_BOX
+    bx, by = DIAL_BOARD_AT
+    card_size = 200
+    card_at = (bx + 260 - card_size / 2, by + 160 - card_size / 2)
+    obj = SceneObject("Symbol65_436", frames=10, labels={"s1": 3, "s2": 10})
+    obj.rest(1, pic(dial_box_picture(), x=x, y=y), last=10)
+    obj.rest(3, pic(object_picture(9, card_size), x=card_at[0], y=card_at[1]), last=9)
+    obj.target("sk", take_target(9, card_size), *card_at, frames=[10])
+    obj.target("w1", target_clip("DialBoxCover", dial_cover_picture(), (520, 320)), bx, by, frames=[1])
+    return obj.write()
 
 
 def main():
     spots = [
         ("Symbol70_423_m1", (160, 122), look_supplies_box(), closeup_supplies_box()),
         ("Symbol12_462", (300, 196), look_computer_desk(), closeup_computer()),
-        ("Symbol7_426", (594, 282), look_camera(), closeup_cabinet_top()),
+        ("Symbol7_426", (594, 262), look_camera(), closeup_cabinet_top()),
         ("Symbol70_423_m4", (606, 110), look_dial_box(), closeup_dial_box()),
     ]
+    contents = {
+        "Symbol70_423_m1": dict(content=[clip("supplies", supplies())]),
+        "Symbol12_462": dict(later=[look_computer_desk(sent=True)]),
+        "Symbol7_426": dict(content=[clip("camera", camera())], later=[[]]),
+        "Symbol70_423_m4": dict(content=[clip("box", dial_box())]),
+    }
     for symbol, at, look, closeup in spots:
-        hotspot_clip(symbol, at, look, closeup)
+        hotspot_clip(symbol, at, look, closeup, **contents[symbol])
     controller_clip("Symbol70_423", hotspots(spots))
     view_container_clip("f2", room_f2(), "Symbol70_423")
 
