@@ -2,6 +2,7 @@
 
 #include "game/effects/effects.h"
 #include "game/inventory/inventory_clips.h"
+#include "game/objects/members.h"
 #include "game/shell/ads.h"
 #include "game/shell/shell_clips.h"
 #include "game/state/my_var.h"
@@ -21,6 +22,7 @@ void registerClips(rt::ClipRegistry& registry, GameContext& context) {
     registerShellClips(registry, context);
     registerInventoryClips(registry);
     registerViews(registry);
+    registerSceneObjects(registry);
     registerEffects(registry);
 }
 

@@ -1,8 +1,10 @@
 // Maps clip class names from the art to the C++ classes that code registers.
 // Each registration also states which children and labels the code looks up,
-// so that a test can check every registration against the art.
+// and on which frames, so that a test can check every registration against the art.
 //
 //   registry.add<Hotspots>("Symbol31_164", {.children = {"m1", "m2", "m3"}});
+//   registry.add<Tap>("Symbol84_567", {.minFrames = 43, .childrenOnFrames = {{"w1", 1}, {"w2", 28}},
+//                                      .labelsOnFrames = {{"s1", 28}}});
 //   std::shared_ptr<rt::MovieClip> clip = registry.create("Symbol31_164");
 #pragma once
 
@@ -17,11 +19,19 @@ namespace rt {
 class MovieClip;
 class ArtLibrary;
 
+/// An instance name or a label, and the frame it must be on.
+struct OnFrame {
+    std::string name;
+    int frame;
+};
+
 /// What the code of a clip class expects to find in its art.
 struct ArtExpectation {
     std::vector<std::string> children;  ///< instance names placed on some frame
     std::vector<std::string> labels;    ///< frame labels
     int minFrames = 1;                  ///< the timeline has at least this many frames
+    std::vector<OnFrame> childrenOnFrames;  ///< instance names placed on these frames
+    std::vector<OnFrame> labelsOnFrames;    ///< labels on exactly these frames
 };
 
 class ClipRegistry {
@@ -35,8 +45,12 @@ public:
     /// A new clip of the registered class, or a plain MovieClip when none is registered.
     std::shared_ptr<MovieClip> create(const std::string& clipClass) const;
     bool registered(const std::string& clipClass) const { return entries_.count(clipClass) > 0; }
-    /// Every mismatch between the registrations and the art, one message each.
-    std::vector<std::string> checkAgainst(const ArtLibrary& art) const;
+    /// Every mismatch between the registrations and the art, one message each. A class for which
+    /// `mayLackArt` is true is not reported when no art uses it.
+    std::vector<std::string> checkAgainst(const ArtLibrary& art,
+                                          const std::function<bool(const std::string&)>& mayLackArt = {}) const;
+    /// The registered classes that no art uses.
+    std::vector<std::string> classesWithoutArt(const ArtLibrary& art) const;
 
 private:
     struct Entry {

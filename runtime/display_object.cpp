@@ -40,7 +40,16 @@ DisplayObject* DisplayObject::addChild(std::shared_ptr<DisplayObject> c, std::st
     if (index < 0 || index > numChildren()) index = numChildren();
     children_.insert(children_.begin() + index, c);
     markChanged();
+    if (onStage()) c->addedToStage();
     return c.get();
+}
+
+void DisplayObject::addedToStage() {
+    // A script run below may change this object's children: walk a snapshot.
+    std::vector<std::weak_ptr<DisplayObject>> kids;
+    for (const auto& k : children_) kids.push_back(k);
+    for (const auto& w : kids)
+        if (auto k = w.lock(); k && k->parent_ == this) k->addedToStage();
 }
 
 static void notifyDestroyedTree(DisplayObject& obj) {

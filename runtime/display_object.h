@@ -196,6 +196,8 @@ public:
 
     /// Called when the object is removed from the tree for good.
     virtual void destroyed() {}
+    /// Called when the object, with its children, joins a tree that is on the stage.
+    virtual void addedToStage();
     /// Generated-name counter, per parent.
     int nextGeneratedName() { return ++generatedNames_; }
     /// Tells the stage that what is drawn changed.

@@ -5,6 +5,8 @@
 
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
+#include "runtime/runtime.h"
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 
 namespace rt {
@@ -78,8 +80,15 @@ void MovieClip::prevFrame() {
     if (frame_ > 1) enterFrame(frame_ - 1);
 }
 
+long long MovieClip::currentTick() const {
+    Stage* s = stage();
+    return s ? static_cast<long long>(s->owner().frameCount()) : -1;
+}
+
 void MovieClip::advance() {
     if (!playing_) return;
+    // Sent to a frame by a script earlier in this tick: that frame shows first.
+    if (enteredOnTick_ == currentTick()) return;
     int next = frame_ + 1;
     if (next > totalFrames()) {
         next = 1;
@@ -92,16 +101,21 @@ void MovieClip::enterFrame(int frame) {
     if (frame == frame_ || !def_) return;
     auto self = shared_from_this();  // a script may remove this clip from the tree
     frame_ = frame;
+    enteredOnTick_ = currentTick();
     markChanged();
-    // A first-frame script that has not run yet is moot once another frame is entered,
-    // but the children built with it still get theirs.
-    scriptPending_ = false;
     buildChildren(frame);
-    std::vector<std::weak_ptr<DisplayObject>> built = std::move(newChildren_);
-    newChildren_.clear();
-    if (!onStage()) return;
-    runFrameScript(frame);
-    runScriptsAfterEntering(std::move(built));
+    // Off the stage the script of the frame now shown waits, with the new children's, until
+    // the clip joins the stage; a script still waiting from an earlier frame is moot.
+    scriptPending_ = true;
+    runPendingScripts();
+}
+
+void MovieClip::addedToStage() {
+    // A clip that its parent's timeline builds runs its scripts after the parent's frame script.
+    if (auto* builder = dynamic_cast<MovieClip*>(parent()); builder && builder->building_) return;
+    auto self = shared_from_this();
+    runPendingScripts();
+    DisplayObject::addedToStage();
 }
 
 void MovieClip::runPendingScripts() {
@@ -130,6 +144,7 @@ void MovieClip::runScriptsAfterEntering(std::vector<std::weak_ptr<DisplayObject>
 }
 
 void MovieClip::buildChildren(int frame) {
+    building_ = true;
     const auto& placements = def_->placements;
     // Children whose span does not hold this frame leave; the others keep their identity.
     std::vector<DisplayObject*> leaving;
@@ -162,6 +177,7 @@ void MovieClip::buildChildren(int frame) {
         addChild(made, p.name, insertAt);
         newChildren_.push_back(made);
     }
+    building_ = false;
 }
 
 std::shared_ptr<DisplayObject> MovieClip::makeChild(int placementIndex, int frame) {

@@ -5,6 +5,10 @@
 // stay placed, destroying those whose span ends), then runs the frame's script,
 // then the first-frame scripts of the newly built children in stacking order,
 // depth first. A goto inside a script enters the target frame before it returns.
+// Scripts run only on the stage: a clip made by code, or sent to a frame while
+// off it, runs the script of the frame it shows (and its new children's) when it
+// joins the stage. A clip sent to a frame during a tick is not advanced again in
+// that tick, so the frame it was sent to is shown before it plays on.
 //
 //   class Door : public rt::MovieClip {
 //   public:
@@ -64,8 +68,10 @@ public:
 
     /// Moves a playing clip on by one frame (looping); called by the stage once per tick.
     void advance();
-    /// Runs the first-frame script of a newly built clip if it has not run yet, then its new children's.
+    /// Runs the script of the frame shown if it has not run yet (a new clip, or one sent to a frame
+    /// off the stage), then its new children's.
     void runPendingScripts();
+    void addedToStage() override;
 
 private:
     void enterFrame(int frame);
@@ -74,6 +80,8 @@ private:
     void runFrameScript(int frame);
     void runScriptsAfterEntering(std::vector<std::weak_ptr<DisplayObject>> built);
     int frameOf(const std::string& label) const;
+    /// The stage's tick count, or -1 off the stage.
+    long long currentTick() const;
 
     const ClipDef* def_ = nullptr;
     const ArtLibrary* art_ = nullptr;
@@ -83,6 +91,8 @@ private:
     bool playing_ = true;
     bool looped_ = false;
     bool scriptPending_ = false;
+    bool building_ = false;          // children being built: their scripts wait for this clip's
+    long long enteredOnTick_ = -1;   // the tick in which a frame was last entered
     std::vector<std::weak_ptr<DisplayObject>> newChildren_;
     Graphics graphics_;
 };

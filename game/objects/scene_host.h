@@ -47,6 +47,8 @@ public:
     // Input lock: one switch for the whole game screen; the last call wins.
     virtual void DisabledFunc() = 0;
     virtual void EnabledFunc() = 0;
+    /// Whether the input lock is on now.
+    virtual bool inputLocked() const = 0;
 
     // Scenes.
     /// Sends the main timeline to a view label ("f4", "f6") and stops there.

@@ -90,6 +90,7 @@ public:
     /// Input lock: one switch for the whole main timeline; the last call wins.
     void DisabledFunc() override;
     void EnabledFunc() override;
+    bool inputLocked() const override { return !mouseChildren(); }
 
     // Save record (save_record.cpp).
     void resetvaribl();

@@ -168,6 +168,66 @@ TEST_F(TimelineTest, PlayingLoopsAndNextPrevHoldAtTheEnds) {
     EXPECT_FALSE(root.playing());
 }
 
+TEST_F(TimelineTest, ClipMadeByCodeRunsItsScriptsWhenItJoinsTheStage) {
+    struct Case {
+        const char* what;
+        int sentTo;  ///< 0: left on its first frame
+        std::vector<std::string> scripts;
+    };
+    const std::vector<Case> cases = {
+        {"on its first frame: frame 1, then its child's", 0, {"made:1", "inner:1"}},
+        {"sent to a frame before: only that frame's script, then its child's", 2, {"made:2", "inner:1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimelineScene fresh;
+        fresh.scene.registry.add<Logged>("StopsOnFirst");
+        rt::MovieClip& root = fresh.start();
+        auto made = rt::MovieClip::create("Child", fresh.scene.art, fresh.scene.registry);
+        made->stop();
+        if (c.sentTo) made->gotoAndStop(c.sentTo);
+        gLog.clear();
+        root.addChild(made, "made");
+        EXPECT_EQ(gLog, c.scripts);
+        gLog.clear();
+        root.removeChild(made.get());
+        root.addChild(made, "made");
+        EXPECT_TRUE(gLog.empty()) << "scripts run once, not again on a second join";
+    }
+}
+
+/// Frame 2 sends its sibling `other` to frame 2 and plays it on.
+class SendsSibling : public rt::MovieClip {
+public:
+    SendsSibling() {
+        setFrameScript(2, [this] {
+            stop();
+            if (auto* other = parent()->childAs<rt::MovieClip>("other")) other->gotoAndPlay(2);
+        });
+    }
+};
+
+TEST(TimelineTick, ClipSentToAFrameByAnotherScriptShowsThatFrameBeforePlayingOn) {
+    TestScene scene({R"({"symbol": "Root", "frames": 1, "children": [
+                          {"name": "sender", "clip": "Sender"}, {"name": "other", "clip": "Other"}]})",
+                     R"({"symbol": "Sender", "class": "SendsSibling", "frames": 3})",
+                     R"({"symbol": "Other", "class": "Logged", "frames": 5})"});
+    scene.registry.add<SendsSibling>("SendsSibling");
+    scene.registry.add<Logged>("Logged");
+    rt::MovieClip& root = scene.start("Root");
+    root.stop();
+    auto* other = root.childAs<rt::MovieClip>("other");
+    ASSERT_NE(other, nullptr);
+    other->gotoAndPlay(4);  // playing, and after the sender in the stage's order
+    gLog.clear();
+    scene.runtime->advance(1000.0 / 30);  // the sender plays into frame 2 and sends `other` to 2
+    EXPECT_EQ(other->currentFrame(), 2);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"other:2"}));
+    scene.runtime->advance(1000.0 / 30);
+    EXPECT_EQ(other->currentFrame(), 3);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"other:2", "other:3"}));
+}
+
 /// A clip whose own frame script takes it off the stage.
 class RemovesItself : public rt::MovieClip {
 public:
