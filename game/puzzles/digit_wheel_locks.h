@@ -1,0 +1,56 @@
+// The digit-wheel locks (the cups lock, the five-wheel lock and the two clip
+// classes of the wheels lock) and the lift keypad. A lock is closed on frame
+// 1; a tap on its face `w2` shows the wheels `d1`..`dN`; each tap steps a
+// wheel; the right frames with the clues seen open it under the input lock,
+// and its "s1" frame offers the objects it held. The keypad's up and down
+// buttons move the floor counter `nn`; floor 5 calls the lift.
+//
+//   registry.addFactory("Symbol132_692", [] { return std::make_shared<WheelLock>(*wheelLockRule("Symbol132_692")); }, ...);
+#pragma once
+
+#include "game/puzzles/digit_wheels_model.h"
+#include "runtime/movie_clip.h"
+
+namespace game {
+
+class WheelLock : public rt::MovieClip {
+public:
+    explicit WheelLock(const WheelLockRule& rule);
+
+    /// Arms the lock face `w2`; its click (`w2_clk`) shows the wheels.
+    void Click_Fun1();
+    /// Gives every wheel its click handler.
+    void DiscountFun();
+    /// Steps the tapped wheel, then tests the combination.
+    void FunCall(rt::MovieClip& wheel);
+    /// The solution test and, when it passes, the opening.
+    void DiscountFunDone();
+
+private:
+    void closedFrame();
+    void wheelsFrame();
+    void openedFrame();
+    rt::MovieClip* wheel(int i) const;
+
+    const WheelLockRule& rule_;
+};
+
+/// The lift keypad `Symbol34_410`: `d1` up, `d2` down, the counter `nn`.
+class LiftKeypad : public rt::MovieClip {
+public:
+    LiftKeypad();
+
+    /// Numbers the buttons 1 and 2 and gives them the click handler.
+    void DiscountFun();
+    /// Moves the counter by the pressed button, then tests it.
+    void FunCall(int button);
+    /// Floor 5 calls the lift: `lift_operated`, and the call panel goes back to its frame 2.
+    void DiscountFunDone();
+};
+
+/// The `num` a keypad button carries.
+struct KeypadButtonValues {
+    int num = 0;
+};
+
+}  // namespace game

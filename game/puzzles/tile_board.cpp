@@ -1,0 +1,140 @@
+#include "game/puzzles/tile_board.h"
+
+#include <string>
+
+#include "game/objects/scene_host.h"
+#include "game/puzzles/puzzle_touch.h"
+#include "game/state/my_var.h"
+#include "runtime/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSlide = 10;
+constexpr int kBoardFrame = 2;
+constexpr int kOpeningStart = 3;
+constexpr int kOpeningEnd = 14;
+constexpr const char* kBoardHandler = "w2_clk";
+constexpr const char* kCellHandler = "fun1";
+
+}  // namespace
+
+rt::GlowFilter tileGlow() {
+    return {.color = 0xFFFF00, .alpha = 1, .blurX = 4, .blurY = 4, .strength = 3, .quality = 2};
+}
+
+TileBoardClip::TileBoardClip() {
+    setFrameScript(1, [this] { closedFrame(); });
+    setFrameScript(kBoardFrame, [this] { boardFrame(); });
+    setFrameScript(kOpeningStart, [this] { sceneHost(*this).DisabledFunc(); });
+    setFrameScript(kOpeningEnd, [this] { sceneHost(*this).EnabledFunc(); });
+    setFrameScript(kOpeningEnd + 1, [this] {
+        stop();
+        offerTake(*this, "sk", kSlide, MyVar::slide_taken, "sk_fun_2");
+    });
+}
+
+rt::MovieClip* TileBoardClip::tile(int cell) const { return childAs<rt::MovieClip>("m" + std::to_string(cell)); }
+
+void TileBoardClip::closedFrame() {
+    stop();
+    if (MyVar::diamond_used) gotoAndStop("s2");
+    else Click_Fun1();
+}
+
+void TileBoardClip::Click_Fun1() {
+    rt::DisplayObject* cover = child("w2");
+    if (!cover) return;
+    makeTouchable(*cover);
+    cover->on(rt::EventType::Click, kBoardHandler, [this](const rt::Event& e) {
+        e.currentTarget->off(rt::EventType::Click, kBoardHandler);
+        gotoAndStop(kBoardFrame);
+    });
+}
+
+void TileBoardClip::boardFrame() {
+    stop();
+    board_ = TileBoard();
+    correctCount_ = 0;
+    if (MyVar::diamond_used) gotoAndStop("s2");
+    else MoveFun1();
+}
+
+void TileBoardClip::MoveFun1() {
+    for (int k = 1; k <= TileBoard::kCells; ++k) {
+        rt::MovieClip* m = tile(k);
+        rt::DisplayObject* c = child("c" + std::to_string(k));
+        if (!m || !c) continue;
+        m->gotoAndStop(board_.kind(k));
+        m->values<TileValues>() = {.num = k, .dx = m->x(), .dy = m->y()};
+        c->values<TileValues>() = {.num = k};
+        makeTouchable(*c);
+        c->on(rt::EventType::Click, kCellHandler,
+              [this](const rt::Event& e) { fun1(e.currentTarget->values<TileValues>().num); });
+    }
+}
+
+void TileBoardClip::setSelected(int cell, bool selected) {
+    rt::MovieClip* m = tile(cell);
+    if (!m) return;
+    m->values<TileValues>().select = selected;
+    if (selected) m->setFilters({tileGlow()});
+    else m->setFilters({});
+}
+
+void TileBoardClip::fun1(int cell) {
+    switch (board_.click(cell)) {
+    case TileBoard::Click::Ignored: return;
+    case TileBoard::Click::Selected: setSelected(cell, true); return;
+    case TileBoard::Click::SwapStarted: break;
+    }
+    int a = board_.first(), b = board_.second();
+    rt::MovieClip* ta = tile(a);
+    rt::MovieClip* tb = tile(b);
+    if (!ta || !tb) return;
+    setSelected(b, true);
+    ta->values<TileValues>().fm = ta->currentFrame();
+    tb->values<TileValues>().fm = tb->currentFrame();
+    sceneHost(*this).DisabledFunc();
+    slide(a, b);
+    slide(b, a);
+}
+
+void TileBoardClip::slide(int from, int to) {
+    rt::MovieClip* moving = tile(from);
+    const TileValues& target = tile(to)->values<TileValues>();
+    std::weak_ptr<rt::DisplayObject> self = weak();
+    runtime().tweens().to(*moving, kTileSlideSeconds, {.x = target.dx, .y = target.dy}, rt::Ease::QuadOut, [self] {
+        if (auto board = std::dynamic_pointer_cast<TileBoardClip>(self.lock())) board->endFun();
+    });
+}
+
+void TileBoardClip::endFun() {
+    if (++correctCount_ < 2) return;
+    int a = board_.first(), b = board_.second();
+    rt::MovieClip* ta = tile(a);
+    rt::MovieClip* tb = tile(b);
+    board_.finishSwap();
+    for (rt::MovieClip* m : {ta, tb}) {
+        const TileValues& home = m->values<TileValues>();
+        m->setPosition(home.dx, home.dy);
+    }
+    setSelected(a, false);
+    setSelected(b, false);
+    ta->gotoAndStop(tb->values<TileValues>().fm);
+    tb->gotoAndStop(ta->values<TileValues>().fm);
+    correctCount_ = 0;
+    sceneHost(*this).EnabledFunc();
+    checkFun();
+}
+
+void TileBoardClip::checkFun() {
+    if (!board_.solved(MyVar::diamond_seen, MyVar::blue_seen)) return;
+    MyVar::diamond_used = true;
+    for (int k = 1; k <= TileBoard::kCells; ++k)
+        if (rt::DisplayObject* c = child("c" + std::to_string(k))) c->off(rt::EventType::Click, kCellHandler);
+    gotoAndPlay(kOpeningStart);
+}
+
+}  // namespace game

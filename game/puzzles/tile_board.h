@@ -1,0 +1,55 @@
+// The hexagonal tile swap board `Symbol71copy2_471`: frame 1 the closed
+// board `w2`; frame 2 the 37 tiles `m1`..`m37` (their frame is their kind)
+// under the touch cells `c1`..`c37`. A tap selects a tile, a tap on a side
+// neighbour slides the two into each other's place; once the seven diamonds
+// (kind 4) line the right-hand border and both clues were seen, the board
+// opens (frames 3..14) and "s2" offers the slide (object 10).
+#pragma once
+
+#include "game/puzzles/tile_board_model.h"
+#include "runtime/movie_clip.h"
+
+namespace game {
+
+class TileBoardClip : public rt::MovieClip {
+public:
+    TileBoardClip();
+
+    /// Arms the closed board `w2` (`w2_clk`).
+    void Click_Fun1();
+    /// Every tile on its start kind, at home, unselected; every touch cell armed.
+    void MoveFun1();
+    /// A tap on touch cell k.
+    void fun1(int cell);
+    /// One of the two slides ended; after both, the kinds are exchanged.
+    void endFun();
+    void checkFun();
+
+    rt::MovieClip* tile(int cell) const;
+    const TileBoard& board() const { return board_; }
+
+private:
+    void closedFrame();
+    void boardFrame();
+    void slide(int from, int to);
+    void setSelected(int cell, bool selected);
+
+    TileBoard board_;
+    int correctCount_ = 0;  ///< slides ended of the running swap
+};
+
+/// What every tile and touch cell carries.
+struct TileValues {
+    int num = 0;          ///< the cell number
+    double dx = 0, dy = 0;  ///< a tile's home position
+    bool select = false;
+    int fm = 0;           ///< a tile's kind when its swap started
+};
+
+/// The glow of a selected tile.
+rt::GlowFilter tileGlow();
+
+/// Seconds a slide takes.
+inline constexpr double kTileSlideSeconds = 0.4;
+
+}  // namespace game
