@@ -1,0 +1,75 @@
+#include "game/puzzles/block_board_model.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+/// Angles in (-180, 180], as the display list keeps them.
+double normalisedAngle(double degrees) {
+    double a = std::fmod(degrees, 360.0);
+    if (a <= -180) a += 360;
+    if (a > 180) a -= 360;
+    return a;
+}
+
+}  // namespace
+
+ColourBoxModel::ColourBoxModel(std::array<double, kBlocks> startAngles) {
+    for (int b = 0; b < kBlocks; ++b) angles_[b] = normalisedAngle(startAngles[b]);
+}
+
+bool ColourBoxModel::startTurn(int block) { return !placed_[block] && !down_; }
+
+void ColourBoxModel::turnEnded(int block) {
+    angles_[block] = normalisedAngle(angles_[block] + 180);
+    draggable_[block] = true;
+}
+
+bool ColourBoxModel::touchDown(int block) {
+    if (down_ || !draggable_[block] || placed_[block]) return false;
+    down_ = true;
+    dragged_ = block;
+    return true;
+}
+
+bool ColourBoxModel::release(bool marksOverlap) {
+    if (!down_) return false;
+    int block = dragged_;
+    bool fits = marksOverlap && !placed_[block] && block + 1 == fcount_ && angles_[block] == 0;
+    if (fits) {
+        placed_[block] = true;
+        ++fcount_;
+    }
+    down_ = false;
+    dragged_ = -1;
+    draggable_.fill(false);
+    return fits;
+}
+
+bool chipFitsSocket(int chip, int socket) { return chip / 2 == (socket - 1) / 2; }
+
+bool ChipBoardModel::touchDown(int chip) {
+    if (down_ || placed_[chip]) return false;
+    down_ = true;
+    dragged_ = chip;
+    return true;
+}
+
+int ChipBoardModel::release(const std::function<bool(int socket)>& overlapsSocket) {
+    if (!down_) return 0;
+    int chip = dragged_;
+    down_ = false;
+    dragged_ = -1;
+    for (int socket = 1; socket <= kChips; ++socket) {
+        if (!chipFitsSocket(chip, socket) || filled_[socket - 1] || !overlapsSocket(socket)) continue;
+        filled_[socket - 1] = true;
+        placed_[chip] = true;
+        ++fcount_;
+        return socket;
+    }
+    return 0;
+}
+
+}  // namespace game

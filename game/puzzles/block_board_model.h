@@ -1,0 +1,84 @@
+// The two block-fitting boards' rules without any drawing. The clip turns
+// the pieces, moves the drag copy and asks the pixel overlap test; these
+// models decide what may be dragged and what fits where.
+//
+//   ColourBoxModel box({180, 0, 180, 0});   // the blocks' start angles
+//   box.startTurn(0); box.turnEnded(0);      // a half turn: block 1 upright, draggable
+//   box.touchDown(0);
+//   bool fits = box.release(overlap);        // the next in order, upright, on the target's mark
+//
+//   ChipBoardModel chips;
+//   chips.touchDown(2);                      // chip 3
+//   int socket = chips.release([&](int s) { return overlapsSocket(s); });   // 3 or 4, or 0
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace game {
+
+/// Four blocks dropped into the frame in the order 1, 2, 3, 4, each upright.
+class ColourBoxModel {
+public:
+    static constexpr int kBlocks = 4;
+    explicit ColourBoxModel(std::array<double, kBlocks> startAngles);
+
+    /// A click on a block: a half turn starts unless the block is placed or a drag is active.
+    bool startTurn(int block);
+    /// The half turn ended: the block's angle is 180 degrees on, and it may be dragged once.
+    void turnEnded(int block);
+    /// A touch-down: a drag starts when none is active and the block is draggable.
+    bool touchDown(int block);
+    /// The release of a drag: true when the dragged block fits, given whether the drag copy's
+    /// mark overlaps the target's. Every block then needs a new turn before it can be dragged.
+    bool release(bool marksOverlap);
+    /// All four blocks are in the frame.
+    bool complete() const { return fcount_ == kBlocks + 1; }
+
+    double angle(int block) const { return angles_[block]; }
+    bool draggable(int block) const { return draggable_[block]; }
+    bool placed(int block) const { return placed_[block]; }
+    bool dragging() const { return down_; }
+    int dragged() const { return dragged_; }
+    /// The number of the block expected next, 1..5.
+    int nextExpected() const { return fcount_; }
+
+private:
+    std::array<double, kBlocks> angles_;
+    std::array<bool, kBlocks> draggable_{};
+    std::array<bool, kBlocks> placed_{};
+    bool down_ = false;
+    int dragged_ = -1;
+    int fcount_ = 1;
+};
+
+/// Six chips into six sockets, two sockets per chip pair, in any order.
+class ChipBoardModel {
+public:
+    static constexpr int kChips = 6;
+
+    /// A touch-down on a chip: a drag starts when none is active and the chip is not placed.
+    bool touchDown(int chip);
+    /// The release of a drag: the first free socket (1..6) of the chip's pair that the drag copy
+    /// overlaps is filled and returned; 0 when none.
+    int release(const std::function<bool(int socket)>& overlapsSocket);
+    bool complete() const { return fcount_ == kChips; }
+
+    bool placed(int chip) const { return placed_[chip]; }
+    bool filled(int socket) const { return filled_[socket - 1]; }
+    bool dragging() const { return down_; }
+    int dragged() const { return dragged_; }
+    int placedCount() const { return fcount_; }
+
+private:
+    std::array<bool, kChips> placed_{};
+    std::array<bool, kChips> filled_{};
+    bool down_ = false;
+    int dragged_ = -1;
+    int fcount_ = 0;
+};
+
+/// Whether chip `chip` (0..5) belongs in socket `socket` (1..6): chips 1 and 2 in sockets 1 and 2, and so on.
+bool chipFitsSocket(int chip, int socket);
+
+}  // namespace game

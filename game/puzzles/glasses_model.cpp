@@ -1,0 +1,20 @@
+#include "game/puzzles/glasses_model.h"
+
+#include <algorithm>
+
+namespace game {
+
+int GlassesModel::pour(const std::function<bool(int object)>& isSelected) {
+    for (int glass = 0; glass < 4; ++glass) {
+        if (!isSelected(kDrinks[glass])) continue;
+        poured_[glass] = true;
+        return glass;
+    }
+    return -1;
+}
+
+bool GlassesModel::allPoured() const {
+    return std::all_of(poured_.begin(), poured_.end(), [](bool p) { return p; });
+}
+
+}  // namespace game
