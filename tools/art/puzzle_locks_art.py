@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The art of the digit-wheel locks and the lift keypad, with the clue clips of
+the locks' codes.
+
+Every lock is a steel lock box drawn in stage coordinates of its open close-up
+(placed at the close-up picture's own offset): frame 1 the box with the
+cover `w2` over its wheel window; frame 2 the wheels `d1`..`dN`; frames 3 to
+the unlock frame the door swinging open; the opened frame "s1" the
+compartment with its objects `sk` (and `sk1`). Wheel frame k shows the digit
+k, and the clue clips draw the codes in the same windows.
+"""
+from svg import INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, WHITE, Svg, write_svg
+from timeline import SceneObject, clip, hit_area, key, on, pic, take_target, target_clip, write_clip
+
+DIGITS = 9
+WHEEL_W, WHEEL_H = 56, 76
+WHEEL_GAP = 14
+BOX_W, BOX_H = 380, 250
+CENTRE = (410, 238)      # the middle of the play area
+DIGIT_FONT = 44
+
+
+def wheel_window(g, x, y, digit):
+    """A wheel in its window at (x, y): the digit drawn large, with the neighbours above and below."""
+    g.rect(x, y, WHEEL_W, WHEEL_H, SCREEN, rx=6, sw=3)
+    g.rect(x + 4, y + 4, WHEEL_W - 8, WHEEL_H - 8, g.linear([(0, "#5b6770"), (0.3, WHITE), (0.7, WHITE),
+                                                               (1, "#5b6770")]), stroke=None, rx=4)
+    if digit:
+        g.text(x + WHEEL_W / 2, y + WHEEL_H / 2 + DIGIT_FONT * 0.36, str(digit), size=DIGIT_FONT, fill=INK)
+    else:
+        g.line(x + 14, y + WHEEL_H - 20, x + WHEEL_W - 14, y + WHEEL_H - 20, stroke=INK, sw=4)
+
+
+def wheel_pictures():
+    """One picture per digit: a wheel showing it."""
+    out = []
+    for d in range(1, DIGITS + 1):
+        g = Svg(WHEEL_W, WHEEL_H)
+        wheel_window(g, 0, 0, d)
+        out.append(write_svg(f"puzzles/locks/wheel_{d}.svg", g.render()))
+    return out
+
+
+def wheels_row(count):
+    """Top-left corners of `count` wheels centred in the box's window."""
+    width = count * WHEEL_W + (count - 1) * WHEEL_GAP
+    x0 = CENTRE[0] - width / 2
+    y0 = CENTRE[1] - WHEEL_H / 2 + 10
+    return [(x0 + i * (WHEEL_W + WHEEL_GAP), y0) for i in range(count)]
+
+
+def box_rect():
+    return CENTRE[0] - BOX_W / 2, CENTRE[1] - BOX_H / 2
+
+
+def box_front(name, count, title, accent, covered):
+    """The box's door: its steel face, a title plate and the wheel window (covered or open)."""
+    bx, by = box_rect()
+    g = Svg(800, 480)
+    g.rect(bx, by, BOX_W, BOX_H, g.linear([(0, METAL_LIGHT), (1, METAL)]), rx=14, sw=4)
+    g.rect(bx + 14, by + 14, BOX_W - 28, 34, accent, rx=6)
+    g.text(CENTRE[0], by + 38, title, size=18, fill=WHITE)
+    for cx, cy in ((bx + 22, by + BOX_H - 22), (bx + BOX_W - 22, by + BOX_H - 22)):
+        g.circle(cx, cy, 6, METAL_DARK)
+    width = count * WHEEL_W + (count - 1) * WHEEL_GAP
+    wx, wy = CENTRE[0] - width / 2 - 14, CENTRE[1] - WHEEL_H / 2 - 4
+    if covered:
+        g.rect(wx, wy, width + 28, WHEEL_H + 28, g.linear([(0, accent), (1, INK)]), rx=10, sw=3)
+        g.text(CENTRE[0], wy + (WHEEL_H + 28) / 2 + 8, "tap to open", size=20, fill=WHITE)
+    else:
+        g.rect(wx, wy, width + 28, WHEEL_H + 28, INK, rx=10, sw=3)
+        for x, y in wheels_row(count):
+            g.poly([(x + WHEEL_W / 2 - 7, y + WHEEL_H + 8), (x + WHEEL_W / 2 + 7, y + WHEEL_H + 8),
+                    (x + WHEEL_W / 2, y + WHEEL_H + 2)], WHITE, stroke=None)
+    g.rect(bx + BOX_W - 30, CENTRE[1] - 30, 12, 60, METAL_DARK, rx=5)
+    return write_svg(f"puzzles/locks/{name}_{'shut' if covered else 'wheels'}.svg", g.render())
+
+
+def box_inside(name):
+    """The open compartment behind the door, with the door swung aside."""
+    bx, by = box_rect()
+    g = Svg(800, 480)
+    g.rect(bx, by, BOX_W, BOX_H, METAL_DARK, rx=14, sw=4)
+    g.rect(bx + 18, by + 18, BOX_W - 36, BOX_H - 36, "#3d4852", rx=8)
+    g.rect(bx + 18, by + BOX_H - 60, BOX_W - 36, 42, "#56626c", stroke=None)
+    g.poly([(bx - 8, by), (bx - 70, by + 28), (bx - 70, by + BOX_H - 28), (bx - 8, by + BOX_H)], METAL, sw=3)
+    return write_svg(f"puzzles/locks/{name}_inside.svg", g.render())
+
+
+def face_target(count):
+    """The touch area of the covered wheel window: the cover itself is drawn on the box."""
+    width = count * WHEEL_W + (count - 1) * WHEEL_GAP + 28
+    return target_clip(f"PuzzleLockFace{count}", hit_area(width, WHEEL_H + 28), (width, WHEEL_H + 28))
+
+
+def lock(symbol, count, title, accent, unlock, opened, icons):
+    """One wheel lock: closed 1, wheels 2, opening 3..unlock, opened "s1"."""
+    name = symbol.lower()
+    shut, wheels, inside = box_front(name, count, title, accent, True), box_front(name, count, title, accent, False), \
+        box_inside(name)
+    obj = SceneObject(symbol, frames=opened, labels={"s1": opened})
+    obj.rest(1, pic(shut))
+    obj.children.append({"picture": inside, **on(3, opened)})
+    obj.animate(2, unlock, pic(wheels), [key(2, scaleX=1, alpha=1), key(3, scaleX=1, alpha=1),
+                                        key(unlock, scaleX=0.15, alpha=0)])
+    width = count * WHEEL_W + (count - 1) * WHEEL_GAP + 28
+    fx, fy = CENTRE[0] - width / 2, CENTRE[1] - WHEEL_H / 2 - 4
+    obj.target("w2", face_target(count), fx, fy, frames=[1])
+    for i, (x, y) in enumerate(wheels_row(count), start=1):
+        obj.children.append(clip(f"d{i}", "PuzzleDigitWheel", x=x, y=y, **on(2, unlock),
+                                 keys=[key(3, x=x, alpha=1), key(unlock, x=x - (x - box_rect()[0]) * 0.85, alpha=0)]))
+    bx, by = box_rect()
+    slots = [(CENTRE[0] - 110, by + 70), (CENTRE[0] + 10, by + 70)] if len(icons) > 1 else [(CENTRE[0] - 50, by + 70)]
+    for (name_, n), (x, y) in zip(icons, slots):
+        obj.target(name_, take_target(n, 100), x, y, frames=[opened])
+    obj.write()
+
+
+def keypad():
+    """The lift keypad: the floor counter `nn` between the up `d1` and down `d2` buttons."""
+    g = Svg(800, 480)
+    px, py, pw, ph = 300, 90, 220, 300
+    g.rect(px, py, pw, ph, g.linear([(0, METAL_LIGHT), (1, METAL)]), rx=16, sw=4)
+    g.text(px + pw / 2, py + 34, "CALL TO FLOOR", size=16)
+    g.rect(px + 60, py + 52, 100, 90, SCREEN, rx=8, sw=3)
+    panel = write_svg("puzzles/locks/keypad.svg", g.render())
+    lit = Svg(800, 480)
+    lit.rect(px, py, pw, ph, lit.linear([(0, METAL_LIGHT), (1, METAL)]), rx=16, sw=4)
+    lit.text(px + pw / 2, py + 34, "LIFT CALLED", size=16, fill="#1d6f66")
+    called = write_svg("puzzles/locks/keypad_called.svg", lit.render())
+    floors = []
+    for f in range(1, DIGITS + 1):
+        d = Svg(100, 90)
+        d.rect(0, 0, 100, 90, SCREEN, rx=8, sw=3)
+        d.text(50, 64, str(f), size=56, fill="#ffb347")
+        floors.append(write_svg(f"puzzles/locks/floor_{f}.svg", d.render()))
+    write_clip("PuzzleFloorCounter", [pic(p, **on(k)) for k, p in enumerate(floors, start=1)], frames=DIGITS,
+               autoplay=False)
+    buttons = []
+    for name, up in (("up", True), ("down", False)):
+        b = Svg(80, 64)
+        b.rect(2, 2, 76, 60, "#3a4650", rx=12, sw=3)
+        pts = [(40, 14), (62, 48), (18, 48)] if up else [(40, 50), (62, 16), (18, 16)]
+        b.poly(pts, WHITE, stroke=None)
+        buttons.append(target_clip(f"PuzzleKeypad{name.title()}", write_svg(f"puzzles/locks/key_{name}.svg", b.render()),
+                                   (80, 64)))
+    write_clip("Symbol34_410", [
+        pic(panel, **on(1)), pic(called, **on(2)),
+        clip("nn", "PuzzleFloorCounter", x=px + 60, y=py + 52, **on(1)),
+        clip("d1", buttons[0], x=px + 70, y=py + 160, **on(1)),
+        clip("d2", buttons[1], x=px + 70, y=py + 236, **on(1)),
+    ], frames=2, autoplay=False)
+
+
+def code_clue(symbol, digits):
+    """A clue card showing a code in the wheels' own windows; None leaves a window blank."""
+    count = len(digits)
+    w = count * WHEEL_W + (count - 1) * 10 + 40
+    h = WHEEL_H + 40
+    g = Svg(w, h)
+    g.rect(2, 2, w - 4, h - 4, "#f6efd9", rx=10, sw=3)
+    for i, d in enumerate(digits):
+        wheel_window(g, 20 + i * (WHEEL_W + 10), 20, d)
+    picture = write_svg(f"puzzles/locks/{symbol.lower()}.svg", g.render())
+    write_clip(symbol, [pic(picture, x=-w / 2, y=-h / 2)], autoplay=False)
+
+
+def main():
+    write_clip("PuzzleDigitWheel", [pic(p, **on(k)) for k, p in enumerate(wheel_pictures(), start=1)],
+               frames=DIGITS, autoplay=False)
+    lock("Symbol132_692", 4, "CUPS", "#8e4a3a", 15, 16, [("sk", 27), ("sk1", 28)])
+    lock("Symbol48_166", 5, "DESK SAFE", "#2a6f97", 16, 17, [("sk", 1)])
+    for symbol in ("Symbol88_579", "Symbol88_572"):
+        lock(symbol, 4, "CABINET", "#1d6f66", 11, 12, [("sk", 25)])
+    keypad()
+    code_clue("ClueEarlyFirst", [6, 5, 4, None, None])
+    code_clue("ClueEarlySecond", [None, None, None, 3, 2])
+    code_clue("ClueWheelsCode", [4, 3, 7, 6])
+
+
+if __name__ == "__main__":
+    main()
