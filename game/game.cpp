@@ -3,6 +3,7 @@
 #include "game/effects/effects.h"
 #include "game/inventory/inventory_clips.h"
 #include "game/objects/members.h"
+#include "game/puzzles/puzzles.h"
 #include "game/shell/ads.h"
 #include "game/shell/shell_clips.h"
 #include "game/state/my_var.h"
@@ -24,6 +25,7 @@ void registerClips(rt::ClipRegistry& registry, GameContext& context) {
     registerViews(registry);
     registerSceneObjects(registry);
     registerEffects(registry);
+    registerPuzzlesI(registry);
 }
 
 nlohmann::json stateFields(rt::Runtime& runtime) {
