@@ -11,7 +11,7 @@ import math
 from xml.sax.saxutils import escape
 
 from svg import FONT, STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
-from timeline import clip, pic, write_clip
+from timeline import MIN_TOUCH, clip, hit_area, pic, write_clip
 
 # The screens' palette; the house ads use the same colours.
 WALL_LIGHT = "#f3e7cf"
@@ -150,11 +150,15 @@ def bulb_icon(cx, cy, s, glass, mark):
 
 # ---------------------------------------------------------------- buttons
 
-def pill_button(name, w, h, label, top, bottom, edge, size=20, icon="", label_dx=0, label_fill="#ffffff"):
-    """A raised rounded button: a darker base under a gradient face, a soft shine and a label."""
+def pill_button(name, w, h, label, top, bottom, edge, size=20, icon="", label_dx=0, label_fill="#ffffff",
+                icon_dy=0):
+    """A raised rounded button: a darker base under a gradient face, a soft shine and a label.
+    `icon_dy` moves the icon down, for icons drawn for a lower face."""
     face_h = h - 4
     r = min(16, face_h / 2)
     defs = vgrad("face", top, bottom)
+    if icon_dy:
+        icon = f'<g transform="translate(0 {icon_dy})">{icon}</g>'
     body = (rect(0, 4, w, face_h, edge, rx=r)
             + rect(1, 1, w - 2, face_h - 1, "url(#face)", rx=r, stroke=edge, sw=2)
             + rect(8, 4, w - 16, face_h / 2 - 5, "#ffffff", rx=r / 2, opacity=0.22)
@@ -210,21 +214,21 @@ def make_buttons():
     play_icon = polygon([(34, 18), (34, 42), (54, 30)], "#ffffff")
     p["play"] = pill_button("btn_play", 200, 64, "PLAY", "#3fc9bd", TEAL, TEAL_DARK, size=28, icon=play_icon,
                             label_dx=14)
-    p["continue_off"] = pill_button("btn_continue_off", 200, 52, "CONTINUE", "#d5d9dc", "#b3babf", GREY_DARK,
+    p["continue_off"] = pill_button("btn_continue_off", 200, 56, "CONTINUE", "#d5d9dc", "#b3babf", GREY_DARK,
                                     size=21, label_fill="#eef0f2")
-    p["continue_on"] = pill_button("btn_continue_on", 200, 52, "CONTINUE", "#f7bf5a", "#e0901f", "#a8650c",
+    p["continue_on"] = pill_button("btn_continue_on", 200, 56, "CONTINUE", "#f7bf5a", "#e0901f", "#a8650c",
                                    size=21)
     next_icon = path("M 114 16 L 126 24 L 114 32", stroke="#ffffff", sw=4.5)
-    p["next"] = pill_button("btn_next", 150, 52, "NEXT", "#3fc9bd", TEAL, TEAL_DARK, size=22, icon=next_icon,
-                            label_dx=-10)
-    p["more"] = pill_button("btn_more", 190, 52, "MORE GAMES", "#8d7be0", "#6552c2", "#46368f", size=19)
+    p["next"] = pill_button("btn_next", 150, 56, "NEXT", "#3fc9bd", TEAL, TEAL_DARK, size=22, icon=next_icon,
+                            label_dx=-10, icon_dy=2)
+    p["more"] = pill_button("btn_more", 190, 56, "MORE GAMES", "#8d7be0", "#6552c2", "#46368f", size=19)
     house = (polygon([(22, 25), (36, 13), (50, 25)], "#ffffff")
              + rect(26, 24, 20, 14, "#ffffff") + rect(33, 29, 6, 9, "#3d6fd1"))
-    p["home"] = pill_button("btn_home", 190, 52, "HOME", "#6aa1f0", "#3d6fd1", "#274c97", size=21, icon=house,
-                            label_dx=10)
+    p["home"] = pill_button("btn_home", 190, 56, "HOME", "#6aa1f0", "#3d6fd1", "#274c97", size=21, icon=house,
+                            label_dx=10, icon_dy=2)
     small_star = polygon(star_points(36, 24, 13, 5.5), "#ffffff")
-    p["rate"] = pill_button("btn_rate", 190, 52, "RATE", "#f9cc56", GOLD_DARK, "#8f600a", size=21,
-                            icon=small_star, label_dx=10)
+    p["rate"] = pill_button("btn_rate", 190, 56, "RATE", "#f9cc56", GOLD_DARK, "#8f600a", size=21,
+                            icon=small_star, label_dx=10, icon_dy=2)
     again_icon = (path("M 40 22 A 12 12 0 1 0 42 38", stroke="#ffffff", sw=4.5)
                   + polygon([(34, 15), (46, 17), (39, 27)], "#ffffff"))
     p["again"] = pill_button("btn_again", 240, 62, "PLAY AGAIN", "#3fc9bd", TEAL, TEAL_DARK, size=24,
@@ -240,10 +244,10 @@ def make_buttons():
     p["star"] = square_button("btn_star", 46, 36, polygon(star_points(23, 19, 14, 6), GOLD, stroke=GOLD_DARK, sw=1.5))
     p["hint"] = square_button("btn_hint", 46, 36, bulb_icon(23, 18, 1.05, "#ffe27a", INK))
 
-    p["arrow_left"] = round_arrow("arrow_left", 44, 50, "left")
-    p["arrow_right"] = round_arrow("arrow_right", 44, 50, "right")
-    p["arrow_up"] = round_arrow("arrow_up", 50, 32, "up")
-    p["arrow_down"] = round_arrow("arrow_down", 50, 50, "down")
+    p["arrow_left"] = round_arrow("arrow_left", 50, 56, "left")
+    p["arrow_right"] = round_arrow("arrow_right", 50, 56, "right")
+    p["arrow_up"] = round_arrow("arrow_up", 60, 38, "up")
+    p["arrow_down"] = round_arrow("arrow_down", 56, 48, "down")
     p["close"] = close_x("btn_close")
 
     help_defs = vgrad("face", "#4fb7e8", "#2a7fb8")
@@ -267,9 +271,10 @@ def make_buttons():
 
     door = (rect(22, 12, 18, 26, "#ffffff", rx=2) + rect(26, 16, 10, 22, RED_DARK)
             + polygon([(44, 25), (52, 19), (52, 31)], "#ffffff") + rect(40, 23, 6, 4, "#ffffff"))
-    p["quit"] = pill_button("btn_quit", 190, 52, "QUIT", "#ea6a66", RED, RED_DARK, size=21, icon=door, label_dx=10)
-    p["ok"] = pill_button("btn_ok", 150, 52, "OK", "#3fc9bd", TEAL, TEAL_DARK, size=22)
-    p["cancel"] = pill_button("btn_cancel", 150, 52, "CANCEL", "#c6ccd1", GREY, GREY_DARK, size=19, label_fill=INK)
+    p["quit"] = pill_button("btn_quit", 190, 56, "QUIT", "#ea6a66", RED, RED_DARK, size=21, icon=door, label_dx=10,
+                            icon_dy=2)
+    p["ok"] = pill_button("btn_ok", 150, 56, "OK", "#3fc9bd", TEAL, TEAL_DARK, size=22)
+    p["cancel"] = pill_button("btn_cancel", 150, 56, "CANCEL", "#c6ccd1", GREY, GREY_DARK, size=19, label_fill=INK)
     p["network"] = write_picture("network_on", 36, 30, network_icon(18, 25, TEAL_LIGHT))
     return p
 
@@ -429,20 +434,21 @@ MORE_HELP = [
     "Stuck? The light bulb at the top offers the walkthrough.",
     "The menu button at the top left pauses the game, turns the sound on or off and takes you home.",
     "Your progress is kept: choose CONTINUE on the title screen to carry on.",
-    "Every few minutes a short ad break comes; the clock waits for it.",
+    "After every 8 minutes of play comes a short ad break: the clock waits while it counts down, "
+    "then runs on while the ad that follows is shown.",
 ]
 
 
 def make_instructions_overlay():
-    body = dim_backdrop(0.6) + paper_card(140, 56, 520, 368, "MORE HELP", title_size=28)
+    body = dim_backdrop(0.6) + paper_card(140, 54, 520, 364, "MORE HELP", title_size=28)
     y = 132
     for item in MORE_HELP:
         lines = wrap(item, 15, 430)
         body += circle(182, y - 5, 5, TEAL)
         for ln in lines:
             body += text(198, y, ln, 15, INK, bold=False, anchor="start")
-            y += 21
-        y += 10
+            y += 20
+        y += 8
     return write_picture("instructions_overlay", STAGE_W, STAGE_H, body)
 
 
@@ -487,8 +493,8 @@ def make_top_bar():
             + rect(0, 42, STAGE_W, 2, TEAL_LIGHT, opacity=0.9)
             + rect(294, 5, 182, 33, "#0a1218", rx=16, stroke=TEAL, sw=1.5, opacity=0.75)
             + clock_icon(314, 21.5, 10, "none", "#ffffff", "#ffffff")
-            + rect(480, 9, 112, 25, "#0a1218", rx=12, opacity=0.55)
-            + text(544, 26, "s to ad", 11, PALE, bold=False, anchor="start"))
+            + rect(480, 9, 116, 25, "#0a1218", rx=12, opacity=0.55)
+            + text(542, 26, "s to ad", 12, PALE, bold=False, anchor="start"))
     return write_picture("top_bar", STAGE_W, 44, body, defs)
 
 
@@ -504,10 +510,10 @@ def panel_card(x, y, w, h, title):
 
 def make_menu_panels():
     defs = vgrad("header", TEAL_LIGHT, TEAL)
-    game = (dim_backdrop(0.55) + panel_card(230, 60, 340, 370, "MENU")
-            + text(400, 136, "Game paused", 15, "#5b6670", bold=False)
-            + text(420, 384, "SOUND", 20, TEAL_DARK, anchor="end"))
-    title = dim_backdrop(0.55) + panel_card(230, 64, 340, 352, "MENU")
+    game = (dim_backdrop(0.55) + panel_card(230, 56, 340, 360, "MENU")
+            + text(400, 132, "Game paused", 15, "#5b6670", bold=False)
+            + text(420, 377, "SOUND", 20, TEAL_DARK, anchor="end"))
+    title = dim_backdrop(0.55) + panel_card(230, 56, 340, 340, "MENU")
     return {"game": write_picture("menu_panel", STAGE_W, STAGE_H, game, defs),
             "title": write_picture("title_menu_panel", STAGE_W, STAGE_H, title, defs)}
 
@@ -533,7 +539,7 @@ def make_hint_prompt():
             + bulb_icon(400, 110, 2.0, "#fff1a8", INK)
             + text(400, 190, "NEED A HINT?", 26, TEAL_DARK)
             + text(400, 228, "Stuck? Watch a short video to unlock the walkthrough.", 16, INK, bold=False)
-            + text(400, 256, "The walkthrough video then opens in your browser.", 13, "#5b6670", bold=False))
+            + text(400, 256, "The walkthrough video then opens in your browser.", 14, "#5b6670", bold=False))
     return write_picture("hint_prompt", STAGE_W, STAGE_H, body, defs)
 
 
@@ -545,7 +551,7 @@ def make_offline_popup():
             + line(362, 168, 438, 230, RED, 7)
             + text(400, 272, "OFFLINE", 24, RED_DARK)
             + text(400, 304, "No internet connection — please connect to continue", 16, INK, bold=False)
-            + text(400, 330, "The game waits here until you are back online.", 13, "#5b6670", bold=False))
+            + text(400, 330, "The game waits here until you are back online.", 14, "#5b6670", bold=False))
     return write_picture("offline_popup", STAGE_W, STAGE_H, body)
 
 
@@ -631,6 +637,21 @@ def button_clip(symbol, picture):
     return symbol
 
 
+def touch_clip(symbol, picture, area, at):
+    """A button drawn smaller than a fingertip: a transparent touch area of `area` (w, h), at least
+    MIN_TOUCH a side, with the picture standing at `at` inside it. The clip's origin is the area's
+    top-left corner."""
+    w, h = area
+    if w < MIN_TOUCH or h < MIN_TOUCH:
+        raise ValueError(f"{symbol}: a touch area of {w} x {h} is smaller than {MIN_TOUCH} a side")
+    write_clip(symbol, [pic(hit_area(w, h)), pic(picture, x=at[0], y=at[1])])
+    return symbol
+
+
+TOP_BAR_TOUCH = (56, 55)
+CLOSE_TOUCH = (56, 56)
+
+
 def make_button_clips(p):
     return {
         "play": button_clip("ShellPlayButton", p["play"]),
@@ -641,15 +662,17 @@ def make_button_clips(p):
         "again": button_clip("ShellAgainButton", p["again"]),
         "video_yes": button_clip("ShellVideoYesButton", p["video_yes"]),
         "video_no": button_clip("ShellVideoNoButton", p["video_no"]),
-        "menu": button_clip("ShellMenuButton", p["menu"]),
-        "star": button_clip("ShellRateButton", p["star"]),
-        "hint": button_clip("ShellHintButton", p["hint"]),
-        "left": button_clip("ShellArrowLeft", p["arrow_left"]),
-        "right": button_clip("ShellArrowRight", p["arrow_right"]),
-        "up": button_clip("ShellArrowUp", p["arrow_up"]),
-        "down": button_clip("ShellArrowDown", p["arrow_down"]),
-        "help_face": button_clip("ShellHelpFace", p["help"]),
-        "close_face": button_clip("ShellCloseFace", p["close"]),
+        # The top bar is 44 high: its buttons' touch areas reach 11 pixels below it.
+        "menu": touch_clip("ShellMenuButton", p["menu"], TOP_BAR_TOUCH, (6, 4)),
+        "star": touch_clip("ShellRateButton", p["star"], TOP_BAR_TOUCH, (5, 4)),
+        "hint": touch_clip("ShellHintButton", p["hint"], TOP_BAR_TOUCH, (5, 4)),
+        # The side arrows keep 8 pixels from the strip's icons and from the room's hotspots.
+        "left": touch_clip("ShellArrowLeft", p["arrow_left"], (55, 64), (3, 4)),
+        "right": touch_clip("ShellArrowRight", p["arrow_right"], (55, 64), (2, 4)),
+        "up": touch_clip("ShellArrowUp", p["arrow_up"], (64, 56), (2, 9)),
+        "down": touch_clip("ShellArrowDown", p["arrow_down"], (64, 56), (4, 4)),
+        "help_face": touch_clip("ShellHelpFace", p["help"], (120, 56), (0, 6)),
+        "close_face": touch_clip("ShellCloseFace", p["close"], CLOSE_TOUCH, (6, 6)),
         "quit": button_clip("ShellQuitButton", p["quit"]),
         "ok": button_clip("ShellOkButton", p["ok"]),
         "cancel": button_clip("ShellCancelButton", p["cancel"]),
@@ -666,8 +689,8 @@ def make_small_clips(p, b):
     write_clip("ShellSoundToggle", [pic(p["sound_on"], to=1), pic(p["sound_off"], **{"from": 2})], frames=2,
                autoplay=False)
     # Self-handling close buttons of the two menu panels.
-    write_clip("sytrhujcopy4_384", [pic(p["close"])])
-    write_clip("sytrhujcopy3_111", [pic(p["close"])])
+    touch_clip("sytrhujcopy4_384", p["close"], CLOSE_TOUCH, (6, 6))
+    touch_clip("sytrhujcopy3_111", p["close"], CLOSE_TOUCH, (6, 6))
     # Instructions button and the overlay's close button: each wraps its touchable `mc`.
     write_clip("Symbol66copy_120", [clip("mc", b["help_face"])])
     write_clip("Symbol68copy_124", [clip("mc", b["close_face"])])
@@ -678,29 +701,29 @@ def make_small_clips(p, b):
 def make_panels(b, panels, pictures):
     write_clip("Symbol199copy2_373", [
         pic(panels["game"]),
-        clip("hm_btn", b["home"], x=305, y=150),
-        clip("rateBtn", b["rate"], x=305, y=212),
-        clip("more_btn", b["more"], x=305, y=274),
-        clip("bg_snd", "ShellSoundToggle", x=432, y=346),
-        clip("close_btn", "sytrhujcopy4_384", x=516, y=64),
+        clip("hm_btn", b["home"], x=305, y=144),
+        clip("rateBtn", b["rate"], x=305, y=208),
+        clip("more_btn", b["more"], x=305, y=272),
+        clip("bg_snd", "ShellSoundToggle", x=432, y=338),
+        clip("close_btn", "sytrhujcopy4_384", x=508, y=54),
     ])
     write_clip("ShellTitleMenu", [
         pic(panels["title"]),
-        clip("hm_btn", b["home"], x=305, y=147),
-        clip("rateBtn", b["rate"], x=305, y=209),
-        clip("more_btn", b["more"], x=305, y=271),
-        clip("quit_btn", b["quit"], x=305, y=333),
-        clip("close_btn", "sytrhujcopy3_111", x=516, y=68),
+        clip("hm_btn", b["home"], x=305, y=124),
+        clip("rateBtn", b["rate"], x=305, y=188),
+        clip("more_btn", b["more"], x=305, y=252),
+        clip("quit_btn", b["quit"], x=305, y=316),
+        clip("close_btn", "sytrhujcopy3_111", x=508, y=54),
     ])
     # The message the title menu's QUIT opens: OK closes the application, CANCEL goes back.
     write_clip("Symbol1copy41_35", [
         pic(pictures["quit"]),
-        clip("okBtn", b["ok"], x=236, y=270),
-        clip("cancelBtn", b["cancel"], x=414, y=270),
+        clip("okBtn", b["ok"], x=236, y=268),
+        clip("cancelBtn", b["cancel"], x=414, y=268),
     ])
     write_clip("ShellInstructionsOverlay", [
         pic(pictures["overlay"]),
-        clip("close_btn", "Symbol68copy_124", x=584, y=68),
+        clip("close_btn", "Symbol68copy_124", x=580, y=56),
     ])
     write_clip("Symbol2copy30_370", [
         pic(pictures["hint"]),
@@ -796,34 +819,36 @@ def make_main_timeline(b, screens):
     for i, label in enumerate(VIEWS):
         children.append(clip(f"dor{i + 1}", f"Symbol121_682_{label}", **span(4 + i, 4 + i)))
     children += [
+        # The room arrows lie under the inspection panel, which covers them and takes their touches;
+        # the strip, the big object and the top bar stay above it.
+        clip("Right_btn", b["right"], x=745, y=208, **play),
+        clip("Left_btn", b["left"], x=78, y=208, **play),
+        clip("Up_btn", b["up"], x=368, y=52, **play),
+        clip("Down_btn", b["down"], x=368, y=364, **play),
         clip("panel", "InspectionPanel", x=1000, y=0, **play),
         clip("pannals", "Symbol407copy2_255", **play),
         clip("called", "BigObject", x=-500, y=0, **play),
         clip("drops", "Sparkle", x=-500, y=0, **play),
-        clip("Right_btn", b["right"], x=750, y=215, **play),
-        clip("Left_btn", b["left"], x=86, y=215, **play),
-        clip("Up_btn", b["up"], x=415, y=48, **play),
-        clip("Down_btn", b["down"], x=415, y=420, **play),
         pic(screens["top_bar"], **play),
-        clip("menubtn", b["menu"], x=8, y=4, **play),
+        clip("menubtn", b["menu"], **play),
         {"name": "timer_txt", "text": {"width": 140, "height": 30, "size": 22, "color": "#ffffff",
                                        "bold": True, "align": "centre"},
          "value": "00:00", "x": 330, "y": 6, **play},
         {"name": "txt1", "text": {"width": 60, "height": 24, "size": 16, "color": PALE, "align": "centre"},
          "value": "480", "x": 480, "y": 10, **play},
-        clip("walk_btn", b["hint"], x=690, y=4, **play),
-        clip("wifi_mc", "Symbol6copy4_385", x=644, y=7, **play),
+        clip("walk_btn", b["hint"], x=676, **play),
+        clip("wifi_mc", "Symbol6copy4_385", x=634, y=7, **play),
         clip("play_btn", b["play"], x=300, y=252, **span(2, 2)),
         clip("loadbtn", "ShellContinueButton", x=300, y=332, **span(2, 2)),
-        clip("more_btn", b["more"], x=20, y=414, **span(3, 3)),
-        clip("next_btn", b["next"], x=630, y=414, **span(3, 3)),
-        clip("insbtn", "Symbol66copy_120", x=546, y=62, **span(3, 3)),
-        clip("menubtn1", b["menu"], x=8, y=4, **span(2, 3)),
+        clip("more_btn", b["more"], x=20, y=412, **span(3, 3)),
+        clip("next_btn", b["next"], x=630, y=412, **span(3, 3)),
+        clip("insbtn", "Symbol66copy_120", x=546, y=56, **span(3, 3)),
+        clip("menubtn1", b["menu"], **span(2, 3)),
         {"name": "total_txt", "text": {"width": 220, "height": 60, "size": 48, "color": TEAL_DARK,
                                        "bold": True, "align": "centre"},
          "value": "0", "x": 382, "y": 218, **span(13, 13)},
         clip("again_btn", b["again"], x=280, y=348, **span(13, 13)),
-        clip("rateBtn", b["star"], x=746, y=4, **span(2, 13)),
+        clip("rateBtn", b["star"], x=742, **span(2, 13)),
         clip("watch_vid", "Symbol2copy30_370", visible=False, **play),
         clip("menubg", "Symbol199copy2_373", x=0, y=-700, **play),
         clip("insbg", "ShellInstructionsOverlay", x=0, y=-700, **span(3, 3)),

@@ -1,0 +1,204 @@
+// Every control a player touches is large enough for a fingertip: walks the
+// title screen, the instructions, every view with each of its close-ups, the
+// strip holding objects, the menu and the hint prompt on the real art, and
+// measures each object that answers touches where a touch can reach it.
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/inventory/inventory.h"
+#include "game/state/my_var.h"
+#include "runtime/stage.h"
+#include "tests/game/game_harness.h"
+
+using game::MyVar;
+
+namespace {
+
+/// Smallest touch area of a control, each side, in stage pixels.
+constexpr double kMinSide = 55;
+/// Smallest gap between two neighbouring controls of the shell.
+constexpr double kMinGap = 8;
+
+struct Control {
+    std::string path;
+    std::string className;
+    rt::Rect area;  ///< where a touch reaches it, in stage pixels
+};
+
+rt::Rect intersect(const rt::Rect& a, const rt::Rect& b) {
+    double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    double right = std::min(a.right(), b.right()), bottom = std::min(a.bottom(), b.bottom());
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+/// The part of the stage where touches reach `obj`: its bounds inside every mask above it and the stage.
+rt::Rect touchArea(const rt::DisplayObject& obj) {
+    rt::Rect area = intersect(obj.stageBounds(), {0, 0, rt::StageConfig::width, rt::StageConfig::height});
+    for (const rt::DisplayObject* o = &obj; o && !area.empty(); o = o->parent())
+        if (o->mask()) area = intersect(area, o->stageMatrix().applyToRect(*o->mask()));
+    return area;
+}
+
+/// Whether touches can reach `obj` at all: no ancestor keeps them and nothing switches them off.
+bool takesTouches(const rt::DisplayObject& obj) {
+    if (!obj.mouseEnabled()) return false;
+    for (const rt::DisplayObject* o = obj.parent(); o; o = o->parent())
+        if (!o->mouseChildren()) return false;
+    return true;
+}
+
+bool answersTouches(const rt::DisplayObject& obj) {
+    return obj.hasListeners(rt::EventType::TouchDown) || obj.hasListeners(rt::EventType::Click);
+}
+
+void collect(GameHarness& game, const rt::DisplayObject& obj, std::vector<Control>& out) {
+    if (!obj.visible()) return;
+    if (answersTouches(obj) && takesTouches(obj)) {
+        rt::Rect area = touchArea(obj);
+        if (!area.empty()) out.push_back({game.driver->pathOf(&obj), obj.className(), area});
+    }
+    for (const auto& child : obj.children()) collect(game, *child, out);
+}
+
+/// The controls of what shows now, the main timeline's own listeners (screen-wide ones) left out.
+std::vector<Control> controlsShown(GameHarness& game) {
+    std::vector<Control> out;
+    for (const auto& child : game.ads().children()) collect(game, *child, out);
+    return out;
+}
+
+std::string describe(const Control& c) {
+    std::ostringstream s;
+    s << c.path << " (" << c.className << ") is " << c.area.width << " x " << c.area.height << " at ("
+      << c.area.x << ", " << c.area.y << ")";
+    return s.str();
+}
+
+bool contains(const rt::Rect& outer, const rt::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// The gap between two rectangles: 0 when they touch or overlap.
+double gapBetween(const rt::Rect& a, const rt::Rect& b) {
+    double dx = std::max({0.0, b.x - a.right(), a.x - b.right()});
+    double dy = std::max({0.0, b.y - a.bottom(), a.y - b.bottom()});
+    return std::max(dx, dy);
+}
+
+/// A shell control: a direct child of the main timeline or inside one of its panels, not of a view.
+bool isShellControl(const Control& c) {
+    return c.path.rfind("dor", 0) != 0 && c.path.rfind("pannals", 0) != 0 && c.path.rfind("panel", 0) != 0;
+}
+
+struct Screen {
+    std::string what;
+    std::vector<Control> controls;
+};
+
+class TouchTargetsTest : public testing::Test {
+protected:
+    TouchTargetsTest() { MyVar::resetAll(); }
+    ~TouchTargetsTest() override { MyVar::resetAll(); }
+
+    void look(const std::string& what) {
+        game.settle();
+        screens.push_back({what, controlsShown(game)});
+    }
+    /// A view afresh with the close-ups recorded open, as the game shows it after a continue.
+    void enterView(const std::string& view, int top = 0, int bottom = 0) {
+        game.ads().gotoAndStop(view == "main" ? "f1" : "main");
+        MyVar::TopCount = top;
+        MyVar::BotCount = bottom;
+        game.ads().gotoAndStop(view);
+    }
+    /// The hotspots m1, m2, ... of the controller at `path`.
+    int hotspotCount(const std::string& path) {
+        int n = 0;
+        while (game.find(path + ".m" + std::to_string(n + 1))) ++n;
+        return n;
+    }
+    void lookAtViews() {
+        const char* views[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
+        for (int v = 0; v < 9; ++v) {
+            std::string view = views[v], controller = "dor" + std::to_string(v + 1) + ".dor";
+            enterView(view);
+            look("view " + view);
+            int spots = hotspotCount(controller);
+            for (int top = 1; top <= spots; ++top) {
+                enterView(view, top);
+                look("view " + view + ", close-up " + std::to_string(top));
+                std::string nested = controller + ".m" + std::to_string(top) + ".dor";
+                int inner = hotspotCount(nested);
+                for (int bottom = 1; bottom <= inner; ++bottom) {
+                    enterView(view, top, bottom);
+                    look("view " + view + ", close-up " + std::to_string(top) + "." + std::to_string(bottom));
+                }
+            }
+        }
+    }
+
+    GameHarness game;
+    std::vector<Screen> screens;
+};
+
+TEST_F(TouchTargetsTest, EveryControlIsAtLeastAFingertipWide) {
+    game.toTitle();
+    look("title screen");
+    game.tap("menubtn1");
+    look("title menu");
+    game.tap("menubg1.close_btn");
+    game.tap("play_btn");
+    look("instructions");
+    game.tap("next_btn");
+    // Objects on two pages of the strip.
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        game.ads().inventory().subtakeInv(n);
+        game.settle();
+    }
+    lookAtViews();
+    enterView("main");
+    game.tap("menubtn");
+    look("in-game menu");
+    game.tap("menubg.close_btn");
+    game.tap("walk_btn");
+    look("hint prompt");
+
+    // Each control too small is reported once, with the first screen it shows on.
+    std::map<std::string, std::pair<std::string, int>> small;  // description: first screen, screens
+    size_t measured = 0;
+    for (const Screen& s : screens)
+        for (const Control& c : s.controls) {
+            ++measured;
+            if (c.area.width >= kMinSide && c.area.height >= kMinSide) continue;
+            auto [it, added] = small.try_emplace(describe(c), s.what, 0);
+            ++it->second.second;
+        }
+    for (const auto& [control, seen] : small)
+        ADD_FAILURE() << control << ", less than " << kMinSide << " x " << kMinSide << ": on " << seen.second
+                      << " screens, first on the " << seen.first;
+    EXPECT_GT(measured, 100u) << "the walk found too few controls to be a walk through the game";
+}
+
+TEST_F(TouchTargetsTest, ShellControlsKeepAGapFromTheirNeighbours) {
+    game.startNewGame();
+    lookAtViews();
+    for (const Screen& s : screens)
+        for (size_t i = 0; i < s.controls.size(); ++i)
+            for (size_t j = 0; j < s.controls.size(); ++j) {
+                const Control &a = s.controls[i], &b = s.controls[j];
+                if (i == j || !isShellControl(a) || (isShellControl(b) && j < i)) continue;
+                // A control inside another (a button on its panel) is no neighbour.
+                if (contains(a.area, b.area) || contains(b.area, a.area)) continue;
+                EXPECT_GE(gapBetween(a.area, b.area), kMinGap) << s.what << ": " << describe(a) << " and "
+                                                                << describe(b);
+            }
+}
+
+}  // namespace
