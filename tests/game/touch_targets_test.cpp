@@ -3,6 +3,7 @@
 // strip holding objects, the menu and the hint prompt on the real art, and
 // measures each object that answers touches where a touch can reach it.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -199,6 +200,53 @@ TEST_F(TouchTargetsTest, ShellControlsKeepAGapFromTheirNeighbours) {
                 EXPECT_GE(gapBetween(a.area, b.area), kMinGap) << s.what << ": " << describe(a) << " and "
                                                                 << describe(b);
             }
+}
+
+/// An overlay of the play screens: how it opens, and the controls that stay above it and keep working.
+struct OverlayCase {
+    const char* overlay;
+    std::function<void(GameHarness&)> open;
+    std::vector<std::string> staysAbove;
+};
+
+TEST_F(TouchTargetsTest, OverlaysTakeTheTouchesOfEveryControlTheyCover) {
+    const std::vector<OverlayCase> cases = {
+        // The strip stays usable to combine objects in the panel; the top bar stays above it.
+        {"panel",
+         [](GameHarness& g) {
+             g.ads().inventory().subtakeInv(6);
+             g.settle();
+             g.tap("pannals.content.md6");
+         },
+         {"pannals", "menubtn", "walk_btn", "rateBtn"}},
+        {"menubg", [](GameHarness& g) { g.tap("menubtn"); }, {}},
+        {"watch_vid", [](GameHarness& g) { g.tap("walk_btn"); }, {}},
+        {"popUp",
+         [](GameHarness& g) {
+             g.setNetwork(false);
+             g.wait(2100);
+         },
+         {}},
+    };
+    for (const OverlayCase& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        GameHarness fresh;
+        fresh.startNewGame();
+        fresh.tap("Right_btn");  // a view with both arrows
+        fresh.settle();
+        std::vector<Control> before = controlsShown(fresh);
+        c.open(fresh);
+        fresh.settle();
+        ASSERT_TRUE(fresh.find(c.overlay)->visibleOnStage());
+        for (const Control& control : before) {
+            bool above = std::any_of(c.staysAbove.begin(), c.staysAbove.end(),
+                                     [&](const std::string& p) { return control.path.rfind(p, 0) == 0; });
+            if (above) continue;
+            rt::DisplayObject* hit = fresh.runtime->stage().hitTarget(control.area.centre());
+            std::string reached = hit ? fresh.driver->pathOf(hit) : "nothing";
+            EXPECT_EQ(reached.rfind(c.overlay, 0), 0u) << describe(control) << " still takes touches: " << reached;
+        }
+    }
 }
 
 }  // namespace
