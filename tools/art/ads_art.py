@@ -13,7 +13,7 @@ button's labels "off" and "on". Output is deterministic.
 """
 
 from svg import STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
-from timeline import clip, pic, write_clip
+from timeline import MIN_TOUCH, clip, hit_area, pic, write_clip
 
 # The game's palette, so that the promotion looks like the game it promotes.
 TEAL = "#1f8a8a"
@@ -37,6 +37,7 @@ LIGHT = "#ffe9a0"
 CARD_X, CARD_Y, CARD_W, CARD_H = 140, 70, 520, 340
 SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H = 120, 60, 560, 315
 CLOSE_SIZE = 44
+MIN_CAPTION = 12         # smallest text a player reads, in stage pixels
 PROMO_FRAMES = 150
 
 
@@ -55,17 +56,18 @@ def star(cx, cy, r, fill):
 
 
 def ad_badge(x, y):
-    """The small "Ad" mark every house ad carries."""
-    return rect(x, y, 30, 17, GOLD, rx=4) + text(x + 15, y + 13, "Ad", 11, INK)
+    """The small "Ad" mark every house ad carries, 34 x 20, its caption 13 pixels high."""
+    return rect(x, y, 34, 20, GOLD, rx=4) + text(x + 17, y + 15, "Ad", 13, INK)
 
 
 def door(x, y, s, open_leaf=False):
     """An office door with an EXIT sign, s pixels per unit, its frame's top-left corner at (x, y)."""
     def u(v):
         return round(v * s, 2)
-    body = (rect(x + u(14), y, u(52), u(16), "#1f9d4f", rx=u(2))
-            + text(x + u(40), y + u(12), "EXIT", u(10), "#ffffff")
-            + rect(x, y + u(20), u(80), u(120), WOOD_DARK, rx=u(3))
+    body = rect(x + u(14), y, u(52), u(16), "#1f9d4f", rx=u(2))
+    if u(10) >= MIN_CAPTION:  # a small door's sign is a plain green plate
+        body += text(x + u(40), y + u(12), "EXIT", u(10), "#ffffff")
+    body += (rect(x, y + u(20), u(80), u(120), WOOD_DARK, rx=u(3))
             + rect(x + u(6), y + u(26), u(68), u(114), LIGHT))
     if not open_leaf:
         body += (rect(x + u(6), y + u(26), u(68), u(114), WOOD, stroke=WOOD_DARK, sw=u(1.5))
@@ -82,7 +84,7 @@ def make_banners():
                 + door(12, 6, 0.27)
                 + text(44, 22, "More Office Escape rooms", 15, "#ffffff", anchor="start")
                 + text(44, 41, "coming soon", 14, GOLD, anchor="start")
-                + ad_badge(284, 27))
+                + ad_badge(280, 26))
     # The smart banner is wider but stops short of the inventory strip on the left and the
     # close-up arrow on the right, which sit in the bottom corners of the stage.
     smart = (rect(0, 0, 468, 50, "url(#bg)")
@@ -91,7 +93,7 @@ def make_banners():
              + star(40, 14, 5, GOLD) + star(410, 36, 4, GOLD) + star(418, 14, 3, "#ffffff")
              + text(48, 31, "More Office Escape rooms", 15, "#ffffff", anchor="start")
              + text(292, 31, "coming soon", 15, GOLD, anchor="start")
-             + ad_badge(432, 27))
+             + ad_badge(428, 26))
     defs = vgrad("bg", TEAL, TEAL_DARK)
     return {"standard": write_picture("banner_standard", 320, 50, standard, defs),
             "smart": write_picture("banner_smart", 468, 50, smart, defs)}
@@ -136,7 +138,7 @@ def make_rewarded_pictures():
     p["frame"] = write_picture("video_frame", SCREEN_W + 20, SCREEN_H + 20, frame)
     p["track"] = write_picture("progress_track", SCREEN_W, 12, rect(0, 0, SCREEN_W, 12, "#ffffff", rx=6, opacity=0.2))
     p["bar"] = write_picture("progress_bar", SCREEN_W, 12, rect(0, 0, SCREEN_W, 12, GOLD, rx=6))
-    p["label"] = write_picture("video_label", 200, 22, ad_badge(0, 2) + text(38, 16, "Video ad", 13, PALE,
+    p["label"] = write_picture("video_label", 200, 22, ad_badge(0, 1) + text(42, 16, "Video ad", 13, PALE,
                                                                               anchor="start"))
 
     # The animation's pieces, in the screen's own space (560 x 315).
@@ -224,7 +226,10 @@ def make_promo_clip(p):
 def make_clips(banners, backdrop, close, card, rv):
     write_clip("HouseAdBanner", [pic(banners["standard"], to=1), pic(banners["smart"], **{"from": 2})],
                frames=2, labels={"standard": 1, "smart": 2}, autoplay=False)
-    write_clip("HouseAdClose", [pic(close["off"], to=1), pic(close["on"], **{"from": 2})],
+    # The close button's touch area reaches past its drawing to a fingertip's size.
+    reach = (MIN_TOUCH - CLOSE_SIZE) / 2
+    write_clip("HouseAdClose", [pic(hit_area(MIN_TOUCH, MIN_TOUCH), x=-reach, y=-reach),
+                                pic(close["off"], to=1), pic(close["on"], **{"from": 2})],
                frames=2, labels={"off": 1, "on": 2}, autoplay=False)
     close_at = {"clip": "HouseAdClose", "name": "close"}
     write_clip("HouseAdInterstitial", [
