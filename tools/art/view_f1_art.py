@@ -5,6 +5,8 @@ looks and close-ups as SVG, and their timeline files.
 Run from anywhere: python3 tools/art/view_f1_art.py
 Writes art/pictures/rooms_a/f1/** and art/clips/<Symbol>.json for the symbols of this view.
 """
+import math
+
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, TEAL_LIGHT, WOOD, WOOD_DARK
 from timeline import (SceneObject, clip, closeup_picture, controller_clip, hotspot_clip, hotspots, key, object_picture, on,
                       pic, shifted, spanned, take_target, target_clip, view_container_clip, write_clip)
@@ -92,21 +94,24 @@ def look_lift():
 
 # ---------------------------------------------------------------- the line-connect box
 
-BOX_LID = [(190, 70), (690, 70), (720, 360), (160, 360)]
+BOX = (176, 61, 468, 358)          # the box seen from above; the line board's lid fills it
+LID = (190, 75, 440, 330)          # the lid the board lies on, as the board draws it
+BOARD_DOTS = "#ffd34d"
 
 
 def look_line_box(opened=False):
-    """The box on the side table; `opened`, its lid off and the screw (`sk`) and board (`sk1`) inside."""
+    """The box on the side table, its dark lid dotted like the board; `opened`, the lid off."""
     w, h = 104, 56
     s = Svg(w, h)
     if opened:
         s.poly([(10, 4), (94, 4), (102, 24), (2, 24)], "#5a3a20", stroke=INK)
         s.poly([(14, 8), (90, 8), (96, 22), (8, 22)], "#2f7f74", stroke=None)
     else:
-        s.poly([(10, 4), (94, 4), (102, 24), (2, 24)], "#c48a4f", stroke=INK)
-        for r in range(2):
-            for c in range(5):
-                s.circle(20 + c * 16 + (r * 3), 10 + r * 8, 2.2, "#ffffff", stroke=INK, sw=0.8)
+        s.poly([(10, 4), (94, 4), (102, 24), (2, 24)], WOOD, stroke=INK)
+        s.poly([(15, 7), (89, 7), (95, 21), (9, 21)], "#2b2233", stroke=None)
+        for k in range(10):
+            a = math.radians(-90 + k * 36)
+            s.circle(52 + 26 * math.cos(a), 14 + 5 * math.sin(a), 1.6, BOARD_DOTS, stroke=None)
     s.rect(2, 24, 100, 30, WOOD_DARK, stroke=INK)
     s.rect(44, 34, 16, 8, METAL, stroke=INK, sw=1)
     return save_picture("f1/line_box_open_look.svg" if opened else "f1/line_box_look.svg", s)
@@ -123,47 +128,50 @@ def closeup_line_box():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *F1_WALL)
     table_top(s, 40, 300, 760, 150, front=30)
-    shadow(s, 440, 432, 300, 10)
+    x, y, w, h = BOX
+    s.rect(x + 10, y + 14, w, h, "#000000", stroke=None, opacity=0.2, rx=16)
     return save_picture("f1/line_box_closeup.svg", s)
 
 
-def line_box_front():
-    s = Svg(564, 68)
-    s.rect(2, 2, 560, 64, s.linear([(0, WOOD), (1, WOOD_DARK)]), stroke=INK, sw=2.5)
-    s.rect(262, 22, 40, 22, METAL, stroke=INK, sw=1.5, rx=3)
-    return save_picture("f1/line_box_front.svg", s)
+def line_box_walls():
+    """The box's rim round its lid or its open inside."""
+    x, y, w, h = BOX
+    s = Svg(w, h)
+    s.rect(1, 1, w - 2, h - 2, s.linear([(0, WOOD_DARK), (1, "#5e3e22")]), stroke=INK, sw=2.5, rx=16)
+    return save_picture("f1/line_box_walls.svg", s)
 
 
 def line_box_lid():
-    """The lid with its pale inlay, where the line board lies."""
-    s = Svg(564, 294)
-    pts = [(x - 158, y - 68) for x, y in BOX_LID]
-    s.poly(pts, "#c48a4f", stroke=INK, sw=2.5)
-    s.poly([(56, 24), (508, 24), (532, 272), (32, 272)], "#f1e6cf", stroke=INK, sw=2)
+    """The lid as the board draws it, without the dots: what lifts off once the figure is drawn."""
+    x, y, w, h = LID
+    s = Svg(w, h)
+    s.rect(2, 2, w - 4, h - 4, WOOD, stroke=INK, sw=4, rx=14)
+    s.rect(14, 14, w - 28, h - 28, "#2b2233", stroke=INK, sw=2, rx=8)
     return save_picture("f1/line_box_lid.svg", s)
 
 
 def line_box_inside():
-    """The open box seen from above: dark walls round a teal felt floor."""
-    s = Svg(564, 294)
-    pts = [(x - 158, y - 68) for x, y in BOX_LID]
-    s.poly(pts, "#5a3a20", stroke=INK, sw=2.5)
-    s.poly([(52, 26), (512, 26), (534, 270), (30, 270)], s.linear([(0, "#24675f"), (1, "#2f8f82")]), stroke=INK, sw=2)
-    s.poly([(52, 26), (512, 26), (506, 44), (58, 44)], "#000000", stroke=None, opacity=0.25)
+    """The open box seen from above: a teal felt floor inside its rim."""
+    x, y, w, h = LID
+    s = Svg(w, h)
+    s.rect(1, 1, w - 2, h - 2, s.linear([(0, "#24675f"), (1, "#2f8f82")]), stroke=INK, sw=2, rx=10)
+    s.rect(1, 1, w - 2, 18, "#000000", stroke=None, opacity=0.25, rx=8)
     return save_picture("f1/line_box_inside.svg", s)
 
 
 def line_box():
     """`Symbol55_390`: the box with the line board on its lid (frame 1); solved, the lid lifts
     off (2-4) and the open box ("s1") offers the screw (`sk`) and the board (`sk1`)."""
-    lid, inside, front = line_box_lid(), line_box_inside(), line_box_front()
+    bx, by, _, _ = BOX
+    lx, ly, _, _ = LID
+    lid = line_box_lid()
     obj = SceneObject("Symbol55_390", frames=5, labels={"s1": 5})
-    obj.rest(2, pic(inside, x=158, y=68), last=5)
-    obj.rest(1, pic(lid, x=158, y=68))
-    obj.animate(2, 4, pic(lid, x=158, y=68), [key(2, y=40, alpha=1), key(4, y=-120, alpha=0.2)])
-    obj.rest(1, pic(front, x=158, y=358), last=5)
-    obj.target("sk1", take_target(4, 170), 236, 130, frames=[5])
-    obj.target("sk", take_target(3, 150), 468, 140, frames=[5])
+    obj.rest(1, pic(line_box_walls(), x=bx, y=by), last=5)
+    obj.rest(2, pic(line_box_inside(), x=lx, y=ly), last=5)
+    obj.rest(1, clip("board", "dfdss_391"))
+    obj.animate(2, 4, pic(lid, x=lx, y=ly), [key(2, y=ly - 30, alpha=1), key(4, y=ly - 200, alpha=0.2)])
+    obj.target("sk1", take_target(4, 170), 220, 150, frames=[5])
+    obj.target("sk", take_target(3, 150), 430, 160, frames=[5])
     return obj.write()
 
 
@@ -297,6 +305,7 @@ def lift_panel(at):
              clip("display", lift_called(), x=340, y=62),
              clip("w1", plate, x=cx, y=cy)]
     keypad = [closeup_picture(closeup_lift_keypad(), at),
+              clip("keypad", "Symbol34_410"),
               clip("ff", zoom_back(), x=ZOOM_BACK_AT[0], y=ZOOM_BACK_AT[1])]
     children = [pic(look_lift(), **on(1))]
     children += [spanned(shifted(c, at) if "clip" in c else c, 2) for c in lobby]

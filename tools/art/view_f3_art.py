@@ -10,6 +10,8 @@ import math
 from svg import INK, METAL_DARK, STAGE_H, STAGE_W, Svg, TEAL_DARK, WOOD, WOOD_DARK, WOOD_LIGHT
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
                       take_target, target_clip, view_container_clip, write_clip)
+from puzzle_tiles_art import (HEX_W as TILE_W, PITCH as TILE_PITCH, ROW_PITCH as TILE_ROW_PITCH,
+                              hexagon as tile_hexagon, symbol as tile_mark)
 from scenery import (FLOOR_Y, closeup_floor, closeup_wall, floor_lines, name_plate, picture_saver, plant, shadow,
                      table_top, wall, wall_lamp, window, wood_grain)
 
@@ -57,31 +59,28 @@ def room_f3():
     return save_picture("f3/room.svg", s)
 
 
-HEX_TILE_COLOURS = ["#2a9d8f", "#e0b13e", "#c94f3d", "#4f6fa8"]
-
-
-def hexagon(cx, cy, r, flat=True):
-    start = 0 if flat else 30
-    return [(round(cx + r * math.cos(math.radians(start + 60 * k)), 1),
-             round(cy + r * math.sin(math.radians(start + 60 * k)), 1)) for k in range(6)]
+# The tile board's kinds at the start, row by row, as its puzzle deals them: the room shows
+# the board unsolved, its diamonds (kind 4) scattered.
+START_KINDS = [[3, 2, 1, 3], [4, 1, 4, 1, 2], [1, 3, 2, 1, 4, 2], [1, 4, 1, 4, 1, 3, 3], [3, 1, 1, 4, 2, 3],
+               [2, 1, 3, 1, 2], [1, 4, 1, 1]]
+BOARD_LOOK_SCALE = 0.3
 
 
 def look_hex_board():
-    w, h = 150, 134
+    """The tile board on the wall as the puzzle draws it, small, with its tiles as dealt."""
+    k = BOARD_LOOK_SCALE
+    w, h = 146, 166
     s = Svg(w, h)
-    s.poly(hexagon(77, 70, 70), "#00000026", stroke=None)
-    s.poly(hexagon(75, 67, 70), s.linear([(0, WOOD_LIGHT), (1, WOOD_DARK)], 0, 0, 1, 1), stroke=INK, sw=2.5)
-    s.poly(hexagon(75, 67, 58), "#2b2f3a", stroke=INK, sw=1.5)
-    r = 10.5
-    k = 0
-    for q in range(-2, 3):
-        for rr in range(-2, 3):
-            if abs(q + rr) > 2:
-                continue
-            cx = 75 + 1.5 * r * q
-            cy = 67 + math.sqrt(3) * r * (rr + q / 2)
-            s.poly(hexagon(cx, cy, r - 1.5), HEX_TILE_COLOURS[k % 4], stroke=INK, sw=1)
-            k += 1
+    cx, cy = w / 2, h / 2
+    s.poly(tile_hexagon(cx + 3, cy + 4, (7 * TILE_PITCH + 30) * k), "#00000026", stroke=None)
+    s.poly(tile_hexagon(cx, cy, (7 * TILE_PITCH + 30) * k), WOOD_DARK, sw=2.5)
+    s.poly(tile_hexagon(cx, cy, (7 * TILE_PITCH + 10) * k), WOOD, sw=1.5)
+    for r, row in enumerate(START_KINDS):
+        for c, kind in enumerate(row):
+            x = cx + (c - (len(row) - 1) / 2) * TILE_PITCH * k
+            y = cy + (r - 3) * TILE_ROW_PITCH * k
+            s.poly(tile_hexagon(x, y, TILE_W * k), "#f3ede0", sw=1)
+            tile_mark(s, kind, x, y, 10)
     return save_picture("f3/hex_board_look.svg", s)
 
 
@@ -276,9 +275,6 @@ def music_player():
 def closeup_hex_board():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *F3_WALL)
-    s.poly(hexagon(446, 256, 204), "#00000026", stroke=None)
-    s.poly(hexagon(440, 250, 204), s.linear([(0, WOOD_LIGHT), (1, WOOD_DARK)], 0, 0, 1, 1), stroke=INK, sw=3)
-    s.poly(hexagon(440, 250, 180), "#2b2f3a", stroke=INK, sw=2)
     return save_picture("f3/hex_board_closeup.svg", s)
 
 
@@ -342,7 +338,7 @@ def cam_power_picture(on_):
 def cam_device_content():
     """`Symbol74copy_454`: the cam goes on the mount (`w1` with object 30, frame 2); the power
     button (`w2`) switches the screen on (3-7), which shows the first clue ("s1")."""
-    sx, sy, _, _ = cam_screen(*CAM_BOX)
+    sx, sy, sw_, sh = cam_screen(*CAM_BOX)
     mx, my, side = cam_mount(*CAM_BOX)
     bx, by, _ = cam_power(*CAM_BOX)
     glow = cam_screen_glow()
@@ -353,7 +349,7 @@ def cam_device_content():
                frames=[2])
     obj.rest(3, pic(cam_power_picture(True), x=round(bx), y=round(by)), last=8)
     obj.animate(3, 7, pic(glow, x=round(sx), y=round(sy)), [key(3, alpha=0), key(7, alpha=1)])
-    obj.rest(8, pic(glow, x=round(sx), y=round(sy)))
+    obj.rest(8, pic(glow, x=round(sx), y=round(sy)), clip("clue", "ClueEarlyFirst", x=round(sx + sw_ / 2), y=round(sy + sh / 2)))
     return obj.write()
 
 
@@ -369,10 +365,11 @@ def lamp_light():
 
 
 def main():
-    music_at, board_at, table_at, cam_at = (158, 280), (364, 70), (364, 322), (626, 192)
+    music_at, board_at, table_at, cam_at = (158, 280), (372, 54), (364, 322), (626, 192)
     hotspot_clip("Symbol72_452_m1", music_at, look_music_player(), closeup_music_player(),
                  content=[clip("player", music_player())])
-    hotspot_clip("Symbol72_452_m2", board_at, look_hex_board(), closeup_hex_board())
+    hotspot_clip("Symbol72_452_m2", board_at, look_hex_board(), closeup_hex_board(),
+                 content=[clip("board", "Symbol71copy2_471")])
     hotspot_clip("Symbol72_452_m3", table_at, look_coffee_table(), closeup_coffee_table(),
                  content=[clip("paper", paper())])
     hotspot_clip("Symbol10_453", cam_at, look_cam_device(), closeup_cam_device(),

@@ -11,6 +11,7 @@ from svg import (CARPET, CARPET_DARK, INK, METAL, METAL_DARK, METAL_LIGHT, PLAST
                  TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT)
 from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, pic,
                       take_target, target_clip, view_container_clip, write_clip)
+from puzzle_lines_art import FIGURE as LINE_FIGURE, POSITIONS as LINE_POSITIONS, position as line_position
 from scenery import (carpet, closeup_wall, make_down_arrow, name_plate, picture_saver, plant, shadow, wall, wall_lamp,
                      window, wood_grain)
 
@@ -32,26 +33,13 @@ def wall_clock(s, cx, cy, r=24):
 MAIN_WALL = ("#ecd8b4", "#d6bf95")
 
 
-# The figure of the lines clue: a nine-pointed star drawn in one stroke with a
-# small triangle below it. Ten dot positions in the unit square; the stroke goes
-# P1 P7 P3 P9 P5 P10 P4 P8 P2 P6 P7 P2 P1.
-LINE_POINTS = {
-    1: (0.500, 0.030), 2: (0.356, 0.845), 3: (0.230, 0.128), 4: (0.136, 0.660), 5: (0.086, 0.377),
-    6: (0.500, 0.990), 7: (0.644, 0.845), 8: (0.770, 0.128), 9: (0.864, 0.660), 10: (0.914, 0.377),
-}
-
-
-LINE_PATH = [1, 7, 3, 9, 5, 10, 4, 8, 2, 6, 7, 2, 1]
-
-
-LINE_COLOUR = "#ff4fd8"
-
-
 def line_figure(s, x, y, w, h, sw, dot):
-    pts = [(x + LINE_POINTS[k][0] * w, y + LINE_POINTS[k][1] * h) for k in LINE_PATH]
-    s.polyline(pts, stroke=LINE_COLOUR, sw=sw)
-    for k, (px, py) in LINE_POINTS.items():
-        s.circle(x + px * w, y + py * h, dot, "#ffffff", stroke="#7a2a6a", sw=max(1, dot / 3))
+    """The line board's figure in the box x, y, w, h: its dots on their oval and the one
+    stroke through them, as the board and its clue draw them."""
+    centre, radii = (x + w / 2, y + h / 2), (w / 2, h / 2)
+    s.polyline([line_position(p, centre, radii) for p in LINE_FIGURE], stroke="#c03fc0", sw=sw)
+    for p in range(1, LINE_POSITIONS + 1):
+        s.circle(*line_position(p, centre, radii), dot, "#ffd34d", sw=max(1, dot / 3))
 
 
 def picture_frame(s, x, y, w, h, border):
@@ -87,7 +75,7 @@ def water_cooler(s, cx, top):
 def look_lines_frame():
     s = Svg(120, 100)
     picture_frame(s, 2, 2, 112, 92, 12)
-    line_figure(s, 30, 22, 56, 52, 2.5, 2.5)
+    line_figure(s, 26, 20, 64, 56, 2, 3)
     return save_picture("main/lines_frame_look.svg", s)
 
 
@@ -189,7 +177,7 @@ def lines_frame_picture():
     x, y, w, h = LINES_FRAME
     s = Svg(w + 6, h + 8)
     picture_frame(s, 0, 0, w, h, 28)
-    line_figure(s, 66, 60, w - 132, h - 120, 6, 8)
+    line_figure(s, 70, 64, w - 140, h - 128, 4, 7)
     s.rect(w / 2 - 26, h - 24, 52, 12, "#d8c08a", stroke=INK, sw=1, rx=2)
     return save_picture("main/lines_frame_closeup.svg", s)
 
@@ -233,7 +221,7 @@ def lines_clue():
     frame = target_clip("MainLinesFrame", lines_frame_picture(), (LINES_FRAME[2] + 6, LINES_FRAME[3] + 8))
     obj = SceneObject("Symbol46_181", frames=2)
     obj.target("w1", frame, x, y, frames=[1])
-    obj.rest(2, pic(lines_zoom_picture()))
+    obj.rest(2, pic(lines_zoom_picture()), clip("clue", "ClueLines", x=410, y=238, scale=1.55))
     obj.target("ss", zoom_back(), *ZOOM_BACK_AT, frames=[2])
     return obj.write()
 
@@ -454,7 +442,8 @@ def main():
     hotspot_clip("Symbol31_164_m1", lines_at, look_lines_frame(), closeup_wall_only(),
                  content=[clip("clue", lines_clue())])
     hotspot_clip("Symbol1_165", desk_at, look_reception_desk(), closeup_desk(),
-                 content=[clip("money", money())], later=[look_reception_desk(opened=True)])
+                 content=[clip("lock", "Symbol48_166"), clip("money", money())],
+                 later=[look_reception_desk(opened=True)])
     hotspot_clip("Symbol31_164_m3", printer_at, look_printer(), closeup_printer(),
                  content=[clip("printer", printer())])
     controller_clip("Symbol31_164", hotspots([("Symbol31_164_m1", lines_at), ("Symbol1_165", desk_at),
