@@ -31,7 +31,7 @@ constexpr const char* kPanWatch = "panFlyInWatch";
 void closeTheCloseUp(SceneObject& member) { closeCloseUp(member); }
 
 void openExitDoor(SceneObject& reader) {
-    if (auto* door = dynamic_cast<rt::MovieClip*>(reader.parent())) door->gotoAndPlay(kEndSequence);
+    if (auto* door = dynamic_cast<SceneObject*>(reader.parent())) door->gotoAndPlay(kEndSequence);
 }
 
 void endGame(SceneObject& door) {
