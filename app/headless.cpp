@@ -70,7 +70,7 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
     rt::Runtime runtime(art, registry,
                         {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, rate});
     ads.attach(runtime);
-    rt::Renderer renderer(art, rt::StageConfig::width, rt::StageConfig::height);
+    rt::Renderer renderer(art, options.width, options.height);
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
         return renderer.pixelOverlap(a, b);
     });
