@@ -88,7 +88,9 @@ void MemberScene::tap(rt::MovieClip& member, const std::string& target) {
 }
 
 void MemberScene::frames(int n) {
-    for (int i = 0; i < n; ++i) scene.runtime->advance(1000.0 / 30);
+    // Exactly n frames, whatever the rounding of the clock's frame times.
+    uint64_t target = scene.runtime->frameCount() + static_cast<uint64_t>(n);
+    while (scene.runtime->frameCount() < target) scene.runtime->advance(1);
 }
 
 bool& flagNamed(const std::string& name) {
