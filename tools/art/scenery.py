@@ -35,7 +35,7 @@ def back_office_pictures(room, name, look, closeup):
 
 # ---------------------------------------------------------------- the close-up back arrow
 
-DOWN_ARROW_SIZE = 54
+DOWN_ARROW_SIZE = 56      # a touch area of at least 55 x 55
 
 
 def make_down_arrow():

@@ -7,7 +7,7 @@ Writes art/pictures/rooms_a/f2/** and art/clips/<Symbol>.json for the symbols of
 """
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT)
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, object_picture, pic, take_target,
+from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, object_picture, pic, take_target,
                       target_clip, view_container_clip)
 from scenery import carpet, closeup_wall, name_plate, picture_saver, plant, shadow, table_top, wall, wall_lamp, window
 
@@ -229,7 +229,8 @@ def main():
     contents = {
         "Symbol70_423_m1": dict(content=[clip("supplies", supplies())]),
         "Symbol12_462": dict(later=[look_computer_desk(sent=True)]),
-        "Symbol7_426": dict(content=[clip("camera", camera())], later=[[]]),
+        # Once the camera is taken the cabinet top is bare; the spot keeps its size, touchable but inert.
+        "Symbol7_426": dict(content=[clip("camera", camera())], later=[hit_area(80, 80)]),
         "Symbol70_423_m4": dict(content=[clip("box", dial_box())]),
     }
     for symbol, at, look, closeup in spots:

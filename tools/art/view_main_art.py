@@ -438,7 +438,7 @@ def hanging_ivy():
 
 def main():
     make_down_arrow()
-    lines_at, desk_at, printer_at = (170, 100), (299, 222), (600, 240)
+    lines_at, desk_at, printer_at = (170, 100), (299, 222), (592, 240)
     hotspot_clip("Symbol31_164_m1", lines_at, look_lines_frame(), closeup_wall_only(),
                  content=[clip("clue", lines_clue())])
     hotspot_clip("Symbol1_165", desk_at, look_reception_desk(), closeup_desk(),
