@@ -182,8 +182,9 @@ void LineBoardClip::checkFun() {
         return;
     }
     MyVar::Lines_used = true;
-    if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndPlay(2);
+    // Set before the holder plays on: a holder that shows the board on its first frame only takes it away.
     runtime().clock().after(kLineCleanUpMs, weak(), [this] { EndFun(); });
+    if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndPlay(2);
 }
 
 // The drawing is cleared; the dots stay as they are, since a solved board takes no second stroke.

@@ -68,3 +68,136 @@ TEST(LineBoardModel, AFrameReachesAtMostOneNewDotInNumberOrder) {
 }
 
 }  // namespace
+
+// The board in the game, by raw touches.
+#include <cmath>
+
+#include "game/puzzles/line_board.h"
+#include "game/state/my_var.h"
+#include "tests/game/puzzles_boards_fixture.h"
+
+namespace {
+
+using LineBoardInPlay = PuzzleBoardsTest;
+using game::MyVar;
+
+/// The figure over the positions P1..P10: the answer's dots 11, 12 and 13 stand on P7, P2 and P1.
+const std::vector<int> kFigure = {1, 7, 3, 9, 5, 10, 4, 8, 2, 6, 7, 2, 1};
+
+struct Stroke {
+    std::vector<int> positions;  ///< the dots' positions passed, in order
+    bool releaseOutside = false; ///< lifted far from the board
+};
+
+/// A stroke by raw touches: down on a dot's position, then moves of a few pixels a frame.
+class Pen {
+public:
+    Pen(PuzzleBoardsTest& t, rt::MovieClip& board, int first) : t_(t), board_(board), at_(centre(first)) {
+        t_.press(at_);
+        t_.frame();
+    }
+    void passTo(int position) { glideTo(centre(position)); }
+    void glideTo(rt::Point to) {
+        int steps = std::max(1, static_cast<int>(std::hypot(to.x - at_.x, to.y - at_.y) / 6));
+        for (int k = 1; k <= steps; ++k) {
+            t_.move({at_.x + (to.x - at_.x) * k / steps, at_.y + (to.y - at_.y) * k / steps});
+            t_.frame();
+        }
+        at_ = to;
+    }
+    void lift() { t_.release(at_); }
+
+private:
+    rt::Point centre(int p) { return board_.child("d" + std::to_string(p))->stageBounds().centre(); }
+    PuzzleBoardsTest& t_;
+    rt::MovieClip& board_;
+    rt::Point at_;
+};
+
+void draw(PuzzleBoardsTest& t, rt::MovieClip& board, const Stroke& s) {
+    Pen pen(t, board, s.positions.front());
+    for (size_t i = 1; i < s.positions.size(); ++i) pen.passTo(s.positions[i]);
+    if (s.releaseOutside) pen.glideTo({790, 470});
+    pen.lift();
+}
+
+game::LineBoardClip& lines(rt::MovieClip* board) { return dynamic_cast<game::LineBoardClip&>(*board); }
+
+TEST_F(LineBoardInPlay, TheFigureFromTheClueOpensTheBoxWhichGivesTheScrewAndTheBoard) {
+    MyVar::Lines_seen = true;
+    rt::MovieClip* board = open(kLineBoard);
+    ASSERT_NE(board, nullptr);
+    auto* box = dynamic_cast<rt::MovieClip*>(board->parent());
+    Pen pen(*this, *board, kFigure.front());
+    for (size_t i = 1; i + 1 < kFigure.size(); ++i) pen.passTo(kFigure[i]);
+    // Before the last segment: twelve dots reached, d13 standing on P1 since dot 3.
+    EXPECT_EQ(lines(board).stroke().order().size(), 12u);
+    EXPECT_TRUE(board->child("d13")->visible());
+    EXPECT_FALSE(board->child("d1")->visible());
+    EXPECT_EQ(board->child("d13")->x(), board->child("d1")->x());
+    EXPECT_TRUE(lines(board).drawing()) << "still drawing: the finger is down";
+    pen.passTo(1);
+    pen.lift();
+    EXPECT_TRUE(MyVar::Lines_used);
+    EXPECT_FALSE(inputOn()) << "the box opens under the input lock";
+    game.settle();
+    EXPECT_EQ(box->currentLabel(), "s1");
+    for (auto [icon, object] : {std::pair{"sk", 3}, std::pair{"sk1", 4}}) {
+        press(centreOf(*box, icon));
+        release(centreOf(*box, icon));
+        game.settle();
+        EXPECT_TRUE(held(object)) << icon;
+    }
+    EXPECT_TRUE(MyVar::screw_taken && MyVar::board_taken);
+}
+
+TEST_F(LineBoardInPlay, WrongOrUnseenStrokesAreErasedOnReleaseAndTheBoardStartsOver) {
+    std::vector<int> lifted(kFigure.begin(), kFigure.begin() + 6);
+    std::vector<int> wrongStart = {7, 1, 3, 9, 5, 10, 4, 8, 2, 6, 7, 2, 1};
+    struct Case { const char* what; Stroke stroke; bool seen; };
+    const Case cases[] = {
+        {"the figure before the clue", {kFigure}, false},
+        {"starting on another dot", {wrongStart}, true},
+        {"lifted part way", {lifted}, true},
+        {"lifted part way, outside the board", {lifted, true}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MyVar::Lines_seen = c.seen;
+        rt::MovieClip* board = open(kLineBoard);
+        ASSERT_NE(board, nullptr);
+        draw(*this, *board, c.stroke);
+        EXPECT_FALSE(MyVar::Lines_used);
+        EXPECT_FALSE(lines(board).drawing());
+        EXPECT_EQ(lines(board).keptSegments(), 0);
+        EXPECT_TRUE(lines(board).stroke().order().empty());
+        EXPECT_TRUE(board->child("d1")->visible() && board->child("d2")->visible() && board->child("d7")->visible());
+        EXPECT_FALSE(board->child("d11")->visible() || board->child("d12")->visible() ||
+                     board->child("d13")->visible());
+        EXPECT_EQ(board->child("d13")->x(), 1000);
+        leave();
+    }
+    // The figure drawn again once the clue is seen is accepted.
+    MyVar::Lines_seen = true;
+    rt::MovieClip* board = open(kLineBoard);
+    ASSERT_NE(board, nullptr);
+    draw(*this, *board, {kFigure});
+    EXPECT_TRUE(MyVar::Lines_used);
+}
+
+TEST_F(LineBoardInPlay, TheSolvedBoxIsOpenAtOnceInAContinuedGame) {
+    MyVar::Lines_used = MyVar::screw_taken = true;
+    game.ads().saveFun();
+    GameHarness again({.dataDir = game.dataDir});
+    again.continueGame();
+    MyVar::TopCount = 1;
+    again.ads().gotoAndStop("main");
+    again.ads().gotoAndStop("f1");
+    rt::MovieClip* box = findClass(*again.clip(kLineBoard.hotspot), kLineBoard.holder);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentLabel(), "s1");
+    EXPECT_FALSE(box->child("sk")->visible());
+    EXPECT_TRUE(box->child("sk1")->visible());
+}
+
+}  // namespace

@@ -56,3 +56,96 @@ TEST(PipeBoardModel, TheShortestSolutionTakesTwentySevenTurnsAndOnlyThePathCount
 }
 
 }  // namespace
+
+// The board in the game, by raw touches.
+#include "game/puzzles/pipe_board.h"
+#include "tests/game/puzzles_boards_fixture.h"
+
+namespace {
+
+using PipeBoardInPlay = PuzzleBoardsTest;
+using game::MyVar;
+
+/// Taps piece k and lets its quarter turn end.
+void turn(PuzzleBoardsTest& t, rt::MovieClip& board, int k) {
+    t.tapChild(board, "d" + std::to_string(k));
+    t.game.wait(game::kPipeTurnSeconds * 1000 + 100);
+}
+
+bool glows(const rt::MovieClip& board, int k) { return !board.child("d" + std::to_string(k))->filters().empty(); }
+
+TEST_F(PipeBoardInPlay, BothPipesFitInEitherOrderAndTheBoardShowsAtOnceAfterwards) {
+    for (auto order : {std::pair{25, 26}, std::pair{26, 25}}) {
+        SCOPED_TRACE(order.first);
+        MyVar::resetAll();
+        game.ads().array.clear();
+        hold({order.first, order.second});
+        rt::MovieClip* board = open(kPipeBoard);
+        ASSERT_NE(board, nullptr);
+        tapChild(*board, "w2");
+        EXPECT_TRUE(MyVar::door_clicked);
+        ASSERT_EQ(board->currentFrame(), 2);
+        tapChild(*board, "w1");  // nothing selected
+        EXPECT_FALSE(MyVar::pipe_hitted1 || MyVar::pipe_hitted2);
+        select(order.first);
+        tapChild(*board, "w1");
+        EXPECT_FALSE(held(order.first));
+        EXPECT_EQ(board->currentFrame(), 2) << "one pipe is not enough";
+        EXPECT_EQ(board->childAs<rt::MovieClip>(order.first == 25 ? "b1" : "b2")->currentFrame(), 2);
+        select(order.second);
+        tapChild(*board, "w1");
+        EXPECT_TRUE(MyVar::pipe_hitted1 && MyVar::pipe_hitted2 && MyVar::all_pipe_hitted);
+        EXPECT_EQ(board->currentFrame(), 3);
+
+        // A half-turned board is not kept: the next visit starts from the start angles, skipping the door.
+        turn(*this, *board, 3);
+        EXPECT_EQ(board->child("d3")->rotation(), 0);
+        leave();
+        board = open(kPipeBoard);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->currentFrame(), 3);
+        for (int k = 1; k <= game::PipeBoard::kPieces; ++k)
+            EXPECT_EQ(board->child("d" + std::to_string(k))->rotation(), game::PipeBoard::startAngles()[k - 1]) << k;
+        leave();
+    }
+}
+
+TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
+    MyVar::all_pipe_hitted = MyVar::pipe_hitted1 = MyVar::pipe_hitted2 = true;
+    rt::MovieClip* board = open(kPipeBoard);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->currentFrame(), 3);
+    EXPECT_FALSE(glows(*board, 1)) << "nothing glows at the start";
+
+    // A turn locks input for its half second; a second tap meanwhile is lost.
+    tapChild(*board, "d11");
+    EXPECT_FALSE(inputOn());
+    game.wait(200);
+    press(centreOf(*board, "d11"));
+    release(centreOf(*board, "d11"));
+    game.wait(400);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(board->child("d11")->rotation(), 0);
+    EXPECT_TRUE(glows(*board, 11));
+    turn(*this, *board, 11), turn(*this, *board, 11);
+    EXPECT_EQ(board->child("d11")->rotation(), 180);
+    EXPECT_TRUE(glows(*board, 11)) << "the straight piece glows upside down";
+    turn(*this, *board, 11), turn(*this, *board, 11);  // back at 0 after four turns in all
+
+    const int turns[game::PipeBoard::kPieces] = {3, 2, 1, 0, 3, 2, 1, 3, 3, 2, 0, 3, 3, 0, 0, 0, 0, 0, 0, 0};
+    for (int k = 1; k <= game::PipeBoard::kPieces; ++k)
+        for (int i = 0; i < turns[k - 1]; ++i) {
+            EXPECT_FALSE(MyVar::pipes_used);
+            turn(*this, *board, k);
+            EXPECT_EQ(glows(*board, k), i + 1 == turns[k - 1]) << "piece " << k << " after " << i + 1;
+        }
+    EXPECT_TRUE(MyVar::pipes_used);
+    EXPECT_FALSE(glows(*board, 4)) << "piece 4 never turned and does not count";
+    EXPECT_EQ(MyVar::BotCount, 5) << "the opening plays before the close-up closes";
+    game.settle();
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(MyVar::BotCount, 0);
+    EXPECT_EQ(game.clip(kPipeBoard.hotspot)->currentFrame(), 1);
+}
+
+}  // namespace

@@ -109,3 +109,109 @@ TEST(TileBoardModel, SwapsExchangeKindsAndTheBorderTestNeedsBothClues) {
 }
 
 }  // namespace
+
+// The board in the game, by raw touches.
+#include "game/puzzles/tile_board.h"
+#include "game/state/my_var.h"
+#include "tests/game/puzzles_boards_fixture.h"
+
+namespace {
+
+using TileBoardInPlay = PuzzleBoardsTest;
+using game::MyVar;
+
+/// Taps two cells and lets the slide end.
+void swapByTouch(PuzzleBoardsTest& t, rt::MovieClip& board, int a, int b) {
+    t.tapChild(board, "c" + std::to_string(a));
+    t.tapChild(board, "c" + std::to_string(b));
+    t.game.wait(game::kTileSlideSeconds * 1000 + 100);
+}
+
+int kindShown(const rt::MovieClip& board, int cell) {
+    return board.childAs<rt::MovieClip>("m" + std::to_string(cell))->currentFrame();
+}
+
+TEST_F(TileBoardInPlay, SolvedFromBothCluesItOpensAndGivesTheSlideOnce) {
+    MyVar::diamond_seen = MyVar::blue_seen = true;
+    rt::MovieClip* board = open(kTileBoard);
+    ASSERT_NE(board, nullptr);
+    tapChild(*board, "w2");
+    ASSERT_EQ(board->currentFrame(), 2);
+    for (int cell = 1; cell <= TileBoard::kCells; ++cell) EXPECT_EQ(kindShown(*board, cell), TileBoard().kind(cell));
+
+    // A slide: both tiles glow and move under the input lock, then land home with their kinds exchanged.
+    tapChild(*board, "c7");
+    EXPECT_FALSE(board->child("m7")->filters().empty());
+    tapChild(*board, "c3");
+    EXPECT_FALSE(inputOn());
+    rt::Point homeOf7{board->child("m7")->x(), board->child("m7")->y()};
+    game.wait(200);
+    EXPECT_NE(board->child("m7")->x(), homeOf7.x) << "the tile is on its way";
+    game.wait(300);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(board->child("m7")->x(), homeOf7.x);
+    EXPECT_EQ(kindShown(*board, 3), 4);
+    EXPECT_EQ(kindShown(*board, 7), 1);
+    EXPECT_TRUE(board->child("m7")->filters().empty() && board->child("m3")->filters().empty());
+
+    for (const auto& s : kSolvingSwaps)
+        if (!(s[0] == 7 && s[1] == 3)) swapByTouch(*this, *board, s[0], s[1]);
+    EXPECT_TRUE(MyVar::diamond_used);
+    game.settle();
+    EXPECT_EQ(board->currentLabel(), "s2");
+    press(centreOf(*board, "sk"));
+    EXPECT_TRUE(MyVar::slide_taken);
+    release(centreOf(*board, "sk"));
+    game.settle();
+    EXPECT_TRUE(held(10));
+    leave();
+    board = open(kTileBoard);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->currentLabel(), "s2");
+    EXPECT_FALSE(board->child("sk")->visible());
+}
+
+TEST_F(TileBoardInPlay, ARightBorderCountsOnlyAfterASwapMadeOnceBothCluesAreSeen) {
+    rt::MovieClip* board = open(kTileBoard);
+    ASSERT_NE(board, nullptr);
+    tapChild(*board, "w2");
+    for (const auto& s : kSolvingSwaps) swapByTouch(*this, *board, s[0], s[1]);
+    EXPECT_FALSE(MyVar::diamond_used) << "no clue seen";
+
+    // Neither the selected tile again nor a cell two steps away swaps; the selection stays.
+    tapChild(*board, "c24");
+    for (int other : {24, 26, 12}) tapChild(*board, "c" + std::to_string(other));
+    EXPECT_TRUE(inputOn());
+    EXPECT_FALSE(board->child("m24")->filters().empty());
+
+    MyVar::diamond_seen = true;
+    tapChild(*board, "c25");  // 24 and 25 are both circles: the slide plays and nothing changes
+    game.wait(500);
+    EXPECT_FALSE(MyVar::diamond_used) << "one clue only";
+    MyVar::blue_seen = true;
+    swapByTouch(*this, *board, 24, 25);
+    EXPECT_TRUE(MyVar::diamond_used);
+    game.settle();
+
+    // Re-opened before the slide is taken, the board is open at once.
+    leave();
+    board = open(kTileBoard);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->currentLabel(), "s2");
+    EXPECT_TRUE(board->child("sk")->visible());
+}
+
+TEST_F(TileBoardInPlay, ReopeningDiscardsAHalfDoneBoard) {
+    rt::MovieClip* board = open(kTileBoard);
+    ASSERT_NE(board, nullptr);
+    tapChild(*board, "w2");
+    swapByTouch(*this, *board, 3, 4);
+    EXPECT_EQ(kindShown(*board, 4), 1);
+    leave();
+    board = open(kTileBoard);
+    ASSERT_NE(board, nullptr);
+    tapChild(*board, "w2");
+    EXPECT_EQ(kindShown(*board, 4), 3);
+}
+
+}  // namespace
