@@ -392,7 +392,7 @@ def printer():
     obj.animate(3, 40, pic(paper, x=PAPER_IN[0], y=PAPER_IN[1]),
                 [key(3, y=PAPER_IN[1]), key(40, y=PAPER_IN[1] + 80)])
     obj.rest(1, pic(printer_lower_picture(), x=px - 20, y=SLOT_Y - 8), last=105)
-    emerge_top = SLOT_Y - sh
+    emerge_top = py + 2            # still wholly behind the body's front, under the slot's lip
     obj.animate(44, 104, pic(sheet, x=sx, y=emerge_top), [key(44, y=emerge_top), key(104, y=SLOT_Y - 4)])
     obj.rest(105, pic(sheet, x=sx, y=SLOT_Y - 4))
     obj.rest(1, pic(printer_upper_picture(), x=px, y=py), last=105)
