@@ -211,14 +211,22 @@ def card_slot(x, y, w, h):
     return x + w * 0.66, y + h * 0.32, w * 0.2, h * 0.1
 
 
+def machine_name(s, x, y, w, h, name):
+    """The name a drinks machine shows on its display, where the display is big enough to read."""
+    if w >= 200:
+        s.text(x + w * 0.4, y + h * 0.39, name, size=h * 0.05, fill=DISPLAY_GREEN)
+
+
 def juice_machine(s, x, y, w, h):
     drink_machine(s, x, y, w, h, ("#f7a440", "#e07f1f"), "#ffb13b")
+    machine_name(s, x, y, w, h, "JUICE")
     for k in range(3):
         s.circle(x + w * (0.3 + k * 0.2), y + h * 0.18, w * 0.07, "#ff8c1a", stroke=INK, sw=1)
 
 
 def coffee_machine(s, x, y, w, h):
     drink_machine(s, x, y, w, h, ("#5b4638", "#3d2f26"), "#6b4226")
+    machine_name(s, x, y, w, h, "COFFEE")
     for k in range(5):
         s.ellipse(x + w * (0.26 + k * 0.12), y + h * 0.2, w * 0.04, h * 0.025, "#3d2416", stroke=INK, sw=0.8)
 
@@ -292,7 +300,7 @@ def counter(s, x, y, w):
 
 # ---------------------------------------------------------------- the kitchenette: its look in the room and its close-up
 
-KITCHEN_AT = (140, 94)
+KITCHEN_AT = (142, 94)        # 8 px clear of the room's Left arrow
 FRIDGE_LOOK = (100, 64, 150, 366)          # x, y, w, h of each hotspot in the kitchen close-up
 MICROWAVE_LOOK = (262, 186, 150, 100)
 JUICE_LOOK = (424, 150, 104, 136)
@@ -346,7 +354,7 @@ def kitchen_counter_closeup(name):
 
 # -- the fridge: a click opens it on the ice
 
-FRIDGE = (302, 44, 300, 400)
+FRIDGE = (302, 52, 300, 392)
 ICE_SIZE = 100
 
 
@@ -522,7 +530,7 @@ def microwave_hotspot():
 
 # -- the drinks machines: two glasses on the tray (`w1`), a card in the slot (`w2`), and they pour
 
-MACHINE = (225, 40, 370, 384)
+MACHINE = (225, 52, 370, 372)
 GLASS_IN_MACHINE = 116     # the size of the glasses and drinks standing on a machine's tray
 CARD_SIZE = 90
 
@@ -667,7 +675,7 @@ def drink_machine_hotspot(symbol, look, draw, tag, drinks_given, content):
 
 # -- the card dispenser: a coin in the slot gives a card, twice
 
-DISPENSER = (300, 40, 220, 380)
+DISPENSER = (300, 52, 220, 370)
 COIN_SIZE = 70
 DISPENSED_CARD = 120
 
@@ -720,7 +728,7 @@ def dispenser_hotspot():
 
 # ---------------------------------------------------------------- the utility cupboard: its look in the room and its close-up
 
-UTILITY_AT = (572, 86)
+UTILITY_AT = (576, 86)        # 8 px clear of the glasses and of the Right arrow
 PARCEL_LOOK = (104, 100)
 SPARES_LOOK = (246, 104)
 PAN_LOOK = (368, 110)
@@ -730,17 +738,17 @@ PIPE_BOX_LOOK = (330, 230)
 
 
 def look_utility():
-    w, h = 168, 316
+    w, h = 160, 316
     s = Svg(w, h)
-    shadow(s, 84, 310, 80)
-    s.rect(4, 4, 160, 304, s.linear([(0, "#c4ccd3"), (1, "#9aa6b0")]), stroke=INK, sw=2.5, rx=4)
+    shadow(s, w / 2, 310, 76)
+    s.rect(4, 4, w - 8, 304, s.linear([(0, "#c4ccd3"), (1, "#9aa6b0")]), stroke=INK, sw=2.5, rx=4)
     for k in range(2):
-        s.rect(12 + k * 74, 14, 70, 284, "#b6c0c8", stroke=INK, sw=1.5, rx=3)
-        s.rect(12 + k * 74 + (58 if k == 0 else 6), 146, 6, 36, METAL_DARK, stroke=INK, sw=1)
+        s.rect(12 + k * 70, 14, 66, 284, "#b6c0c8", stroke=INK, sw=1.5, rx=3)
+        s.rect(12 + k * 70 + (54 if k == 0 else 6), 146, 6, 36, METAL_DARK, stroke=INK, sw=1)
         for yy in (40, 60, 80):
-            s.rect(24 + k * 74, yy, 46, 5, "#8d99a4", stroke=None)
-    s.rect(40, 102, 88, 24, WHITE, stroke=INK, sw=1.5, rx=3)
-    s.text(84, 119, "UTILITY", size=12, fill=INK)
+            s.rect(22 + k * 70, yy, 46, 5, "#8d99a4", stroke=None)
+    s.rect(36, 102, 88, 24, WHITE, stroke=INK, sw=1.5, rx=3)
+    s.text(80, 119, "UTILITY", size=12, fill=INK)
     return save_picture("f4/utility_look.svg", s)
 
 
