@@ -666,11 +666,11 @@ def drink_machine_hotspot(symbol, look, draw, tag, drinks_given, content):
     size = 40
     spots = machine_glass_spots(1, 1, w, h, size)
     empty = glass_picture(size)
-    return hotspot_clip(symbol, (x, y), picture(f"{tag}_look.svg", w + 2, h + 2, lambda s: draw(s, 1, 1, w, h)),
-                        kitchen_counter_closeup(tag), content=[clip(tag, content)],
-                        later=[[pic(empty, x=sx, y=sy) for sx, sy in spots],
-                               [pic(object_picture(n, size), name=name, x=sx, y=sy)
-                                for name, n, (sx, sy) in zip(("sk", "sk1"), drinks_given, spots)]])
+    machine = picture(f"{tag}_look.svg", w + 2, h + 2, lambda s: draw(s, 1, 1, w, h))
+    return hotspot_clip(symbol, (x, y), machine, kitchen_counter_closeup(tag), content=[clip(tag, content)],
+                        later=[[pic(machine)] + [pic(empty, x=sx, y=sy) for sx, sy in spots],
+                               [pic(machine)] + [pic(object_picture(n, size), name=name, x=sx, y=sy)
+                                                 for name, n, (sx, sy) in zip(("sk", "sk1"), drinks_given, spots)]])
 
 
 # -- the card dispenser: a coin in the slot gives a card, twice
@@ -873,7 +873,7 @@ def crate(s, x, y, w, h, label=True):
     for k in range(4):
         s.rect(x + w * (0.1 + k * 0.21), y + h * 0.2, w * 0.14, h * 0.16, "#355a78", stroke=INK, sw=1, rx=2)
     if label:
-        s.rect(x + w * 0.28, y + h * 0.5, w * 0.44, h * 0.3, WHITE, stroke=INK, sw=1.5, rx=3)
+        s.rect(x + w * 0.2, y + h * 0.5, w * 0.6, h * 0.3, WHITE, stroke=INK, sw=1.5, rx=3)
         s.text(x + w * 0.5, y + h * 0.5 + h * 0.22, "SPARES", size=max(12, h * 0.14), fill=INK)
 
 
