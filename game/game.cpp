@@ -4,6 +4,7 @@
 #include "game/inventory/inventory_clips.h"
 #include "game/objects/members.h"
 #include "game/puzzles/puzzles.h"
+#include "game/puzzles/puzzles_ii.h"
 #include "game/shell/ads.h"
 #include "game/shell/shell_clips.h"
 #include "game/state/my_var.h"
@@ -26,6 +27,7 @@ void registerClips(rt::ClipRegistry& registry, GameContext& context) {
     registerSceneObjects(registry);
     registerEffects(registry);
     registerPuzzlesI(registry);
+    registerPuzzlesII(registry);
 }
 
 nlohmann::json stateFields(rt::Runtime& runtime) {

@@ -1,36 +1,31 @@
 #include "game/puzzles/puzzle_controls.h"
 
-#include "game/objects/scene_host.h"
-#include "runtime/display_object.h"
+#include <cstdint>
+
+#include "runtime/stage.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kClickKey = "w1_clk";
-constexpr const char* kUseKey = "w2_fun1";
-}  // namespace
 
 void makePuzzleButton(rt::DisplayObject& control) {
     control.setButtonMode(true);
     control.setTabEnabled(false);
 }
 
-void armClick(rt::DisplayObject& control, std::function<void()> onClick) {
-    makePuzzleButton(control);
-    control.on(rt::EventType::Click, kClickKey, [onClick = std::move(onClick)](const rt::Event& e) {
-        e.currentTarget->off(rt::EventType::Click, kClickKey);
-        onClick();
-    });
+void StageListener::listen(rt::DisplayObject& anyOnStage, rt::EventType type, rt::Listener fn) {
+    stop();
+    rt::Stage* stage = anyOnStage.stage();
+    if (!stage) return;
+    // One key per listener object, so that two boards never remove each other's listeners.
+    key_ = "puzzle" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    type_ = type;
+    stage_ = stage->weak();
+    stage->on(type, key_, std::move(fn));
 }
 
-void armUse(rt::DisplayObject& control, int object, std::function<void()> onUse) {
-    makePuzzleButton(control);
-    control.on(rt::EventType::Click, kUseKey, [object, onUse = std::move(onUse)](const rt::Event& e) {
-        rt::DisplayObject& target = *e.currentTarget;
-        if (!sceneHost(target).isSelected(object)) return;
-        target.off(rt::EventType::Click, kUseKey);
-        onUse();
-    });
+void StageListener::stop() {
+    if (auto stage = stage_.lock(); stage && !key_.empty()) stage->off(type_, key_);
+    key_.clear();
+    stage_.reset();
 }
 
 }  // namespace game

@@ -1,27 +1,40 @@
-// The controls the small puzzles arm: click targets and use targets, each
-// made a button (hand cursor, out of the focus order) and given one named
-// click handler. Arming a control that is already armed changes nothing.
+// What the puzzle boards share beyond the scene objects' rules: the button
+// look of their pieces and handles, and listeners on the stage (a release
+// or a move anywhere) that a board owns and that go away with it.
 //
-//   armClick(*child("w1"), [this] { gotoAndStop(2); });           // one click, then detached
-//   armUse(*child("w2"), 4, [this] { MyVar::board_hitted = true; ... });   // only while object 4 is selected
+//   makePuzzleButton(*handle);
+//   release_.listen(*this, rt::EventType::TouchUp, [this](const rt::Event&) { onRelease(); });
+//   release_.stop();                                   // or let the board's destruction do it
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <string>
 
-namespace rt {
-class DisplayObject;
-}
+#include "runtime/display_object.h"
 
 namespace game {
 
 /// The button look: hand cursor, out of the keyboard focus order.
 void makePuzzleButton(rt::DisplayObject& control);
 
-/// A click target: its first click detaches the handler and runs `onClick`.
-void armClick(rt::DisplayObject& control, std::function<void()> onClick);
+/// A listener on the stage owned by a clip: it is removed when stopped, when listen() is
+/// called again, and at the latest when the owner (and so this member) goes away.
+class StageListener {
+public:
+    StageListener() = default;
+    StageListener(const StageListener&) = delete;
+    StageListener& operator=(const StageListener&) = delete;
+    ~StageListener() { stop(); }
 
-/// A use target of object `object`: a click while that object is selected detaches the
-/// handler and runs `onUse`; with no object or another one selected the target stays armed.
-void armUse(rt::DisplayObject& control, int object, std::function<void()> onUse);
+    /// Listens on the stage that `anyOnStage` is on; does nothing when it is off stage.
+    void listen(rt::DisplayObject& anyOnStage, rt::EventType type, rt::Listener fn);
+    void stop();
+    bool active() const { return !key_.empty(); }
+
+private:
+    std::weak_ptr<rt::DisplayObject> stage_;
+    rt::EventType type_ = rt::EventType::TouchUp;
+    std::string key_;
+};
 
 }  // namespace game

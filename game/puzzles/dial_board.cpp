@@ -1,0 +1,87 @@
+#include "game/puzzles/dial_board.h"
+
+#include <string>
+
+#include "game/state/my_var.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDownKey = "mcclick";
+constexpr const char* kMoveKey = "CheckDirection";
+constexpr const char* kResetKey = "on_click";
+
+std::string handleName(int num) { return "a" + std::to_string(num); }
+
+}  // namespace
+
+DialBoard::DialBoard() {
+    setFrameScript(1, [this] { build(); });
+    setFrameScript(2, [this] {
+        stop();
+        gotoAndStop(1);
+    });
+}
+
+void DialBoard::build() {
+    stop();
+    release_.stop();
+    std::array<double, 4> placed{};
+    for (int num = 1; num <= 4; ++num)
+        if (rt::DisplayObject* handle = child(handleName(num))) placed[num - 1] = handle->x();
+    model_.emplace(placed);
+    if (!MyVar::round_solved) fun();
+    if (rt::DisplayObject* st = child("st")) {
+        makePuzzleButton(*st);
+        st->on(rt::EventType::Click, kResetKey, [this](const rt::Event&) { on_click(); });
+    }
+}
+
+void DialBoard::fun() {
+    for (int num = 1; num <= 4; ++num) {
+        rt::DisplayObject* handle = child(handleName(num));
+        if (!handle) continue;
+        handle->values<DialHandleValues>().num = num;
+        makePuzzleButton(*handle);
+        handle->on(rt::EventType::TouchDown, kDownKey, [this, num](const rt::Event&) { mcclick(num); });
+    }
+    release_.listen(*this, rt::EventType::TouchUp, [this](const rt::Event&) {
+        if (model_) model_->release();
+    });
+}
+
+void DialBoard::mcclick(int num) {
+    if (!model_ || model_->touchActive()) return;
+    model_->touchDown(num - 1);
+    if (rt::DisplayObject* handle = child(handleName(num)))
+        handle->on(rt::EventType::PointerMove, kMoveKey,
+                   [this, num](const rt::Event& e) { CheckDirection(num, e.stagePoint.x); });
+}
+
+void DialBoard::CheckDirection(int num, double stageX) {
+    if (!model_ || !model_->touchActive()) return;
+    auto self = shared_from_this();  // solving plays the holder on, which takes this board away
+    if (model_->moveOver(num - 1, stageX)) {
+        if (rt::DisplayObject* handle = child(handleName(num))) handle->setX(model_->handleX(num - 1));
+        if (auto* ring = childAs<rt::MovieClip>("m1")) ring->gotoAndStop(model_->ring1());
+        if (auto* ring = childAs<rt::MovieClip>("m2")) ring->gotoAndStop(model_->ring2());
+    }
+    checks();
+}
+
+void DialBoard::checks() {
+    if (MyVar::round_solved || !model_->solved(MyVar::round_seen)) return;
+    for (int num = 1; num <= 4; ++num)
+        if (rt::DisplayObject* handle = child(handleName(num))) handle->off(rt::EventType::TouchDown, kDownKey);
+    release_.stop();
+    MyVar::round_solved = true;
+    if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndPlay("s1");
+}
+
+void DialBoard::on_click() {
+    if (rt::DisplayObject* st = child("st")) st->off(rt::EventType::Click, kResetKey);
+    gotoAndStop("reset");
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// The pull-down screen `Symbol5copy3_487`, the instance `kk` in the
+// projector's view: its handle `n1` is dragged down between the stops
+// `upan` and `dpan` while the screen `mm` unrolls; reaching the goal mark
+// `ss` opens it (pull_screen_model.h holds the rules).
+#pragma once
+
+#include <optional>
+
+#include "game/puzzles/pull_screen_model.h"
+#include "game/puzzles/puzzle_controls.h"
+#include "runtime/movie_clip.h"
+
+namespace game {
+
+/// Values attached to the handle.
+struct PullHandleValues {
+    int num = 0;
+    const char* prop = "";  ///< the direction it moves in
+};
+
+class PullScreen : public rt::MovieClip {
+public:
+    PullScreen();
+
+private:
+    void rolledUp();
+    void mainFun();
+    void downFun(rt::Point stagePoint);
+    void enterFun();
+    void moveFun(rt::Point stagePoint);
+    void removeFun();
+    void opened();
+    void destroyed() override { removeFun(); }
+
+    std::optional<PullScreenModel> model_;
+    double handleStartY_ = 0;
+    StageListener release_, moves_;
+};
+
+}  // namespace game
