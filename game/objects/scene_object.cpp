@@ -15,11 +15,6 @@ constexpr int kCloseUpFrame = 2;
 
 rt::EventType eventOf(const Control& c) { return c.isTake() ? rt::EventType::TouchDown : rt::EventType::Click; }
 
-/// The frame a state or step leads to, or 0 when it leads to no frame of this clip.
-int frameLedTo(const Next& next) {
-    return next.kind == Next::Kind::Stop || next.kind == Next::Kind::Play ? next.frame : 0;
-}
-
 }  // namespace
 
 std::string Control::handlerName() const {
@@ -86,7 +81,7 @@ void SceneObject::arrive(const Rest& at) {
     bool testsFlags = !(row_.kind == MemberKind::Hotspot && at.at.number == kCloseUpFrame);
     if (testsFlags)
         for (const Progress& p : row_.progress)
-            if (frameLedTo(p.go) > at.at.number && *p.flag) return follow(p.go);
+            if (p.go.targetFrame() > at.at.number && *p.flag) return follow(p.go);
     if (at.seen) *at.seen = true;
     setArrow(at.arrow);
     for (const TakenPicture& picture : at.hides)
@@ -177,7 +172,7 @@ bool SceneObject::spendPieces(const Control& control) {
 }
 
 void SceneObject::follow(const Next& next) {
-    if (frameLedTo(next) > totalFrames()) {
+    if (next.targetFrame() > totalFrames()) {
         // Art that lacks the frame: the clip stays where it is rather than show a wrong one.
         std::cerr << className() << " \"" << name() << "\": frame " << next.frame << " is beyond its "
                   << totalFrames() << " frames\n";
@@ -243,7 +238,7 @@ rt::ArtExpectation expectations(const MemberRow& row) {
         mark(a.first);
         last = std::max(last, a.last);
     }
-    for (const Progress& p : row.progress) last = std::max(last, frameLedTo(p.go));
+    for (const Progress& p : row.progress) last = std::max(last, p.go.targetFrame());
     e.minFrames = last;
     return e;
 }

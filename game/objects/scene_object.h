@@ -66,6 +66,8 @@ struct Next {
     Kind kind = Kind::None;
     int frame = 0;
     const char* view = nullptr;
+    /// The frame of this clip it leads to, or 0 when it leads to none.
+    int targetFrame() const { return kind == Kind::Stop || kind == Kind::Play ? frame : 0; }
 };
 inline Next stopAt(int frame) { return {Next::Kind::Stop, frame}; }
 inline Next playFrom(int frame) { return {Next::Kind::Play, frame}; }

@@ -1,0 +1,235 @@
+// Contact sheets of the scene objects: every member of the rooms at each of its
+// rest frames, drawn in the real game on the real art, one sheet per view and one
+// for the inspection panel. For each rest frame the flags that lead there are set
+// and the member's view is shown with its close-up open, so each member picks the
+// frame itself, as it does in play.
+//
+//   build/oe_contact_sheet                 # writes docs/contact/*.png in the source tree
+//   build/oe_contact_sheet /tmp/sheets     # or somewhere else
+#include <cairo.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "game/objects/members.h"
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+#include "runtime/art_library.h"
+#include "runtime/clip_registry.h"
+#include "runtime/driver.h"
+#include "runtime/recording_platform.h"
+#include "runtime/render/renderer.h"
+#include "runtime/runtime.h"
+#include "runtime/save_store.h"
+
+namespace {
+
+using game::MemberRow;
+using game::MyVar;
+
+constexpr const char* kViews[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
+constexpr int kMostHotspots = 6;
+constexpr int kPanelFrames = 9;
+constexpr double kThumbScale = 0.4;
+constexpr int kColumns = 4;
+constexpr int kCaption = 22;
+
+/// Where a member shows: a view with the close-ups open at the two levels, or a frame of the panel.
+struct Place {
+    std::string view;
+    int top = 0;
+    int bottom = 0;
+    int panelFrame = 0;  ///< 0: not in the inspection panel
+    std::string group() const { return panelFrame ? "inspection" : view; }
+};
+
+struct Shot {
+    std::string caption;
+    std::string file;
+};
+
+class Sheets {
+public:
+    explicit Sheets(const rt::ArtLibrary& art)
+        : store_(game::kSaveStoreName, tempDir().string()),
+          context_{store_},
+          renderer_(art, rt::StageConfig::width, rt::StageConfig::height) {
+        game::registerClips(registry_, context_);
+        runtime_ = std::make_unique<rt::Runtime>(art, registry_, devices_.platform());
+        driver_ = std::make_unique<rt::Driver>(*runtime_);
+    }
+
+    void startGame() {
+        runtime_->start(game::kMainTimeline);
+        runtime_->advance(4000 + 250 * 1000.0 / 30 + 100);  // the intro
+        for (const char* line : {"tap play_btn", "tap next_btn", "settle"}) driver_->execute(line);
+    }
+
+    /// Finds where every member stands by opening every close-up once.
+    std::map<std::string, Place> placeMembers() {
+        std::map<std::string, Place> places;
+        for (const char* view : kViews) {
+            for (int top = 0; top <= kMostHotspots; ++top) {
+                for (int bottom = 0; bottom <= (top ? kMostHotspots : 0); ++bottom) {
+                    Place at{view, top, bottom};
+                    show(at);
+                    collect(*root(), at, places);
+                }
+            }
+        }
+        for (int frame = 2; frame <= kPanelFrames; ++frame) {
+            Place at{"main", 0, 0, frame};
+            show(at);
+            collect(*root(), at, places);
+        }
+        return places;
+    }
+
+    /// Shows the place afresh with the flags as they are now.
+    void show(const Place& at) {
+        game::Ads& ads = *root();
+        ads.gotoAndStop(at.view == std::string("main") ? "f1" : "main");
+        closePanel();
+        MyVar::TopCount = at.top;
+        MyVar::BotCount = at.bottom;
+        ads.gotoAndStop(at.view);
+        if (at.panelFrame) {
+            if (rt::MovieClip* panel = ads.partClip("panel")) {
+                panel->setPosition(0, 0);
+                panel->gotoAndStop(at.panelFrame);
+            }
+        }
+        runtime_->advance(100);
+    }
+
+    std::string shoot(const std::string& file) {
+        renderer_.savePng(runtime_->stage(), file);
+        return file;
+    }
+
+    game::Ads* root() { return dynamic_cast<game::Ads*>(runtime_->stage().mainTimeline()); }
+
+private:
+    static std::filesystem::path tempDir() {
+        auto dir = std::filesystem::temp_directory_path() / "oe-contact-sheet";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    void closePanel() {
+        if (rt::MovieClip* panel = root()->partClip("panel")) {
+            panel->gotoAndStop(1);
+            panel->setPosition(1000, 0);
+        }
+    }
+
+    void collect(const rt::DisplayObject& obj, const Place& at, std::map<std::string, Place>& places) {
+        if (!obj.visibleOnStage()) return;
+        if (game::memberRow(obj.className()) && !places.count(obj.className())) places[obj.className()] = at;
+        for (const auto& c : obj.children()) collect(*c, at, places);
+    }
+
+    rt::SaveStore store_;
+    game::GameContext context_;
+    rt::ClipRegistry registry_;
+    rt::RecordingPlatform devices_;
+    rt::Renderer renderer_;
+    std::unique_ptr<rt::Runtime> runtime_;
+    std::unique_ptr<rt::Driver> driver_;
+};
+
+/// Sets the flags that take the member to rest frame `rest`; false when the state there plays on instead.
+bool setFlagsFor(const MemberRow& row, int rest) {
+    MyVar::reset_fun();
+    const game::Progress* landing = nullptr;
+    for (const game::Progress& p : row.progress) {
+        int frame = p.go.targetFrame();
+        if (frame < 2 || frame > rest) continue;
+        *p.flag = true;
+        if (!landing) landing = &p;
+    }
+    return !landing || landing->go.kind == game::Next::Kind::Stop;
+}
+
+/// A hotspot's own picture shows in its view; its frame 2 is its close-up, open.
+Place placeFor(const MemberRow& row, int rest, Place at) {
+    if (row.kind == game::MemberKind::Hotspot && rest != 2 && !at.bottom) at.top = 0;
+    return at;
+}
+
+void writeSheet(const std::string& file, const std::vector<Shot>& shots) {
+    const int thumbW = static_cast<int>(rt::StageConfig::width * kThumbScale);
+    const int thumbH = static_cast<int>(rt::StageConfig::height * kThumbScale);
+    const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
+    cairo_surface_t* sheet =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * thumbW, rows * (thumbH + kCaption));
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 14);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        double x = static_cast<double>(i % kColumns) * thumbW;
+        double y = static_cast<double>(i / kColumns) * (thumbH + kCaption);
+        cairo_surface_t* shot = cairo_image_surface_create_from_png(shots[i].file.c_str());
+        cairo_save(cr);
+        cairo_translate(cr, x, y + kCaption);
+        cairo_scale(cr, kThumbScale, kThumbScale);
+        cairo_set_source_surface(cr, shot, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(shot);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_move_to(cr, x + 4, y + kCaption - 6);
+        cairo_show_text(cr, shots[i].caption.c_str());
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(sheet, file.c_str());
+    cairo_surface_destroy(sheet);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out = argc > 1 ? argv[1] : std::filesystem::path(OE_SOURCE_DIR) / "docs" / "contact";
+    std::filesystem::create_directories(out);
+    std::filesystem::path shots = std::filesystem::temp_directory_path() / "oe-contact-shots";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    try {
+        rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
+        Sheets game(art);
+        game.startGame();
+        std::map<std::string, Place> places = game.placeMembers();
+        std::map<std::string, std::vector<Shot>> sheets;
+        for (const MemberRow& row : game::memberTable()) {
+            auto found = places.find(row.className);
+            if (found == places.end()) {
+                std::cout << row.className << ": not placed in any view or panel frame\n";
+                continue;
+            }
+            for (const game::Rest& r : row.rests) {
+                if (!setFlagsFor(row, r.at.number)) continue;
+                Place at = placeFor(row, r.at.number, found->second);
+                game.show(at);
+                std::string name = std::string(row.className) + "_" + std::to_string(r.at.number);
+                std::string caption = name + (r.at.label ? std::string(" ") + r.at.label : "");
+                sheets[at.group()].push_back({caption, game.shoot((shots / (name + ".png")).string())});
+            }
+        }
+        for (const auto& [group, list] : sheets) {
+            writeSheet((out / (group + ".png")).string(), list);
+            std::cout << (out / (group + ".png")).string() << ": " << list.size() << " rest frames\n";
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "contact sheet: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
