@@ -129,6 +129,13 @@ public:
     void Down_ArrFun();
     /// Gives the paging arrows their handlers.
     void armArrows();
+    /// The page the strip shows, 0 for the first.
+    int page() const;
+    /// Marks the page shown (`pannals.pages` at frame page + 1), dims each arrow with no held object beyond
+    /// it, and shows only the held icons of that page.
+    void showPage();
+    /// Every held icon visible, while the strip slides from one page to another.
+    void showEveryPage();
 
     /// The end of the game (the inventory side of `allremovedfuns`): no icon can be selected any more.
     void switchOff();
@@ -147,6 +154,8 @@ private:
     // The steps of the take animation after its first tweens.
     void centreReached();
     void flyToStrip();
+    /// Where the first slot lies in the space of `flying` (the big picture's landing place).
+    rt::Point firstSlotFor(const rt::DisplayObject& flying) const;
     void parkBigPicture();
     /// The inspection panel's frame of object n, or 0 when it has none.
     static int panelFrameFor(int n);

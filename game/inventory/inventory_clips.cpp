@@ -25,7 +25,9 @@ public:
             if (auto* strip = childAs<rt::MovieClip>("content"))
                 for (const auto& part : strip->children())
                     if (auto* clip = dynamic_cast<rt::MovieClip*>(part.get())) clip->gotoAndStop(1);
-            ads(*this).inventory().armArrows();
+            Inventory& inventory = ads(*this).inventory();
+            inventory.armArrows();
+            inventory.showPage();
         });
     }
 };
@@ -67,8 +69,11 @@ void markPouredGlasses(rt::DisplayObject& glassesIcon) {
 }
 
 void registerInventoryClips(rt::ClipRegistry& registry) {
-    registry.add<InventoryStrip>("Symbol407copy2_255", {.children = {"content", "Up_Arr", "Down_Arr"}});
+    registry.add<InventoryStrip>("Symbol407copy2_255", {.children = {"content", "Up_Arr", "Down_Arr", "pages"}});
     registry.add<rt::MovieClip>("InvContent", {.children = contentNames()});
+    // The paging arrows, lit and dimmed, and the page marks, one frame per page.
+    for (const char* arrow : {"InvArrowUp", "InvArrowDown"}) registry.add<rt::MovieClip>(arrow, {.minFrames = 2});
+    registry.add<rt::MovieClip>("InvPages", {.minFrames = 5});
     registry.add<InspectionPanel>("InspectionPanel", {.children = {"btn"}, .minFrames = kPanelFrames});
     registry.add<GlassesIcon>("fgfdgdfg_350", {.children = {"b1", "b2", "b3", "b4"}, .minFrames = 2});
     for (const char* counted : {"InvIcon33", "InvIcon34", "InvIcon35"})

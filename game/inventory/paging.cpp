@@ -1,4 +1,10 @@
 // Paging the strip: five pages of five slots, 347 px each; Up shows later slots.
+// The strip shows which page it is on, and dims an arrow with nothing beyond it;
+// a dimmed arrow still pages, by the same rules as a lit one. At rest only the
+// icons of the page shown are visible, so nothing of another page can be touched.
+#include <algorithm>
+#include <cmath>
+
 #include "game/inventory/inventory.h"
 #include "game/shell/ads.h"
 #include "runtime/movie_clip.h"
@@ -9,8 +15,13 @@ namespace game {
 namespace {
 
 constexpr double kPage = 347;
+constexpr int kPages = 5;
+constexpr int kSlotsPerPage = 5;
 /// Up acts while the strip is above this height: from y 0 it moves at most four pages.
 constexpr double kLastUpFrom = -1300;
+/// The arrows' looks: lit, or dimmed when no held object lies beyond them.
+constexpr int kLit = 1;
+constexpr int kDimmed = 2;
 
 }  // namespace
 
@@ -42,10 +53,34 @@ void Inventory::movePage(double by) {
     rt::MovieClip* strip = content();
     root_.DisabledFunc();
     prev();
+    showEveryPage();
     root_.runtime().tweens().to(*strip, 1, {.y = strip->y() + by}, rt::Ease::QuadOut, [this] {
         root_.EnabledFunc();
         armArrows();
+        showPage();
     });
+}
+
+int Inventory::page() const {
+    rt::MovieClip* strip = content();
+    if (!strip) return 0;
+    return std::clamp(static_cast<int>(std::lround(-strip->y() / kPage)), 0, kPages - 1);
+}
+
+void Inventory::showPage() {
+    int shown = page();
+    if (rt::MovieClip* marks = root_.partClip("pannals.pages")) marks->gotoAndStop(shown + 1);
+    if (rt::MovieClip* down = root_.partClip("pannals.Down_Arr")) down->gotoAndStop(shown > 0 ? kLit : kDimmed);
+    bool moreBeyond = root_.array.size() > static_cast<size_t>((shown + 1) * kSlotsPerPage);
+    if (rt::MovieClip* up = root_.partClip("pannals.Up_Arr")) up->gotoAndStop(moreBeyond ? kLit : kDimmed);
+    for (size_t slot = 0; slot < root_.array.size(); ++slot)
+        if (rt::MovieClip* held = icon(root_.array[slot]))
+            held->setVisible(static_cast<int>(slot) / kSlotsPerPage == shown);
+}
+
+void Inventory::showEveryPage() {
+    for (int n : root_.array)
+        if (rt::MovieClip* held = icon(n)) held->setVisible(true);
 }
 
 }  // namespace game

@@ -14,9 +14,8 @@ namespace game {
 
 namespace {
 
-/// Where the take animation shows the object large, and where it lands (the first slot).
+/// Where the take animation shows the object large.
 constexpr rt::Point kCentre{390, 200};
-constexpr rt::Point kFirstSlot{40, 90};
 /// The height inside the strip at which a new icon waits for the layout.
 constexpr double kWaitingIconY = 74.2;
 /// Parking place of the big picture and the sparkle outside the animations.
@@ -53,7 +52,8 @@ void Inventory::subtakeInv(int n) {
     drops->setAlpha(0);
     drops->setScale(1.2);
     rt::Tweener& tweens = root_.runtime().tweens();
-    tweens.to(*strip, 0.2, {.y = 0});
+    showEveryPage();
+    tweens.to(*strip, 0.2, {.y = 0}, rt::Ease::QuadOut, [this] { showPage(); });
     tweens.to(*drops, 0.3, {.alpha = 0.7}, rt::Ease::QuadOut, [this] { centreReached(); });
     tweens.to(*called, 0.3, {.x = kCentre.x, .y = kCentre.y, .scale = 1.5}, rt::Ease::QuadOut,
               [this] { centreReached(); });
@@ -77,11 +77,19 @@ void Inventory::flyToStrip() {
     rt::DisplayObject* drops = root_.part("drops");
     if (!called || !drops) return newscale();
     drops->setX(kParkedX);
-    root_.runtime().tweens().to(*called, 0.4, {.x = kFirstSlot.x, .y = kFirstSlot.y, .scale = 0.4},
+    rt::Point landing = firstSlotFor(*called);
+    root_.runtime().tweens().to(*called, 0.4, {.x = landing.x, .y = landing.y, .scale = 0.4},
                                 rt::Ease::SineIn, [this] {
                                     parkBigPicture();
                                     newscale();
                                 });
+}
+
+rt::Point Inventory::firstSlotFor(const rt::DisplayObject& flying) const {
+    // The strip is back on its first page by now, so slot nn0 is where the new icon will show.
+    rt::MovieClip* first = marker(0);
+    if (!first || !flying.parent()) return {flying.x(), flying.y()};
+    return flying.parent()->globalToLocal(first->localToGlobal({0, 0}));
 }
 
 void Inventory::parkBigPicture() {
@@ -163,6 +171,7 @@ void Inventory::funloop() {
         rt::MovieClip* place = marker(static_cast<int>(slot));
         if (held && place) held->setPosition(place->x(), place->y());
     }
+    showPage();
 }
 
 void Inventory::refreshCount(int n) {

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Generates the inventory art: the strip, the 45 object icons, the big object
-picture, the sparkle and the inspection panel (pictures and timeline files).
+"""Generates the inventory art: the strip with its paging arrows and page
+marks, the 45 object icons, the big object picture and the sparkle (pictures
+and timeline files). The inspection panel is inspections_art.py's.
 
-Every object is drawn once in a 100 x 100 design space; the icon (60 x 60),
-the big picture (150 x 150) and the inspection views scale that one drawing,
-so the object looks the same wherever it appears.
+Every object is drawn once in a 100 x 100 design space; the icon (64 x 55),
+the big picture (150 x 150), the take targets in the rooms and the inspection
+close-ups scale that one drawing, so the object looks the same wherever it appears.
 
     python3 tools/art/inventory_art.py          # writes below art/
 """
@@ -12,34 +13,49 @@ so the object looks the same wherever it appears.
 import math
 
 from svg import FONT, svg_document, write_svg
-from timeline import clip, write_clip
+from timeline import clip, on, write_clip
 
 OUTLINE = "#2b2f36"
 
-# Slot and icon geometry shared by the strip's layout.
+# The strip, x 0-80 below the top bar (y 44) and its menu button (to y 55):
+# the Down arrow, the five slots of the page shown, the Up arrow. Every
+# control is at least 55 px a side; the arrows keep 8 px from their
+# neighbours, the slots 4 px from each other (five 55-px slots and two arrows
+# fill the height exactly). The page marks run down the right edge.
+STRIP_W = 80
+TOP_BAR = 44
+ARROW_HIT = (76, 55)
+DOWN_ARROW_AT = (2, 63)
+UP_ARROW_AT = (2, 425)
 SLOT_COUNT = 25
-SLOT_X = 40
-SLOT_Y0 = 90
-SLOT_STEP = 69.4
+SLOTS_PER_PAGE = 5
+SLOT_X = 36
+SLOT_Y0 = 153.5
+SLOT_STEP = 59
 PAGE = 347
-WINDOW_TOP = 56
-WINDOW_BOTTOM = WINDOW_TOP + PAGE
+WINDOW_TOP = 122
+WINDOW_BOTTOM = 421
+PAGE_MARKS_AT = (70, 126)
+PAGE_MARKS_SIZE = (8, 291)
 ICON_PARK_Y = -400
 
-# Icons draw the 100-space object into this box (inside the 54 x 54 tile).
-ICON_OBJ_X, ICON_OBJ_Y, ICON_OBJ_SCALE = 8, 4, 0.44
+# An icon is ICON_W x ICON_H (its touch area), centred on its slot; it draws the
+# 100-space object into this box above its caption.
+ICON_W, ICON_H = 64, 55
+ICON_OBJ_X, ICON_OBJ_Y, ICON_OBJ_SCALE = 13, 1.5, 0.38
+CAPTION_SIZE = 12
 BIG_OBJ_X, BIG_OBJ_Y, BIG_OBJ_SCALE = 10, 2, 1.3
 
 CAPTIONS = {
     1: "liquid", 2: "paper", 3: "screw", 4: "board", 5: "pendrive",
     6: "camera", 7: "brush", 8: "cable", 9: "card", 10: "slide",
-    11: "flash", 12: "torch", 13: "key", 14: "print", 15: "card machine",
-    16: "remote", 17: "tube", 18: "bottle", 19: "new liquid", 20: "cap",
+    11: "flash", 12: "torch", 13: "key", 14: "print", 15: "card unit",
+    16: "remote", 17: "tube", 18: "bottle", 19: "mixture", 20: "cap",
     21: "water", 22: "spray", 23: "battery", 24: "plate", 25: "pipe 1",
     26: "pipe 2", 27: "pen", 28: "cell", 29: "new pen", 30: "cam",
-    31: "bowl", 32: "scissors", 33: "coin", 34: "token card", 35: "glass",
+    31: "bowl", 32: "scissors", 33: "coin", 34: "token", 35: "glass",
     36: "ice", 37: "coffee", 38: "tea", 39: "juice", 40: "juice",
-    41: "new brush", 42: "ID card", 43: "print card", 44: "new ID card",
+    41: "wet brush", 42: "ID card", 43: "print card", 44: "new ID",
     45: "glasses",
 }
 
@@ -195,11 +211,14 @@ PLASTIC_BOTTLE = ("M43,20 L43,24 C32,28 30,32 30,40 L30,86 Q30,92 36,92 L64,92 Q
                   "L70,40 C70,32 68,28 57,24 L57,20 Z")
 
 
-def plastic_bottle(g, sw, water):
+WATER = ("#8fd3ff", "#2f86dc")
+
+
+def plastic_bottle(g, sw, water, colours=WATER):
     out = [path(PLASTIC_BOTTLE, g.lin("#ffffff", "#d5ecf6", 0, 0, 1, 0), sw=0, extra='fill-opacity="0.8"')]
     if water:
         out.append(path("M31,36 Q40,32 50,36 T69,36 L69,86 Q69,91 64,91 L36,91 Q31,91 31,86 Z",
-                        g.lin("#8fd3ff", "#2f86dc"), stroke=None))
+                        g.lin(*colours), stroke=None))
         out += [circle(40, 74, 2.5, "#ffffff", stroke=None, extra='opacity="0.7"'),
                 circle(58, 62, 2, "#ffffff", stroke=None, extra='opacity="0.7"'),
                 circle(46, 46, 1.6, "#ffffff", stroke=None, extra='opacity="0.7"')]
@@ -320,14 +339,18 @@ def camera_body(g, sw, working):
     return out
 
 
+CAMERA_DOOR = (68, 56, 16, 22)   # the battery door on the camera's front: x, y, w, h
+
+
 def obj_camera(g, sw):
     out = camera_body(g, sw, working=False)
-    # Empty flash shoe on top and the open, empty battery compartment.
+    # Empty flash shoe on top, and the battery door that is still shut on no battery.
+    x, y, w, h = CAMERA_DOOR
     out += [rect(38, 17, 24, 5, 1, "#aab3ba", sw=sw * 0.8),
             rect(38, 4, 24, 12, 2, None, stroke="#ff8a3d", sw=sw * 0.7, extra='stroke-dasharray="3 2.5"'),
-            rect(68, 56, 16, 22, 2, "#111417", sw=sw * 0.8),
-            rect(68, 56, 16, 22, 2, None, stroke="#ff8a3d", sw=sw * 0.7, extra='stroke-dasharray="3 2.5"'),
-            path("M84,78 L96,90 L92,94 L80,82 Z", "#565e67", sw=sw * 0.8)]
+            rect(x, y, w, h, 2, "#4a5158", sw=sw * 0.8),
+            rect(x + w / 2 - 3, y + 3, 6, 3, 1, "#aab3ba", stroke=None),
+            rect(x, y, w, h, 2, None, stroke="#ff8a3d", sw=sw * 0.7, extra='stroke-dasharray="3 2.5"')]
     return "".join(out)
 
 
@@ -801,11 +824,11 @@ def caption_size(caption, room, largest):
 
 
 def icon_picture(n):
-    g = Svg(60, 60)
+    g = Svg(ICON_W, ICON_H)
     transform = f"translate({ICON_OBJ_X},{ICON_OBJ_Y}) scale({ICON_OBJ_SCALE})"
-    g.add(group(ICON_DRAWINGS[n](g, 3), transform))
-    caption = CAPTIONS[n]
-    g.add(text(30, 55.5, caption, caption_size(caption, 50, 8.5), "#3a3226"))
+    g.add(group(ICON_DRAWINGS[n](g, 3.4), transform))
+    # Condensed, so that every name fits the icon at a readable size.
+    g.add(text(ICON_W / 2, ICON_H - 4, CAPTIONS[n], CAPTION_SIZE, "#3a3226", extra='font-stretch="condensed"'))
     return g.text()
 
 
@@ -821,23 +844,25 @@ def big_picture(n):
 
 
 def icon_tile(selected):
-    g = Svg(60, 60)
+    g = Svg(ICON_W, ICON_H)
     if selected:
-        g.add(rect(0.8, 0.8, 58.4, 58.4, 11, "#ffe27a", stroke="#fff3b0", sw=1.6, extra='fill-opacity="0.55"'),
-              rect(3, 3, 54, 54, 8, g.rad([(0, "#fffbd8", 1), (0.7, "#ffe27a", 1), (1, "#ffc93c", 1)]),
-                   stroke="#e69500", sw=2.2))
+        g.add(rect(2.8, 0.8, ICON_W - 5.6, ICON_H - 1.6, 9, g.rad([(0, "#fffbd8", 1), (0.7, "#ffe27a", 1),
+                                                                  (1, "#ffc93c", 1)]), stroke="#e69500", sw=2.6))
     else:
-        g.add(rect(3, 3, 54, 54, 8, g.lin("#fbf6ea", "#e6d8bc"), stroke="#a8946c", sw=1.2))
+        g.add(rect(3, 1, ICON_W - 6, ICON_H - 2, 8, g.lin("#fbf6ea", "#e6d8bc"), stroke="#a8946c", sw=1.2))
     return g.text()
 
 
+SLOT_PICTURE = (68, 59)   # a frame just around an icon
+
+
 def slot_marker(selected):
-    g = Svg(64, 64)
+    w, h = SLOT_PICTURE
+    g = Svg(w, h)
     if selected:
-        g.add(rect(1.5, 1.5, 61, 61, 11, "#ffd54a", stroke="#ffd54a", sw=3, extra='fill-opacity="0.3"'),
-              rect(4.5, 4.5, 55, 55, 9, None, stroke="#ffffff", sw=1, extra='stroke-opacity="0.8"'))
+        g.add(rect(1.5, 1.5, w - 3, h - 3, 11, "#ffd54a", stroke="#ffd54a", sw=3, extra='fill-opacity="0.35"'))
     else:
-        g.add(rect(1, 1, 62, 62, 11, "#ffffff", stroke="#ffffff", sw=1.4,
+        g.add(rect(1, 1, w - 2, h - 2, 11, "#ffffff", stroke="#ffffff", sw=1.4,
                    extra='fill-opacity="0.07" stroke-opacity="0.3"'))
     return g.text()
 
@@ -869,38 +894,64 @@ def small_glass_picture(liquid):
 
 def icon_local(x100, y100):
     """Where a point of the 100-space drawing lies in the icon's centred space."""
-    return (round(ICON_OBJ_X + x100 * ICON_OBJ_SCALE - 30, 2), round(ICON_OBJ_Y + y100 * ICON_OBJ_SCALE - 30, 2))
+    return (round(ICON_OBJ_X + x100 * ICON_OBJ_SCALE - ICON_W / 2, 2),
+            round(ICON_OBJ_Y + y100 * ICON_OBJ_SCALE - ICON_H / 2, 2))
 
 
 # ---------------------------------------------------- strip and effects
 
+STRIP_FILL = "#1c2a31"
+STRIP_EDGE = "#3aa6a0"
+
+
 def strip_back():
-    g = Svg(80, WINDOW_BOTTOM + 37 - 48)
-    g.add(rect(1, 1, 78, g.height - 2, 10, "#1c2a31", stroke="#3aa6a0", sw=2, extra='fill-opacity="0.78"'))
+    """The opaque strip under the top bar; the window of slots is a shade darker."""
+    g = Svg(STRIP_W, 480 - TOP_BAR)
+    g.add(rect(0, 0, STRIP_W, g.height, 0, STRIP_FILL, stroke=None),
+          rect(STRIP_W - 2, 0, 2, g.height, 0, STRIP_EDGE, stroke=None),
+          rect(2, WINDOW_TOP - TOP_BAR, STRIP_W - 4, WINDOW_BOTTOM - WINDOW_TOP, 6, "#142026", stroke=None))
     return g.text()
 
 
-def cap_top():
-    g = Svg(80, WINDOW_TOP)
-    g.add(rect(0, 0, 80, WINDOW_TOP, 0, g.lin("#141d22", "#1f2d35"), stroke=None),
-          rect(1, WINDOW_TOP - 3, 78, 2, 1, "#3aa6a0", stroke=None))
+def strip_cap(height):
+    """Opaque strip over the slots of the other pages, above or below the window."""
+    g = Svg(STRIP_W, height)
+    g.add(rect(0, 0, STRIP_W, height, 0, STRIP_FILL, stroke=None),
+          rect(STRIP_W - 2, 0, 2, height, 0, STRIP_EDGE, stroke=None))
     return g.text()
 
 
-def cap_bottom():
-    g = Svg(80, 480 - WINDOW_BOTTOM)
-    g.add(rect(0, 0, 80, g.height, 0, g.lin("#1f2d35", "#141d22"), stroke=None),
-          rect(1, 1, 78, 2, 1, "#3aa6a0", stroke=None),
-          text(40, 60, "ITEMS", 10, "#7fc4bf", extra='letter-spacing="1.5"'))
+def arrow_button(points_up, lit):
+    """A paging arrow: its drawing centred in a transparent area of ARROW_HIT, bright
+    while objects lie beyond it, dimmed otherwise (it pages all the same)."""
+    w, h = ARROW_HIT
+    g = Svg(w, h)
+    bx, by, bw, bh = 4, 5.5, w - 8, h - 11
+    cx, cy = w / 2, h / 2
+    chevron = (f"M{cx - 13},{cy + 6} L{cx},{cy - 7} L{cx + 13},{cy + 6}" if points_up
+               else f"M{cx - 13},{cy - 6} L{cx},{cy + 7} L{cx + 13},{cy - 6}")
+    if lit:
+        g.add(rect(bx, by, bw, bh, 9, g.lin("#44c2bc", "#1f7a76"), stroke="#0f3f3d", sw=1.5),
+              rect(bx + 3, by + 3, bw - 6, bh / 2 - 3, 6, "#ffffff", stroke=None, extra='fill-opacity="0.18"'),
+              path(chevron, stroke="#ffffff", sw=5))
+    else:
+        g.add(rect(bx, by, bw, bh, 9, "#26353c", stroke="#3b4c54", sw=1.5),
+              path(chevron, stroke="#5d7079", sw=5))
     return g.text()
 
 
-def arrow_button(up):
-    g = Svg(32, 32)
-    chevron = "M9,20 L16,12 L23,20" if up else "M9,12 L16,20 L23,12"
-    g.add(rect(1, 1, 30, 30, 7, g.lin("#44c2bc", "#1f7a76"), stroke="#0f3f3d", sw=1.5),
-          rect(3, 3, 26, 11, 5, "#ffffff", stroke=None, extra='fill-opacity="0.18"'),
-          path(chevron, stroke="#ffffff", sw=4))
+def page_marks(page):
+    """The five pages down the strip's edge, page `page` (1..5) lit."""
+    w, h = PAGE_MARKS_SIZE
+    gap = 6
+    step = (h + gap) / SLOT_COUNT * SLOTS_PER_PAGE
+    g = Svg(w, h)
+    for k in range(1, SLOT_COUNT // SLOTS_PER_PAGE + 1):
+        y = (k - 1) * step
+        if k == page:
+            g.add(rect(0, y, w, step - gap, 4, "#ffd54a", stroke="#fff3b0", sw=1))
+        else:
+            g.add(rect(1.5, y + 1.5, w - 3, step - gap - 3, 3, "#33464f", stroke=None))
     return g.text()
 
 
@@ -923,143 +974,6 @@ def sparkle():
     return g.text()
 
 
-def close_button():
-    g = Svg(50, 46)
-    g.add(circle(25, 23, 21, g.lin("#ef5350", "#b71c1c"), stroke="#ffffff", sw=3),
-          path("M17,15 L33,31 M33,15 L17,31", stroke="#ffffff", sw=4.5))
-    return g.text()
-
-
-# ------------------------------------------------------ inspection views
-
-PANEL_TITLES = {2: "camera", 3: "water", 4: "pen", 5: "glasses", 6: "card machine",
-                7: "tube", 8: "liquid", 9: "slide"}
-
-
-def panel_base(g, title):
-    g.add(rect(0, 0, 800, 480, 0, "#000000", stroke=None, extra='fill-opacity="0.55"'),
-          rect(90, 50, 700, 420, 18, g.lin("#9a6a40", "#5e3c1f", 0, 0, 1, 1), stroke="#3a2410", sw=3),
-          rect(104, 64, 672, 392, 10, g.lin("#eef2f2", "#c9d6d8"), stroke="#4a3218", sw=2))
-    for x in range(144, 776, 40):
-        g.add(line(x, 66, x, 454, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
-    for y in range(104, 456, 40):
-        g.add(line(106, y, 774, y, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
-    width = len(title) * 16 * CAPTION_EM + 24
-    g.add(rect(118, 78, width, 30, 15, "#1f6f6c", stroke="#ffffff", sw=2),
-          text(118 + width / 2, 99, title, 16, "#ffffff"))
-
-
-def shadow(g, cx, cy, rx, ry):
-    g.add(ellipse(cx, cy, rx, ry, "#000000", stroke=None, extra='fill-opacity="0.18"'))
-
-
-def scene_camera(g):
-    sw = 4
-    shadow(g, 410, 414, 240, 18)
-    g.add(rect(190, 200, 440, 210, 26, g.lin("#5e666f", "#2c3137"), sw=sw),
-          rect(190, 216, 72, 178, 22, "#3a4047", sw=sw * 0.8),
-          rect(340, 142, 150, 64, 12, g.lin("#4a5158", "#343a40"), sw=sw),
-          rect(520, 180, 46, 22, 6, "#cfd5da", sw=sw * 0.8),
-          rect(200, 230, 10, 28, 3, "#8f989f", sw=sw * 0.6), rect(610, 230, 10, 28, 3, "#8f989f", sw=sw * 0.6))
-    # Empty flash shoe: the metal rail with nothing in it.
-    g.add(rect(360, 118, 110, 26, 4, g.lin("#d5dbe0", "#8e989f"), sw=sw),
-          rect(372, 126, 86, 8, 2, "#5a6169", stroke=None),
-          rect(362, 72, 106, 44, 6, None, stroke="#ff8a3d", sw=3, extra='stroke-dasharray="10 7"'))
-    # Lens, cracked.
-    g.add(circle(380, 306, 86, g.lin("#98a1a9", "#40474e"), sw=sw),
-          circle(380, 306, 64, "#3a434b", sw=sw),
-          circle(380, 306, 44, "#2a3036", stroke="#59626a", sw=2),
-          path("M336,262 L366,300 L352,318 L392,352 M366,300 L410,286 L430,300 M352,318 L326,330",
-               stroke="#ffffff", sw=3.5, extra='stroke-opacity="0.85"'))
-    # Open, empty battery compartment with its door swung down.
-    g.add(rect(530, 236, 80, 130, 8, "#0e1113", sw=sw),
-          rect(548, 244, 16, 8, 2, "#d9b44a", stroke=None), rect(576, 244, 16, 8, 2, "#d9b44a", stroke=None),
-          rect(530, 236, 80, 130, 8, None, stroke="#ff8a3d", sw=3, extra='stroke-dasharray="10 7"'),
-          path("M530,370 L610,370 L628,436 L548,436 Z", g.lin("#5e666f", "#3a4047"), sw=sw),
-          line(560, 412, 604, 412, "#2a2f34", 3))
-
-
-def scene_water(g):
-    shadow(g, 440, 430, 110, 14)
-    g.add(group(obj_water(g, 1.1), "translate(240,64) scale(4)"))
-
-
-def scene_pen(g):
-    sw = 4
-    shadow(g, 420, 300, 300, 16)
-    blue = g.lin("#5a98f2", "#1f56b0")
-    g.add(rect(130, 236, 230, 48, 22, blue, sw=sw),
-          path("M150,236 L150,220 Q150,212 158,212 L270,212 Q278,212 278,220 L278,236", stroke="#cfd5da", sw=7),
-          rect(146, 244, 180, 8, 4, "#ffffff", stroke=None, extra='fill-opacity="0.35"'),
-          rect(350, 240, 22, 40, 4, "#2b2f36", sw=sw))
-    spring = "M380,260 " + " ".join(f"L{388 + i * 8},{244 if i % 2 == 0 else 276}" for i in range(8)) + " L452,260"
-    g.add(path(spring, stroke="#8e989f", sw=5))
-    # Front housing, open, with the round slot where a button cell sits.
-    g.add(rect(462, 224, 150, 72, 14, g.lin("#e6f1f8", "#a9c3d4"), sw=sw, extra='fill-opacity="0.9"'),
-          circle(536, 260, 28, "#2b3238", sw=3),
-          circle(536, 260, 28, None, stroke="#ff8a3d", sw=3, extra='stroke-dasharray="8 6"'),
-          rect(520, 230, 32, 6, 2, "#d9b44a", stroke=None),
-          path("M626,240 L700,254 L700,266 L626,280 Z", g.lin("#eef1f3", "#9aa4ab"), sw=sw),
-          path("M700,254 L722,260 L700,266 Z", "#2b2f36", sw=2),
-          rect(612, 236, 16, 48, 3, "#2b2f36", sw=sw))
-
-
-PANEL_GLASS_XS = (270, 390, 510, 630)
-PANEL_GLASS_SCALE = 2.4
-PANEL_GLASS_FOOT_Y = 360
-
-
-def scene_glasses(g):
-    shadow(g, 440, 418, 300, 16)
-    g.add(rect(150, 352, 580, 54, 26, g.lin("#c08149", "#7a4a22"), stroke=OUTLINE, sw=4),
-          rect(172, 362, 536, 10, 5, "#e0a66e", stroke=None, extra='fill-opacity="0.6"'))
-    for x in PANEL_GLASS_XS:
-        g.add(tumbler(g, 4, x, PANEL_GLASS_FOOT_Y - 72 * PANEL_GLASS_SCALE, PANEL_GLASS_SCALE))
-
-
-
-def scene_card_machine(g):
-    shadow(g, 440, 440, 130, 14)
-    g.add(group(card_machine(g, 1.0), "translate(240,64) scale(4)"))
-
-
-def scene_tube(g):
-    shadow(g, 430, 330, 230, 16)
-    g.add(group(obj_tube(g, 1.0), "translate(228.8,470) scale(4.4) rotate(-90)"))
-    # Loose parts: a rubber ring and a small glass nozzle.
-    g.add(path(ring(260, 392, 30, 16), "#4a5157", sw=3, extra='fill-rule="evenodd"'),
-          path("M560,380 L620,372 L620,404 L560,396 Z", g.lin("#eaf8fb", "#b9e1ea"), sw=3),
-          rect(620, 380, 24, 16, 3, "#d6eef3", sw=3))
-
-
-def scene_liquid(g):
-    shadow(g, 440, 412, 100, 13)
-    g.add(group(obj_liquid(g, 1.1), "translate(240,50) scale(4)"))
-
-
-def scene_slide(g):
-    g.add(rect(220, 118, 440, 300, 18, g.lin("#f2f4f5", "#b9c2c8"), stroke=OUTLINE, sw=4),
-          rect(236, 134, 408, 268, 10, g.rad([(0, "#ffffff", 1), (0.6, "#fffbe8", 1), (1, "#ffe9a8", 1)]),
-               stroke="#9aa4ab", sw=2),
-          rect(300, 418, 40, 14, 3, "#8e989f", sw=3), rect(540, 418, 40, 14, 3, "#8e989f", sw=3))
-    for i in range(12):
-        a = i * math.pi / 6
-        g.add(line(440 + 150 * math.cos(a), 268 + 110 * math.sin(a), 440 + 190 * math.cos(a),
-                   268 + 122 * math.sin(a), "#ffe27a", 3, 'stroke-opacity="0.5"'))
-    g.add(group(obj_slide(g, 1.0), "translate(290,118) scale(3)"))
-
-
-SCENES = {2: scene_camera, 3: scene_water, 4: scene_pen, 5: scene_glasses,
-          6: scene_card_machine, 7: scene_tube, 8: scene_liquid, 9: scene_slide}
-
-
-def panel_picture(frame):
-    g = Svg(800, 480)
-    panel_base(g, PANEL_TITLES[frame])
-    SCENES[frame](g)
-    return g.text()
-
-
 # ------------------------------------------------------------ timelines
 
 def pic(name):
@@ -1067,16 +981,17 @@ def pic(name):
 
 
 def icon_clip(n):
+    centre = [ICON_W / 2, ICON_H / 2]
     children = [
-        {"picture": pic("icon_tile.svg"), "origin": [30, 30], "from": 1, "to": 1},
-        {"picture": pic("icon_tile_selected.svg"), "origin": [30, 30], "from": 2, "to": 2},
-        {"picture": pic(f"icons/icon{n:02d}.svg"), "origin": [30, 30]},
+        {"picture": pic("icon_tile.svg"), "origin": centre, "from": 1, "to": 1},
+        {"picture": pic("icon_tile_selected.svg"), "origin": centre, "from": 2, "to": 2},
+        {"picture": pic(f"icons/icon{n:02d}.svg"), "origin": centre},
     ]
     if n in COUNTED:
         children += [
-            {"picture": pic("count_badge.svg"), "origin": [11, 11], "x": 19, "y": 9},
+            {"picture": pic("count_badge.svg"), "origin": [11, 11], "x": 19, "y": -14},
             {"name": "gtxt", "text": {"width": 20, "height": 16, "size": 12, "color": "#ffffff",
-                                      "align": "centre", "bold": True}, "value": "0", "x": 9, "y": 1},
+                                      "align": "centre", "bold": True}, "value": "0", "x": 9, "y": -22},
         ]
     if n == 17:
         x, y = icon_local(*TUBE_BULB_CENTRE)
@@ -1093,7 +1008,10 @@ def glass_clip(i):
 
 
 def content_clip():
-    children = [clip(f"nn{i}", "InvSlot", x=SLOT_X, y=round(SLOT_Y0 + SLOT_STEP * i, 1)) for i in range(SLOT_COUNT)]
+    def slot_y(i):
+        page, place = divmod(i, SLOTS_PER_PAGE)
+        return SLOT_Y0 + PAGE * page + SLOT_STEP * place
+    children = [clip(f"nn{i}", "InvSlot", x=SLOT_X, y=slot_y(i)) for i in range(SLOT_COUNT)]
     children += [clip(f"md{n}", f"InvIcon{n}", x=SLOT_X, y=ICON_PARK_Y) for n in range(1, 46)]
     write_clip("InvContent", children)
 
@@ -1101,21 +1019,23 @@ def content_clip():
 def strip_clip():
     # The mask keeps parked icons out of sight; it spans all five pages because
     # it moves with `content`. The opaque caps above and below the window hide
-    # the slots of the other pages.
+    # the slots of the other pages and take the touches that land on them.
     write_clip("Symbol407copy2_255", [
-        {"picture": pic("strip_back.svg"), "x": 0, "y": 48},
-        clip("content", "InvContent", x=0, y=0, mask=[0, WINDOW_TOP, 80, PAGE * 5]),
-        {"picture": pic("strip_cap_top.svg"), "x": 0, "y": 0},
-        {"picture": pic("strip_cap_bottom.svg"), "x": 0, "y": WINDOW_BOTTOM},
-        clip("Up_Arr", "InvArrowUp", x=6, y=406),
-        clip("Down_Arr", "InvArrowDown", x=42, y=406),
+        {"picture": pic("strip_back.svg"), "y": TOP_BAR},
+        clip("content", "InvContent", mask=[0, WINDOW_TOP, STRIP_W, PAGE * 5]),
+        {"picture": pic("strip_cap_top.svg")},
+        {"picture": pic("strip_cap_bottom.svg"), "y": WINDOW_BOTTOM},
+        clip("pages", "InvPages", x=PAGE_MARKS_AT[0], y=PAGE_MARKS_AT[1]),
+        clip("Down_Arr", "InvArrowDown", x=DOWN_ARROW_AT[0], y=DOWN_ARROW_AT[1]),
+        clip("Up_Arr", "InvArrowUp", x=UP_ARROW_AT[0], y=UP_ARROW_AT[1]),
     ])
 
 
 def two_frame_clip(symbol, first, second, origin, cls=None):
     """A clip holding on the first of two pictures (a slot, a glass empty and filled)."""
-    write_clip(symbol, [{"picture": pic(first), "origin": origin, "from": 1, "to": 1},
-                        {"picture": pic(second), "origin": origin, "from": 2, "to": 2}],
+    placed = {"origin": origin} if origin else {}
+    write_clip(symbol, [{"picture": pic(first), **placed, "from": 1, "to": 1},
+                        {"picture": pic(second), **placed, "from": 2, "to": 2}],
                frames=2, cls=cls, autoplay=False)
 
 
@@ -1129,12 +1049,6 @@ def one_picture_clip(symbol, picture, origin=None):
 def big_object_clip():
     write_clip("BigObject", [{"picture": pic(f"big/big{n:02d}.svg"), "origin": [75, 75], "from": n, "to": n}
                              for n in range(1, 46)], frames=45, autoplay=False)
-
-
-def inspection_clip():
-    children = [{"picture": pic(f"panel/panel{f}.svg"), "from": f, "to": f} for f in range(2, 10)]
-    children.append(clip("btn", "InvPanelClose", x=730, y=54))
-    write_clip("InspectionPanel", children, frames=9, autoplay=False)
 
 
 # ------------------------------------------------------------------ output
@@ -1159,14 +1073,15 @@ def main():
     for i, colours in enumerate(DRINKS, start=1):
         write(f"glass_filled_b{i}.svg", small_glass_picture(colours))
     write("strip_back.svg", strip_back())
-    write("strip_cap_top.svg", cap_top())
-    write("strip_cap_bottom.svg", cap_bottom())
-    write("arrow_up.svg", arrow_button(True))
-    write("arrow_down.svg", arrow_button(False))
+    write("strip_cap_top.svg", strip_cap(WINDOW_TOP))
+    write("strip_cap_bottom.svg", strip_cap(480 - WINDOW_BOTTOM))
+    # Up moves the strip up to the later slots below the window: its arrow points down.
+    for name, points_up in (("arrow_down", True), ("arrow_up", False)):
+        write(f"{name}.svg", arrow_button(points_up, lit=True))
+        write(f"{name}_dimmed.svg", arrow_button(points_up, lit=False))
+    for page in range(1, SLOT_COUNT // SLOTS_PER_PAGE + 1):
+        write(f"pages{page}.svg", page_marks(page))
     write("sparkle.svg", sparkle())
-    write("close_button.svg", close_button())
-    for frame in range(2, 10):
-        write(f"panel/panel{frame}.svg", panel_picture(frame))
 
     for n in range(1, 46):
         icon_clip(n)
@@ -1174,15 +1089,15 @@ def main():
         glass_clip(i)
     two_frame_clip("InvTubeBulb", "tube_bulb.svg", "tube_bulb_filled.svg", [BULB_PICTURE / 2, BULB_PICTURE / 2],
                    cls="Symbol350_282")
-    two_frame_clip("InvSlot", "slot.svg", "slot_selected.svg", [32, 32])
+    two_frame_clip("InvSlot", "slot.svg", "slot_selected.svg", [SLOT_PICTURE[0] / 2, SLOT_PICTURE[1] / 2])
     content_clip()
     strip_clip()
-    one_picture_clip("InvArrowUp", "arrow_up.svg")
-    one_picture_clip("InvArrowDown", "arrow_down.svg")
-    one_picture_clip("InvPanelClose", "close_button.svg")
+    two_frame_clip("InvArrowUp", "arrow_up.svg", "arrow_up_dimmed.svg", None)
+    two_frame_clip("InvArrowDown", "arrow_down.svg", "arrow_down_dimmed.svg", None)
+    write_clip("InvPages", [{"picture": pic(f"pages{k}.svg"), **on(k)} for k in range(1, 6)], frames=5,
+               autoplay=False)
     big_object_clip()
     one_picture_clip("Sparkle", "sparkle.svg", [100, 100])
-    inspection_clip()
 
 
 if __name__ == "__main__":
