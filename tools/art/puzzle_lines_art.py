@@ -12,7 +12,7 @@ reached written beside it.
 """
 import math
 
-from svg import INK, WHITE, WOOD, WOOD_DARK, Svg, write_svg
+from svg import INK, WHITE, WOOD, Svg, write_svg
 from timeline import clip, hit_area, pic, write_clip
 
 CENTRE = (410, 240)
@@ -52,7 +52,6 @@ def lid():
     x, y, w, h = CENTRE[0] - 220, CENTRE[1] - 165, 440, 330
     g.rect(x, y, w, h, WOOD, rx=14, sw=4)
     g.rect(x + 14, y + 14, w - 28, h - 28, "#2b2233", rx=8, sw=2)
-    g.text(CENTRE[0], y + h - 24, "one stroke", size=14, fill=WHITE)
     return write_svg("puzzles/lines/lid.svg", g.render())
 
 

@@ -18,6 +18,7 @@ WHEEL_GAP = 14
 BOX_W, BOX_H = 380, 250
 CENTRE = (410, 238)      # the middle of the play area
 DIGIT_FONT = 44
+CLUE_SCALE = 0.6         # clue cards draw the wheels smaller; their digits stay over 24 px
 
 
 def wheel_window(g, x, y, digit):
@@ -162,7 +163,7 @@ def code_clue(symbol, digits):
     for i, d in enumerate(digits):
         wheel_window(g, 20 + i * (WHEEL_W + 10), 20, d)
     picture = write_svg(f"puzzles/locks/{symbol.lower()}.svg", g.render())
-    write_clip(symbol, [pic(picture, x=-w / 2, y=-h / 2)], autoplay=False)
+    write_clip(symbol, [pic(picture, x=-w * CLUE_SCALE / 2, y=-h * CLUE_SCALE / 2, scale=CLUE_SCALE)], autoplay=False)
 
 
 def main():

@@ -14,10 +14,10 @@ from svg import INK, WOOD, WOOD_DARK, WOOD_LIGHT, WHITE, Svg, write_svg
 from timeline import SceneObject, clip, hit_area, key, on, pic, take_target, target_clip, write_clip
 
 ROWS = [4, 5, 6, 7, 6, 5, 4]
-PITCH = 60                       # between the centres of two tiles in a row
-ROW_PITCH = 52                   # between rows
+PITCH = 58                       # between the centres of two tiles in a row
+ROW_PITCH = 50                   # between rows
 CENTRE = (410, 238)
-HEX_W = 56                       # a tile, flat side to flat side
+HEX_W = 54                       # a tile, flat side to flat side
 TOUCH = 56
 KINDS = 4
 BLUE = "#2f6fd6"
@@ -50,6 +50,15 @@ def hexagon(cx, cy, w):
             for a in (30, 90, 150, 210, 270, 330)]
 
 
+def frame_outline(cx, cy, r):
+    """The board's outline: a hexagon with flat top and bottom, like the rows of tiles, `r` from middle to corner."""
+    return [(round(cx + r * math.cos(math.radians(a)), 2), round(cy + r * math.sin(math.radians(a)), 2))
+            for a in (0, 60, 120, 180, 240, 300)]
+
+
+FRAME_R = 220
+
+
 def symbol(g, kind, cx, cy, s, fill=True):
     """The mark of a kind, `s` px across."""
     colour = {1: "#d64545", 2: "#2e9e4f", 3: "#ee8a1f", 4: BLUE}[kind] if fill else "none"
@@ -77,15 +86,15 @@ def tile_pictures():
 
 def board_back():
     g = Svg(800, 480)
-    g.poly(hexagon(CENTRE[0], CENTRE[1], 7 * PITCH + 30), WOOD_DARK, sw=4)
-    g.poly(hexagon(CENTRE[0], CENTRE[1], 7 * PITCH + 10), WOOD, sw=2)
+    g.poly(frame_outline(CENTRE[0], CENTRE[1], FRAME_R), WOOD_DARK, sw=4)
+    g.poly(frame_outline(CENTRE[0], CENTRE[1], FRAME_R - 12), WOOD, sw=2)
     return write_svg("puzzles/tiles/board.svg", g.render())
 
 
 def board_lid():
     g = Svg(800, 480)
-    g.poly(hexagon(CENTRE[0], CENTRE[1], 7 * PITCH + 30), WOOD_DARK, sw=4)
-    g.poly(hexagon(CENTRE[0], CENTRE[1], 7 * PITCH - 10), WOOD_LIGHT, sw=2)
+    g.poly(frame_outline(CENTRE[0], CENTRE[1], FRAME_R), WOOD_DARK, sw=4)
+    g.poly(frame_outline(CENTRE[0], CENTRE[1], FRAME_R - 24), WOOD_LIGHT, sw=2)
     for kind, dx in zip(range(1, 5), (-90, -30, 30, 90)):
         symbol(g, kind, CENTRE[0] + dx, CENTRE[1], 40)
     g.text(CENTRE[0], CENTRE[1] + 70, "tap to open", size=18)
@@ -95,8 +104,8 @@ def board_lid():
 def board_solved():
     """The board as it rests once solved: diamonds down the right-hand border."""
     g = Svg(800, 480)
-    g.poly(hexagon(CENTRE[0], CENTRE[1], 7 * PITCH + 30), WOOD_DARK, sw=4)
-    g.poly(hexagon(CENTRE[0], CENTRE[1], 7 * PITCH + 10), WOOD, sw=2)
+    g.poly(frame_outline(CENTRE[0], CENTRE[1], FRAME_R), WOOD_DARK, sw=4)
+    g.poly(frame_outline(CENTRE[0], CENTRE[1], FRAME_R - 12), WOOD, sw=2)
     right = set(border())
     for n, x, y in cells():
         g.poly(hexagon(x, y, HEX_W), "#f3ede0" if n in right else "#d8cfbd", sw=2)
