@@ -490,7 +490,6 @@ def microwave_content():
     obj.rest(22, at(puddle, puddle_at), last=23)
     obj.animate(10, 21, at(scissors, scissors_at), [key(10, alpha=0), key(19, alpha=1)])
     obj.rest(22, at(scissors, scissors_at))
-    obj.target("sk", take_target(32, SCISSORS_SIZE), *scissors_at, frames=[23])
     # the door: shut, open to take the ice, shut while it runs, open on the scissors
     obj.rest(1, at(p["shut"], at_body))
     obj.rest(2, at(p["open"], at_body), last=5)
@@ -504,6 +503,7 @@ def microwave_content():
     obj.target("w1", door_area, cx, cy, frames=[1])
     obj.target("w2", door_area, cx, cy, frames=[2])
     obj.target("w3", door_area, cx, cy, frames=[22])
+    obj.target("sk", take_target(32, SCISSORS_SIZE), *scissors_at, frames=[23])
     return obj.write()
 
 
@@ -944,7 +944,6 @@ def pan_content():
     obj.rest(1, lid_at(LID_SHUT))
     obj.target("w1", hit("F4PanLid", (LID_SIZE[0], 70)), LID_SHUT[0] - LID_SIZE[0] / 2, LID_SHUT[1] - 50, frames=[1])
     obj.rest(2, pic(object_picture(31, BOWL_SIZE), x=bowl_at[0], y=bowl_at[1]), last=5)
-    obj.target("sk", take_target(31, BOWL_SIZE), *bowl_at, frames=[6])
     obj.animate(2, 5, lid_at(LID_SHUT), [key(2, x=LID_SHUT[0], y=LID_SHUT[1], rotation=0),
                                          key(3, x=LID_UP[0], y=LID_UP[1], rotation=30),
                                          key(5, x=LID_ASIDE[0], y=LID_ASIDE[1], rotation=80)])
@@ -953,6 +952,7 @@ def pan_content():
                                                key(10, x=LID_UP[0], y=LID_UP[1], rotation=30),
                                                key(14, x=LID_SHUT[0], y=LID_SHUT[1], rotation=0)])
     obj.rest(15, lid_at(LID_SHUT))
+    obj.target("sk", take_target(31, BOWL_SIZE), *bowl_at, frames=[6])
     return obj.write()
 
 
