@@ -16,7 +16,7 @@ save_picture = picture_saver("rooms_b")
 WASHROOM_WALL = ("#d3ece6", "#bfe0d8")     # mint tiles
 # Where the bottle and the cap lie on the glass shelf (their pictures' top-left corners).
 BOTTLE_AT = (506, 254)
-CAP_AT = (578, 280)
+CAP_AT = (582, 280)
 BOTTLE_SIZE, CAP_SIZE = 52, 30
 # Clips drawn with the puzzles that are not in the art yet; their placements wait for them.
 PENDING = {"ClueColourBox"}
