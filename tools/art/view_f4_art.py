@@ -193,10 +193,15 @@ def drink_machine(s, x, y, w, h, body, tank):
     for nx in drink_nozzles(x, w):
         s.rect(nx - w * 0.05, by, w * 0.1, h * 0.06, METAL, stroke=INK, sw=1.2)
     s.rect(x + w * 0.06, y + h * 0.86, w * 0.88, h * 0.08, METAL_DARK, stroke=INK, sw=1.5, rx=2)
-    s.rect(x + w * 0.22, y + h * 0.33, w * 0.36, h * 0.08, "#1c2227", stroke=INK, sw=1.2, rx=2)
+    s.rect(*drink_display(x, y, w, h), "#1c2227", stroke=INK, sw=1.2, rx=2)
     sx, sy, sw_, sh = card_slot(x, y, w, h)
     s.rect(sx, sy, sw_, sh, "#d7dbde", stroke=INK, sw=1.2, rx=2)
     s.rect(sx + sw_ * 0.15, sy + sh * 0.42, sw_ * 0.7, sh * 0.16, "#1c2227", stroke=None)
+    if w >= 200:
+        s.text(x + w * 0.9, sy + sh / 2 + 5, "CARD", size=14, fill=WHITE)
+        for nx in drink_nozzles(x, w):     # where the two glasses go
+            s.ellipse(nx, y + h * 0.865, w * 0.07, h * 0.014, "none", stroke=METAL_LIGHT, sw=2,
+                      stroke_dasharray="6 4")
 
 
 def drink_bay(x, y, w, h):
@@ -207,8 +212,20 @@ def drink_nozzles(x, w):
     return x + w * 0.33, x + w * 0.67
 
 
+def drink_display(x, y, w, h):
+    return x + w * 0.22, y + h * 0.33, w * 0.36, h * 0.08
+
+
+def display_picture(tag, text, w, h):
+    """A drinks machine's display showing `text`, `w` x `h`."""
+    def draw(s):
+        s.rect(1, 1, w - 2, h - 2, "#1c2227", stroke=INK, sw=1.2, rx=2)
+        s.text(w / 2, h / 2 + h * 0.2, text, size=h * 0.6, fill=DISPLAY_GREEN)
+    return picture(f"{tag}_display_{text.lower()}.svg", round(w), round(h), draw)
+
+
 def card_slot(x, y, w, h):
-    return x + w * 0.66, y + h * 0.32, w * 0.2, h * 0.1
+    return x + w * 0.62, y + h * 0.32, w * 0.18, h * 0.1
 
 
 def machine_name(s, x, y, w, h, name):
@@ -622,6 +639,12 @@ def drink_machine_content(symbol, draw, tag, frames, labels, pour, drinks, takes
                    frames=[pour[0][1] + 1])
         obj.rest(pour[1][0], at(button[0], (bx0, by0)), last=last)
     pouring(obj, *pour[1], x, y, w, h, drinks, takes)
+    dx, dy, dw, dh = drink_display(x, y, w, h)
+    shows = [(pour[1][0], pour[1][1], "POURING"), (last, last, "READY")]
+    if start_button:
+        shows.insert(0, (pour[0][1] - 3, pour[0][1] + 1, "START"))
+    for first, until, text in shows:
+        obj.rest(first, at(display_picture(tag, text, dw, dh), (dx, dy)), last=until)
     for name, n, spot in zip(("sk", "sk1"), takes, spots):
         obj.target(name, take_target(n, GLASS_IN_MACHINE), *spot, frames=[last])
     return obj.write()
