@@ -16,8 +16,10 @@ save_picture = picture_saver("rooms_b")
 
 
 SERVER_WALL = ("#b8c7d4", "#9cafc0")       # cool slate blue
-# Clips drawn with the puzzles that are not in the art yet; their placements wait for them.
-PENDING = {"Symbol23_524", "Symbol22_542"}
+# Where the puzzle boards of the server's close-ups stand: the chip board below the status strip,
+# its chips clear of the banner; the screw board in its seat.
+CHIP_BOARD_AT = (150, 86)
+SCREW_BOARD_AT = (220, 110)
 
 
 def raised_floor(s, y):
@@ -249,21 +251,21 @@ STATUS = ["NO BOARD", "BOARD IN", "DRIVE IN", "FIT THE CHIPS", "SYSTEM OK"]
 
 def status_screen(text, ok):
     """The computer's status screen with one line of text."""
-    s = Svg(300, 54)
-    s.rect(1, 1, 298, 52, "#10171c", stroke="#8d98a3", sw=2, rx=6)
-    s.circle(26, 27, 8, "#49e07a" if ok else "#f0b43a", sw=1.5)
-    s.text(160, 35, text, size=20, fill=TEAL_LIGHT if ok else "#ffd27a")
+    s = Svg(300, 38)
+    s.rect(1, 1, 298, 36, "#10171c", stroke="#8d98a3", sw=2, rx=6)
+    s.circle(22, 19, 7, "#49e07a" if ok else "#f0b43a", sw=1.5)
+    s.text(160, 26, text, size=18, fill=TEAL_LIGHT if ok else "#ffd27a")
     return s
 
 
 def chip_hatch(opened):
     """The chip bay's hatch beside the status screen: shut, or swung open."""
-    s = Svg(150, 54)
-    s.rect(1, 1, 148, 52, "#2b3036", stroke="#8d98a3", sw=2, rx=6)
-    s.text(52, 34, "CHIP BAY", size=14, fill=METAL_LIGHT)
-    s.rect(108, 10, 30, 34, "#1b2026" if opened else "#8d98a3", sw=1.5, rx=3)
+    s = Svg(150, 38)
+    s.rect(1, 1, 148, 36, "#2b3036", stroke="#8d98a3", sw=2, rx=6)
+    s.text(56, 25, "CHIP BAY", size=14, fill=METAL_LIGHT)
+    s.rect(112, 6, 26, 26, "#1b2026" if opened else "#8d98a3", sw=1.5, rx=3)
     if opened:
-        s.poly([(108, 10), (98, 16), (98, 50), (108, 44)], "#8d98a3", sw=1.5)
+        s.poly([(112, 6), (102, 10), (102, 36), (112, 32)], "#8d98a3", sw=1.5)
     return s
 
 
@@ -378,8 +380,7 @@ def pen_place_clip():
     place.rest(23, pic(holder, **holder_at), pic(pen, **pen_in), pic(bracket, **bracket_at),
                pic(torch, origin=[55, 55], x=bracket_at["x"] + 50, y=bracket_at["y"] + 40, rotation=200),
                pic(violet, x=wx - 200, y=wy - 130, alpha=0.8), pic(warm, x=wx - 230, y=wy - 150, alpha=0.7))
-    if "ClueTileDiamond" not in PENDING:
-        place.rest(23, clip("clue", "ClueTileDiamond", x=wx, y=wy))
+    place.rest(23, clip("clue", "ClueTileDiamond", x=wx, y=wy))
     return place.write()
 
 
@@ -483,11 +484,9 @@ def switch_clip():
     switch.rest(5, pic(lit, **toggle_at), last=11)
     switch.animate(3, 10, pic(bulb, x=lx - 50, y=ly - 10, alpha=0), [key(5, alpha=0), key(7, alpha=1)])
     switch.animate(3, 10, pic(light, x=cx - 200, y=cy - 150, alpha=0), [key(5, alpha=0), key(10, alpha=1)])
-    if "ClueWheelsCode" not in PENDING:
-        switch.animate(3, 10, clip("clue", "ClueWheelsCode", x=cx, y=cy, alpha=0), [key(6, alpha=0), key(10, alpha=1)])
+    switch.animate(3, 10, clip("clue", "ClueWheelsCode", x=cx, y=cy, alpha=0), [key(6, alpha=0), key(10, alpha=1)])
     switch.rest(11, pic(bulb, x=lx - 50, y=ly - 10), pic(light, x=cx - 200, y=cy - 150))
-    if "ClueWheelsCode" not in PENDING:
-        switch.rest(11, clip("clue", "ClueWheelsCode", x=cx, y=cy))
+    switch.rest(11, clip("clue", "ClueWheelsCode", x=cx, y=cy))
     return switch.write()
 
 
@@ -505,16 +504,15 @@ def main():
     chip_panel_state_clips()
     looks = {stage: save_picture(f"f6/server/chip_panel_{stage}.svg", chip_panel_look(stage))
              for stage in ("shut", "board", "drive", "open", "fixed")}
-    content = [clip("progress", "Symbol4copy9_518", x=160, y=58), clip("hatch", "Symbol310_527", x=480, y=58)]
-    if "Symbol23_524" not in PENDING:
-        content.append(clip("chips", "Symbol23_524"))
+    content = [clip("progress", "Symbol4copy9_518", x=190, y=46), clip("hatch", "Symbol310_527", x=500, y=46),
+               clip("chips", "Symbol23_524", x=CHIP_BOARD_AT[0], y=CHIP_BOARD_AT[1])]
     symbol, at = chip_panel
     hotspot_clip(symbol, at, looks["shut"], save_picture("f6/server/chip_panel_closeup.svg", chip_panel_closeup()),
                  content=content, later=[looks[k] for k in ("board", "drive", "open", "fixed")])
     symbol, at = screw_board
     hotspot_clip(symbol, at, save_picture("f6/server/screw_board.svg", screw_board_look()),
                  save_picture("f6/server/screw_board_closeup.svg", screw_board_closeup()),
-                 content=[] if "Symbol22_542" in PENDING else [clip("board", "Symbol22_542")],
+                 content=[clip("board", "Symbol22_542", x=SCREW_BOARD_AT[0], y=SCREW_BOARD_AT[1])],
                  later=[save_picture("f6/server/screw_board_open.svg", screw_board_open_look())])
     controller_clip("Symbol179_522", hotspots([chip_panel, screw_board]))
     nested_container_clip(*server, save_picture("f6/server.svg", server_look()),
@@ -522,9 +520,7 @@ def main():
 
     symbol, at = pen_place
     niche = {stage: save_picture(f"f6/niche_{stage}.svg", niche_look(stage)) for stage in ("dark", "pen", "lit")}
-    lit = [niche["lit"]]
-    if "ClueTileDiamond" not in PENDING:
-        lit.append(clip("clue", "ClueTileDiamond", x=62, y=46, scale=0.36))
+    lit = [niche["lit"], clip("clue", "ClueTileDiamond", x=62, y=46, scale=0.36)]
     hotspot_clip(symbol, at, niche["dark"], save_picture("f6/niche_closeup.svg", niche_closeup()),
                  content=[clip("place", pen_place_clip())], later=[niche["pen"], lit])
     symbol, at = battery

@@ -20,10 +20,7 @@ save_picture = picture_saver("rooms_b")
 MEETING_WALL = ("#f1cfaa", "#e2b98f")      # warm apricot
 
 
-SCREEN_LAMP_AT = (608, 60)
 SCREEN_AT = (385, 56)       # the pull-down screen's roller, over the middle of the table
-# Clips drawn with the puzzles that are not in the art yet; their placements wait for them.
-PENDING = {"Symbol5copy3_487"}
 
 
 def meeting_window(s, x, y, w, h):
@@ -49,12 +46,6 @@ def f7_room():
     woven_carpet(s, 402)
     meeting_window(s, 640, 92, 96, 170)
     door_plate(s, 142, 150, 132, "MEETING ROOM")
-    if "Symbol5copy3_487" in PENDING:
-        # The rolled-up projection screen in its casing near the top of the wall.
-        s.rect(296, 56, 328, 22, s.linear([(0, "#ffffff"), (1, "#c9ccd0")]), sw=2, rx=10)
-        s.rect(290, 58, 14, 18, "#7c8893", sw=1.5, rx=3)
-        s.rect(616, 58, 14, 18, "#7c8893", sw=1.5, rx=3)
-        s.rect(318, 78, 284, 6, "#eceae4", sw=1.5)
     # Chairs behind the table and the table itself.
     for x in (326, 406, 486):
         s.rect(x, 304, 56, 40, "#2f6d86", sw=2, rx=8)
@@ -268,12 +259,9 @@ def projector_clip():
     projector.rest(3, pic(standby, **lamp_at), last=6)
     projector.rest(7, pic(lit, **lamp_at), last=29)
     projector.animate(3, 28, pic(beam, alpha=0), [key(8, alpha=0), key(16, alpha=1)])
-    if "ClueEarlySecond" not in PENDING:
-        projector.animate(3, 28, clip("clue", "ClueEarlySecond", **clue_at, alpha=0),
-                          [key(14, alpha=0), key(26, alpha=1)])
+    projector.animate(3, 28, clip("clue", "ClueEarlySecond", **clue_at, alpha=0), [key(14, alpha=0), key(26, alpha=1)])
     projector.rest(29, pic(beam), pic(button, **button_at))
-    if "ClueEarlySecond" not in PENDING:
-        projector.rest(29, clip("clue", "ClueEarlySecond", **clue_at))
+    projector.rest(29, clip("clue", "ClueEarlySecond", **clue_at))
     return projector.write()
 
 
@@ -288,16 +276,6 @@ def sideboard_clip():
     return write_clip("Symbol80copy2_483", [clip("sk", take_target(11, 150), x=190, y=150),
                                             clip("sk1", take_target(12, 150), x=450, y=150)])
 
-
-def screen_lamp_frames():
-    """The little status lamp on the screen casing: off, standing by, on."""
-    pictures = []
-    for rel, fill in (("lamp_off.svg", "#8a8f94"), ("lamp_standby.svg", "#f0b43a"), ("lamp_on.svg", "#49e07a")):
-        s = Svg(14, 14)
-        s.circle(7, 7, 6, fill, sw=1.5)
-        s.circle(5, 5, 2, "#ffffff88", stroke=None)
-        pictures.append(save_picture(f"f7/{rel}", s))
-    return pictures
 
 
 def main():
@@ -319,14 +297,8 @@ def main():
                  content=[clip("screen", "Symbol323_496", x=SCREEN[0] - 10, y=SCREEN[1]),
                           clip("projector", projector_clip())],
                  later=[save_picture("f7/projector_ready.svg", projector_look(True))])
-    if "Symbol5copy3_487" in PENDING:
-        off, standby, on_ = screen_lamp_frames()
-        write_clip("RoomsBScreenLamp", [pic(off, **on(1)), pic(standby, **on(2)), pic(on_, **on(3))],
-                   frames=3, autoplay=False)
-        lx, ly = SCREEN_LAMP_AT
-        screen = clip("kk", "RoomsBScreenLamp", x=lx, y=ly)
-    else:
-        screen = clip("kk", "Symbol5copy3_487", x=SCREEN_AT[0], y=SCREEN_AT[1])
+    # The pull-down screen is a puzzle of its own, lying in the view under the hotspots.
+    screen = clip("kk", "Symbol5copy3_487", x=SCREEN_AT[0], y=SCREEN_AT[1])
     controller_clip("Symbol74_481", [screen] + hotspots([cupboard, socket, projector]))
     view_container_clip("f7", save_picture("f7/room.svg", f7_room()), "Symbol74_481")
 

@@ -18,8 +18,6 @@ WASHROOM_WALL = ("#d3ece6", "#bfe0d8")     # mint tiles
 BOTTLE_AT = (506, 254)
 CAP_AT = (582, 280)
 BOTTLE_SIZE, CAP_SIZE = 52, 30
-# Clips drawn with the puzzles that are not in the art yet; their placements wait for them.
-PENDING = {"ClueColourBox"}
 
 # The close-ups' hotspots: symbol, where the look stands.
 WHEELS = ("Symbol57_571", (506, 96))
@@ -359,8 +357,7 @@ def colour_box_clip():
     x0, y0 = WINDOWS[:2]
 
     box = SceneObject("Symbol59_561", 45)
-    if "ClueColourBox" not in PENDING:
-        box.rest(2, clip("clue", "ClueColourBox", **CLUE_AT), last=45)
+    box.rest(2, clip("clue", "ClueColourBox", **CLUE_AT), last=45)
     box.target("w1", "ColourBoxFrost", x0, y0, frames=[1])
     box.animate(2, 44, pic(glass, x=x0, y=y0), [key(18, alpha=1), key(40, alpha=0)])
     # The can comes in from the right, sprays along the windows and goes.
@@ -399,7 +396,7 @@ def main():
     hotspot_clip(symbol, at, picture("f8/sink.svg", sink_look()), picture("f8/sink_closeup.svg", tap_closeup()),
                  content=[clip("tap", tap_clip())])
     symbol, at = COLOUR_BOX
-    sprayed_clue = [] if "ClueColourBox" in PENDING else [clip("clue", "ClueColourBox", x=10, y=29, scale=0.27)]
+    sprayed_clue = [clip("clue", "ClueColourBox", x=10, y=29, scale=0.27)]
     hotspot_clip(symbol, at, picture("f8/colour_box.svg", colour_box_look()),
                  picture("f8/colour_box_closeup.svg", colour_box_closeup()),
                  content=[clip("box", colour_box_clip())],
