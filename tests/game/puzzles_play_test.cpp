@@ -63,7 +63,6 @@ TEST(DialBoardPlay, TheRingsOnTheCluePositionsOpenTheBoxAndGiveTheCard) {
     stage.frames(10);
     EXPECT_EQ(box.currentFrame(), 10);
     EXPECT_FALSE(stage.host().locked);
-    stage.shot("dial_solved");
     stage.tap(*box.child("sk"));
     EXPECT_TRUE(MyVar::card_taken);
     EXPECT_EQ(stage.host().calls.back(), "subtakeInv 9");
@@ -83,6 +82,7 @@ TEST(DialBoardPlay, OvershootIsUndoneWithTheBackHandleAndTheResetStartsAgain) {
     slideUntil(stage, board, "a2", "m1", 34);
     EXPECT_EQ(frameOf(board, "m1"), 34);
     EXPECT_FALSE(MyVar::round_solved) << "the right positions before the clue do nothing";
+    stage.shot("dial_on_the_clue");
 
     stage.tap(*board.child("st"));
     rt::MovieClip& rebuilt = childClip(box, "board");
@@ -138,7 +138,10 @@ TEST(ColourBoxPlay, UprightBlocksInTheClueOrderOpenTheBoxWithTheRemote) {
     rt::MovieClip& box = stage.open("Symbol123_632");
     stage.tap(*box.child("w1"));
     rt::MovieClip& board = childClip(box, "board");
+    rt::MovieClip& clue = stage.open("ClueColourBox");  // as the colour box shows it
+    clue.setPosition(520, 380);
     stage.shot("colour_box_start");
+    stage.close(clue);
 
     turn(stage, board, 2);  // block 2 starts upright: one turn leaves it upside down
     drop(stage, board, 2);
@@ -159,7 +162,6 @@ TEST(ColourBoxPlay, UprightBlocksInTheClueOrderOpenTheBoxWithTheRemote) {
     EXPECT_TRUE(MyVar::blocks_solved);
     stage.frames(25);
     EXPECT_EQ(box.currentFrame(), 23);
-    stage.shot("colour_box_solved");
     stage.tap(*box.child("sk"));
     EXPECT_EQ(stage.host().calls.back(), "subtakeInv 16");
 }
@@ -185,7 +187,9 @@ TEST(ColourBoxPlay, ACompleteBoardWaitsForTheClueAndTheBlockMustLandOnTheMark) {
     drop(stage, board, 4);
     EXPECT_EQ(frameOf(board, "ff"), 5);
     EXPECT_FALSE(MyVar::blocks_solved) << "the colour box's clue has not been seen";
+    stage.frames(15);  // the iris reveal of the last block
     EXPECT_EQ(box.currentFrame(), 2);
+    stage.shot("colour_box_complete");
 }
 
 // ---------------------------------------------------------------- chip board
@@ -300,7 +304,12 @@ TEST(KeySequencePlay, TheMusicCluesKeysAsTheFirstFourPressesShowTheAddress) {
         rt::MovieClip& keys = stage.open("Symbol61_430");
         stage.tap(*keys.child("w1"));
         ASSERT_EQ(keys.currentFrame(), 2);
-        if (c.opens) stage.shot("keys_start");
+        if (c.opens) {
+            rt::MovieClip& clue = stage.open("ClueKeys1323");  // as the music player shows it
+            clue.setPosition(520, 340);
+            stage.shot("keys_start");
+            stage.close(clue);
+        }
         for (int k : c.keys) {
             stage.tap(*keys.child("m" + std::to_string(k)));
             stage.frames(3);

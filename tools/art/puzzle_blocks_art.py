@@ -190,9 +190,13 @@ def chip_board():
     close_pic = save("chip_closeup.svg", close)
     lit = Svg(460, 260)
     lit.rect(1, 1, 458, 258, "#2d6a4f", stroke=INK, sw=2, rx=6)
-    for k, (x, y) in enumerate((sx - 30, sy + 10) for sx, sy in SOCKETS):
-        lit.circle(x, y, 26, CHIP_COLOURS[k // 2], stroke=INK, sw=2)
-        lit.circle(x, y, 8, "#ffe66d", stroke=None)
+    for k, (sx, sy) in enumerate(SOCKETS):
+        pair = k // 2
+        # the board picture stands at (30, 30): each chip where its socket is, with a lit lamp beside it
+        lit.group(f"translate({sx - 30 - CHIP / 2},{sy - 30 - CHIP / 2})",
+                  lambda g, pair=pair: chip_shape(g, CHIP_SHAPES[pair], CHIP / 2, CHIP / 2 - 4, CHIP_COLOURS[pair],
+                                                  INK, 2.5))
+        lit.circle(sx - 30 + 40, sy - 30 - 22, 6, "#ffe66d", stroke=INK, sw=1.5)
     lit_pic = save("chips_lit.svg", lit)
     open_btn = target_clip("ChipPanelOpen", save("open_btn.svg", button_svg("CHIPS")), (96, 56))
     back_btn = target_clip("ChipPanelBack", save("back_btn.svg", button_svg("BACK")), (96, 56))

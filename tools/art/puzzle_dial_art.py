@@ -10,13 +10,13 @@ Writes art/pictures/puzzles/dial/** and art/clips/ for the board's symbols.
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD_DARK, write_svg
 from timeline import clip, key, pic, target_clip, text_field, write_clip
 
-BOARD_W, BOARD_H = 520, 320
+BOARD_W, BOARD_H = 570, 320
 RING_FRAMES = (63, 72)
 # Degrees a ring turns per frame: frame k stands at (k - 1) * step.
 RING_STEPS = (5, 5)
 RING_COLOURS = (("#e76f51", "#b5482e"), ("#2a9d8f", "#1d6f66"))
 RING_RADII = (78, 50)
-RING_CENTRE = (390, 160)
+RING_CENTRE = (460, 160)
 # Handles' placed x in the board's space; the rule lets back handles step down to 90 and forward ones up to 290.
 FORWARD_X, BACK_X = 96, 284
 TRACK_Y = (92, 212)
@@ -75,7 +75,7 @@ def ring_clip(ring):
 
 
 def dial_face():
-    """The box's face: the ring well with fixed marks at the top, two tracks with arrows."""
+    """The box's face: the ring well with its fixed pointer at the top, and the two tracks."""
     s = Svg(BOARD_W, BOARD_H)
     s.rect(2, 2, BOARD_W - 4, BOARD_H - 4, s.linear([(0, "#5b6670"), (1, "#3e4850")]), stroke=INK, sw=3, rx=18)
     cx, cy = RING_CENTRE
@@ -83,12 +83,10 @@ def dial_face():
     s.poly([(cx, cy - RING_RADII[0] - 4), (cx - 9, cy - RING_RADII[0] - 16), (cx + 9, cy - RING_RADII[0] - 16)],
            "#f4d35e", stroke=INK, sw=1.5)
     for ring, y in enumerate(TRACK_Y):
-        fill, dark = RING_COLOURS[ring]
+        dark = RING_COLOURS[ring][1]
         s.rect(70, y + 20, 300, 16, "#22292e", stroke=INK, sw=2, rx=8)
         s.rect(76, y + 25, 288, 6, dark, stroke=None, rx=3)
-        # arrows: the left handle pushes right (forward), the right one pushes left (back)
-        s.poly([(40, y + 28), (58, y + 18), (58, y + 38)], fill, stroke=INK, sw=1.5)
-        s.text(30, y + 2, f"RING {ring + 1}", size=14, fill=WHITE, anchor="start")
+        s.text(70, y + 2, f"RING {ring + 1}", size=14, fill=WHITE, anchor="start")
     return save("face.svg", s)
 
 

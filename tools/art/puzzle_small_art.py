@@ -24,7 +24,8 @@ MUSIC_KEYS = (1, 3, 2, 3)
 CUPS_CODE = (6, 2, 3, 4)          # the cups lock's wheels, shown under the glasses
 DIAL_CLUE_FRAMES = (34, 32)       # the ring frames the dial needs
 KEY = 64                          # a key's side
-DRINKS = (("#f4a261", "JUICE"), ("#90be6d", "JUICE"), ("#6f4518", "COFFEE"), ("#d4a017", "TEA"))
+# The drinks as the inventory draws them (first juice orange, second juice berry), each named under its glass.
+DRINKS = (("#ffa21f", "ORANGE"), ("#d6336c", "BERRY"), ("#8a5530", "COFFEE"), ("#f0b640", "TEA"))
 
 
 def save(rel, svg):
