@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the inspection panel `panel` and the seven inspection close-ups
 on its frames: camera (2), water (3), pen (4), card machine (6), tube (7),
-liquid (8) and slide (9). Frame 5 is the four glasses, a puzzle of its own.
+liquid (8) and slide (9). Frame 5 places the four glasses, a puzzle drawn by
+its own generator.
 
 Each close-up is a scene object drawn over the panel's card, in stage
 coordinates: the inspected object as its inventory icon shows it, the steps
@@ -13,7 +14,7 @@ beneath them, placed on the frames where the close-up arms them.
 """
 
 from inventory_art import (CAMERA_DOOR, Svg, camera_body, circle, ellipse, flash_unit, group, line, path,
-                           plastic_bottle, rect, text, tube_bulb, tumbler)
+                           plastic_bottle, rect, text, tube_bulb)
 from svg import write_svg
 from timeline import SceneObject, clip, hit_area, key, object_picture, on, pic, take_target, target_clip, write_clip
 
@@ -88,8 +89,11 @@ def dashed_place(name, w, h, round_=False):
 
 PANEL_TITLES = {2: "camera", 3: "water", 4: "pen", 5: "glasses", 6: "card machine",
                 7: "tube", 8: "liquid", 9: "slide"}
-CLOSEUPS = {2: "Symbol141_204", 3: "Symbol142_207", 4: "Symbol144_213", 6: "Symbol150_230",
-            7: "Symbol152_238", 8: "Symbol181_244", 9: "Symbol152_247"}
+# The close-up of each frame and where it stands: ours are drawn in stage
+# coordinates, the glasses (420 x 240) are centred on the card.
+CLOSEUPS = {2: ("Symbol141_204", 0, 0), 3: ("Symbol142_207", 0, 0), 4: ("Symbol144_213", 0, 0),
+            5: ("Symbol145_216", 230, 142), 6: ("Symbol150_230", 0, 0), 7: ("Symbol152_238", 0, 0),
+            8: ("Symbol181_244", 0, 0), 9: ("Symbol152_247", 0, 0)}
 
 
 def panel_base(g, title):
@@ -107,25 +111,8 @@ def panel_base(g, title):
           text(tx + width / 2, ty + 21, title, TITLE_SIZE, "#ffffff"))
 
 
-GLASS_XS = (290, 400, 510, 620)
-GLASS_FOOT_Y = 380
-GLASS_SCALE = 2.2
-
-
-def glasses_scene(g):
-    """The tray with the four glasses, until the glasses puzzle brings its own clip."""
-    g.add(ellipse(455, 410, 280, 14, "#000000", stroke=None, extra='fill-opacity="0.18"'),
-          rect(190, 372, 530, 46, 22, g.lin("#c08149", "#7a4a22"), sw=4))
-    for gx in GLASS_XS:
-        g.add(tumbler(g, 4, gx, GLASS_FOOT_Y - 72 * GLASS_SCALE, GLASS_SCALE))
-
-
 def panel_picture(frame):
-    def draw(g):
-        panel_base(g, PANEL_TITLES[frame])
-        if frame == 5:
-            glasses_scene(g)
-    return picture(f"panel{frame}", 800, 480, draw)
+    return picture(f"panel{frame}", 800, 480, lambda g: panel_base(g, PANEL_TITLES[frame]))
 
 
 def close_button():
@@ -137,7 +124,8 @@ def close_button():
 
 def panel_clip():
     children = [pic(panel_picture(f), **on(f)) for f in range(2, 10)]
-    children += [clip("closeup", symbol, **on(f)) for f, symbol in CLOSEUPS.items()]
+    children += [clip("closeup", symbol, **({"x": x, "y": y} if x or y else {}), **on(f))
+                 for f, (symbol, x, y) in CLOSEUPS.items()]
     children.append(clip("btn", "InvPanelClose", x=CLOSE_AT[0], y=CLOSE_AT[1]))
     write_clip("InvPanelClose", [pic(close_button())])
     write_clip("InspectionPanel", children, frames=9, autoplay=False)
@@ -146,7 +134,7 @@ def panel_clip():
 # ---------------------------------------------------------------- camera (6) → cam (30)
 # 1 →(w1 ← flash) 2 →(w2, the battery door) 3 →(w3 ← battery) 4-12 → 13 take the cam.
 
-CAMERA_SIZE = 300
+CAMERA_SIZE = 340
 CAMERA_AT = (440, 270)
 
 
@@ -299,7 +287,7 @@ def pen():
 MACHINE_SIZE = 300
 MACHINE_AT = (470, 262)
 TRAY_AT = (230, 262)                 # where the cards the machine gives out lie
-CARD_SIZE = 130
+CARD_SIZE = 150
 
 
 def machine_switch_pictures():
@@ -391,6 +379,12 @@ def tube():
                        x=BOWL_AT[0] - 80, y=BOWL_AT[1] - 40))
     # The bulb draws the bowl's liquid up and fills.
     scene.rest(11, object_at(31, BOWL_SIZE, BOWL_AT), last=26)
+    s = BOWL_SIZE / 100
+    dip = picture("tube_bowl_liquid", 56 * s, 12 * s, lambda g: g.add(
+        ellipse(28 * s, 6 * s, 28 * s - 1, 6 * s - 1, g.lin("#43d1c6", "#167f7a"), stroke=None)))
+    dip_at = {"x": BOWL_AT[0] - 28 * s, "y": BOWL_AT[1] + (47 - 50) * s - 6 * s}
+    scene.rest(11, pic(dip, **dip_at))
+    scene.animate(12, 18, pic(dip, **dip_at), [key(12, alpha=1), key(18, alpha=0)])
     scene.animate(12, 18, pic(filled, **at), [key(12, alpha=0), key(18, alpha=1)])
     scene.rest(19, pic(filled, **at), last=26)
     # The brush dips into the open tube and comes out wet.

@@ -846,10 +846,10 @@ def big_picture(n):
 def icon_tile(selected):
     g = Svg(ICON_W, ICON_H)
     if selected:
-        g.add(rect(2.8, 0.8, ICON_W - 5.6, ICON_H - 1.6, 9, g.rad([(0, "#fffbd8", 1), (0.7, "#ffe27a", 1),
+        g.add(rect(1.3, 1.3, ICON_W - 2.6, ICON_H - 2.6, 9, g.rad([(0, "#fffbd8", 1), (0.7, "#ffe27a", 1),
                                                                   (1, "#ffc93c", 1)]), stroke="#e69500", sw=2.6))
     else:
-        g.add(rect(3, 1, ICON_W - 6, ICON_H - 2, 8, g.lin("#fbf6ea", "#e6d8bc"), stroke="#a8946c", sw=1.2))
+        g.add(rect(1, 1, ICON_W - 2, ICON_H - 2, 8, g.lin("#fbf6ea", "#e6d8bc"), stroke="#a8946c", sw=1.2))
     return g.text()
 
 
