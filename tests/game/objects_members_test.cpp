@@ -13,6 +13,7 @@
 #include "game/objects/members.h"
 #include "game/objects/scene_object.h"
 #include "game/state/my_var.h"
+#include "runtime/clip_registry.h"
 #include "tests/game/objects_fixture.h"
 
 using game::MyVar;
@@ -357,6 +358,26 @@ TEST(SceneObjects, EveryAnimationHoldsTheInputLockFromItsFirstFrameToItsLastThen
             EXPECT_EQ(member.currentFrame(), a.last + 1);
             EXPECT_FALSE(member.playing());
         }
+}
+
+TEST(SceneObjects, ArtCheckNamesEveryControlAndLabelOffTheFrameItsRowNeedsThemOn) {
+    // The tap's art with w2 one frame early, "s1" a frame late and the water on no frame of its own.
+    TestScene scene({R"({"symbol": "TapArt", "class": "Symbol84_567", "frames": 43, "labels": {"s1": 29, "s2": 29},
+                         "children": [{"name": "w1", "picture": "box.svg", "from": 1, "to": 1},
+                                      {"name": "w2", "picture": "box.svg", "from": 27, "to": 27},
+                                      {"name": "sk", "picture": "box.svg", "from": 40, "to": 42}]})"});
+    rt::ClipRegistry registry;
+    game::registerMember(registry, *game::memberRow("Symbol84_567"));
+    std::vector<std::string> problems = registry.checkAgainst(scene.art);
+    std::vector<std::string> expected = {"no child named 'w2' on frame 28", "no child named 'sk' on frame 43",
+                                         "label \"s1\" should be on frame 28, is on frame 29"};
+    ASSERT_EQ(problems.size(), expected.size());
+    for (const std::string& e : expected) {
+        bool found = false;
+        for (const std::string& p : problems) found = found || p.find(e) != std::string::npos;
+        EXPECT_TRUE(found) << e;
+    }
+    EXPECT_NE(problems[0].find("clip 'TapArt' (class Symbol84_567)"), std::string::npos);
 }
 
 }  // namespace
