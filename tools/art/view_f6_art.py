@@ -428,6 +428,17 @@ def switch_look():
     return s
 
 
+def switch_fitted_look(lit):
+    """The switch with its plate fitted; once pressed, its small lamp above is lit."""
+    s = Svg(60, 66)
+    s.rect(12, 4, 36, 58, s.linear([(0, "#f4f6f8"), (1, "#aab4bc")], x2=1, y2=1), sw=1.5, rx=4)
+    s.rect(23, 20, 14, 24, "#343a40", sw=1, rx=2)
+    s.rect(25, 32 if lit else 22, 10, 10, "#ffffff", sw=1, rx=1)
+    for y in (10, 56):
+        s.circle(30, y, 2.5, "#d3d9de", sw=0.8)
+    return s
+
+
 def switch_closeup():
     """The switch's wall box up close: an open back box with its wires and the two screw holes
     for a cover plate; beside it a wall lamp over a dark glass panel."""
@@ -529,7 +540,9 @@ def main():
                  later=[save_picture("f6/drawer_empty.svg", drawer_look(False))])
     symbol, at = switch
     hotspot_clip(symbol, at, save_picture("f6/light_switch.svg", switch_look()),
-                 save_picture("f6/light_switch_closeup.svg", switch_closeup()), content=[clip("switch", switch_clip())])
+                 save_picture("f6/light_switch_closeup.svg", switch_closeup()), content=[clip("switch", switch_clip())],
+                 later=[save_picture("f6/light_switch_fitted.svg", switch_fitted_look(False)),
+                        save_picture("f6/light_switch_on.svg", switch_fitted_look(True))])
     symbol, at = cups
     hotspot_clip(symbol, at, save_picture("f6/cups_cabinet.svg", cabinet_look()),
                  save_picture("f6/cups_cabinet_closeup.svg", cabinet_closeup()),

@@ -108,6 +108,14 @@ def socket_look():
     return s
 
 
+def socket_plugged_look():
+    """The socket with the cable's plug in it, its lead running down behind the table."""
+    s = socket_look()
+    s.circle(30, 30, 11, s.radial([(0, "#5a626b"), (1, "#23272c")], cx=0.4, cy=0.35), sw=1.5)
+    s.path("M 36 34 C 44 40, 46 50, 40 60", "none", stroke="#3b4149", sw=4)
+    return s
+
+
 def socket_closeup():
     """The socket up close on the wood panelling, its outlet empty for the cable."""
     s = Svg(STAGE_W, STAGE_H)
@@ -279,7 +287,7 @@ def sideboard_clip():
 
 
 def main():
-    cupboard = ("Symbol14_482", (140, 238))
+    cupboard = ("Symbol14_482", (146, 238))
     socket = ("Symbol74_481_m2", (686, 334))
     projector = ("Symbol2_494", (556, 286))
     symbol, at = cupboard
@@ -287,7 +295,8 @@ def main():
                  save_picture("f7/cupboard_closeup.svg", cupboard_closeup()), content=[clip("shelf", sideboard_clip())])
     symbol, at = socket
     hotspot_clip(symbol, at, save_picture("f7/socket.svg", socket_look()),
-                 save_picture("f7/socket_closeup.svg", socket_closeup()), content=[clip("socket", socket_clip())])
+                 save_picture("f7/socket_closeup.svg", socket_closeup()), content=[clip("socket", socket_clip())],
+                 later=[save_picture("f7/socket_plugged.svg", socket_plugged_look())])
     write_clip("Symbol323_496", [pic(save_picture("f7/screen_up.svg", screen_state(False)), **on(1)),
                                  pic(save_picture("f7/screen_down.svg", screen_state(True)), **on(2))],
                frames=2, autoplay=False)
