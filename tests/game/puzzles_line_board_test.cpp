@@ -185,6 +185,23 @@ TEST_F(LineBoardInPlay, WrongOrUnseenStrokesAreErasedOnReleaseAndTheBoardStartsO
     EXPECT_TRUE(MyVar::Lines_used);
 }
 
+TEST_F(LineBoardInPlay, ABoardTakenAwayMidStrokeLeavesNothingListeningAndTheNextBoardDrawsAgain) {
+    MyVar::Lines_seen = true;
+    rt::MovieClip* board = open(kLineBoard);
+    ASSERT_NE(board, nullptr);
+    Pen pen(*this, *board, 1);
+    pen.passTo(7);
+    leave();  // the close-up goes with its board while the finger is still down
+    move({400, 300});
+    frame();
+    release({400, 300});
+    EXPECT_FALSE(MyVar::Lines_used);
+    board = open(kLineBoard);
+    ASSERT_NE(board, nullptr);
+    draw(*this, *board, {kFigure});
+    EXPECT_TRUE(MyVar::Lines_used) << "the new board hears the moves and the release";
+}
+
 TEST_F(LineBoardInPlay, TheSolvedBoxIsOpenAtOnceInAContinuedGame) {
     MyVar::Lines_used = MyVar::screw_taken = true;
     game.ads().saveFun();
