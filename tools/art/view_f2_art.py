@@ -7,8 +7,8 @@ Writes art/pictures/rooms_a/f2/** and art/clips/<Symbol>.json for the symbols of
 """
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT)
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, object_picture, pic, take_target,
-                      target_clip, view_container_clip)
+from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
+                      take_target, target_clip, view_container_clip)
 from scenery import carpet, closeup_wall, name_plate, picture_saver, plant, shadow, table_top, wall, wall_lamp, window
 
 save_picture = picture_saver("rooms_a")
@@ -128,12 +128,15 @@ def closeup_supplies_box():
     return save_picture("f2/supplies_closeup.svg", s)
 
 
+MAIL_SCREEN = (178, 66)          # where the mail computer's screen (460 x 300) stands in the monitor
+
+
 def closeup_computer():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *F2_WALL)
-    table_top(s, 40, 356, 760, 100, front=24)
-    monitor(s, 160, 62, 480, 276)
-    plant(s, 712, 380, 0.8)
+    table_top(s, 40, 410, 760, 70, front=24)
+    monitor(s, 161, 49, 496, 334)
+    plant(s, 716, 424, 0.8)
     return save_picture("f2/computer_closeup.svg", s)
 
 
@@ -215,6 +218,8 @@ def dial_box():
     obj.rest(1, pic(dial_box_picture(), x=x, y=y), last=10)
     obj.rest(3, pic(object_picture(9, card_size), x=card_at[0], y=card_at[1]), last=9)
     obj.target("sk", take_target(9, card_size), *card_at, frames=[10])
+    # The board stands in the box from frame 2 on; solved, it swings aside on its left edge.
+    obj.animate(2, 10, clip("board", "gdgdfg_443", x=bx, y=by), [key(3, scaleX=1), key(9, scaleX=0.12)])
     obj.target("w1", target_clip("DialBoxCover", dial_cover_picture(), (520, 320)), bx, by, frames=[1])
     return obj.write()
 
@@ -228,7 +233,8 @@ def main():
     ]
     contents = {
         "Symbol70_423_m1": dict(content=[clip("supplies", supplies())]),
-        "Symbol12_462": dict(later=[look_computer_desk(sent=True)]),
+        "Symbol12_462": dict(content=[clip("mail", "Symbol67_463", x=MAIL_SCREEN[0], y=MAIL_SCREEN[1])],
+                             later=[look_computer_desk(sent=True)]),
         # Once the camera is taken the cabinet top is bare; the spot keeps its size, touchable but inert.
         "Symbol7_426": dict(content=[clip("camera", camera())], later=[hit_area(80, 80)]),
         "Symbol70_423_m4": dict(content=[clip("box", dial_box())]),

@@ -249,10 +249,11 @@ def music_player():
     display_at = (px + 10, py + 12)
     obj.rest(1, pic(player_display("ready", "PRESS PLAY"), x=display_at[0], y=display_at[1]))
     obj.rest(2, pic(player_display("playing", "PLAYING \u266a"), x=display_at[0], y=display_at[1]), last=123)
-    obj.rest(124, pic(player_display("idle", ""), x=display_at[0], y=display_at[1]))
     pad_x = [px + 14 + k * (PAD + 8) for k in range(3)]
     for n in (1, 2, 3):
-        obj.rest(1, pic(pad_picture(n, False), x=pad_x[n - 1], y=PADS_Y), last=124)
+        obj.rest(1, pic(pad_picture(n, False), x=pad_x[n - 1], y=PADS_Y), last=123)
+    # Once played, the panel shows the tune's notes with the keys they stand for.
+    obj.rest(124, clip("clue", "ClueKeys1323", x=px + 5, y=py + 12, scale=0.72))
     for n, first, last in BEAT_PADS:
         obj.rest(first, pic(pad_picture(n, True), x=pad_x[n - 1], y=PADS_Y), last=last)
     cone = speaker_cone_picture()
