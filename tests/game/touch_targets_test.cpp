@@ -165,6 +165,8 @@ TEST_F(TouchTargetsTest, EveryControlIsAtLeastAFingertipWide) {
     }
     lookAtViews();
     enterView("main");
+    game.tap("pannals.Down_Arr");
+    look("strip's second page");
     game.tap("menubtn");
     look("in-game menu");
     game.tap("menubg.close_btn");
