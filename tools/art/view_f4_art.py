@@ -11,7 +11,7 @@ Writes art/pictures/rooms_a/f4/** and art/clips/<Symbol>.json for the symbols of
 import math
 
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, TEAL_LIGHT, WHITE, WOOD,
-                 WOOD_DARK, WOOD_LIGHT)
+                 WOOD_DARK, WOOD_LIGHT, write_svg)
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, nested_container_clip,
                       object_picture, pic, take_target, target_clip, view_container_clip, write_clip)
 from puzzle_blocks_art import BLOCK, FRAME_AT, slot_centre
@@ -143,24 +143,16 @@ def fridge(s, x, y, w, h, opened=False):
 FREEZER_SHELF = 0.26      # where the ice lies in the open freezer, as a share of the fridge's height
 
 
-def microwave(s, x, y, w, h, door="closed", lit=False, display=""):
-    """The microwave; `door` is "closed" (its glass shows the cavity darkened), "open" (the door
-    stands open to the left) or "none" (the cavity alone, for a door drawn over it)."""
+def microwave(s, x, y, w, h, shut=True):
+    """The microwave: its body, the cavity with its turntable, the control panel; `shut` draws
+    the door's darkened glass over the cavity (the open door is a layer of its own)."""
     s.rect(x, y, w, h, s.linear([(0, "#e9ebec"), (1, "#c4cacf")]), stroke=INK, sw=2, rx=h * 0.06)
-    cx, cy, cw, ch = microwave_cavity(x, y, w, h)
-    cavity(s, cx, cy, cw, ch, lit)
-    if door == "closed":
+    cavity(s, *microwave_cavity(x, y, w, h))
+    if shut:
         microwave_door(s, x, y, w, h)
-    if door == "open":
-        s.poly([(cx, cy - h * 0.06), (cx - w * 0.16, cy - h * 0.14), (cx - w * 0.16, cy + ch + h * 0.14),
-                (cx, cy + ch + h * 0.06)], s.linear([(0, "#c4cacf"), (1, "#e9ebec")], 0, 0, 1, 0), stroke=INK, sw=2)
-        s.poly([(cx - w * 0.02, cy + h * 0.02), (cx - w * 0.13, cy - h * 0.04), (cx - w * 0.13, cy + ch + h * 0.04),
-                (cx - w * 0.02, cy + ch - h * 0.02)], "#3b4148", stroke=INK, sw=1.5, opacity=0.8)
     panel_x = x + w * 0.74
     s.rect(panel_x, y + h * 0.12, w * 0.21, h * 0.76, "#d7dbde", stroke=INK, sw=1.5, rx=h * 0.03)
     s.rect(panel_x + w * 0.02, y + h * 0.17, w * 0.17, h * 0.15, "#1c2227", stroke=INK, sw=1.5, rx=2)
-    if display:
-        s.text(panel_x + w * 0.105, y + h * 0.285, display, size=max(8, h * 0.09), fill=DISPLAY_GREEN)
     for k in range(3):
         s.rect(panel_x + w * 0.04, y + h * (0.42 + k * 0.14), w * 0.13, h * 0.09, "#aab2b8", stroke=INK, sw=1, rx=2)
 
@@ -169,8 +161,8 @@ def microwave_cavity(x, y, w, h):
     return x + w * 0.05, y + h * 0.12, w * 0.64, h * 0.76
 
 
-def cavity(s, x, y, w, h, lit):
-    s.rect(x, y, w, h, "#59636b" if not lit else "#c9a94a", stroke=INK, sw=1.5, rx=h * 0.04)
+def cavity(s, x, y, w, h):
+    s.rect(x, y, w, h, "#59636b", stroke=INK, sw=1.5, rx=h * 0.04)
     s.rect(x + w * 0.04, y + h * 0.06, w * 0.92, h * 0.1, "#ffffff", stroke=None, opacity=0.12)
     s.ellipse(x + w / 2, y + h * 0.86, w * 0.4, h * 0.08, "#dfe6ea", stroke=INK, sw=1.5, opacity=0.9)
 
@@ -420,15 +412,14 @@ def fridge_hotspot():
 # melts off the scissors frozen in it; a last click opens it on them
 
 MICROWAVE = (176, 100, 520, 280)
-DOOR_ROOM = 0.17           # how far the open door reaches left of the body, as a share of its width
 SCISSORS_SIZE = 130
 
 
-def microwave_pictures(tag, w, h):
+def microwave_pictures(tag, w, h, reach=0.16):
     """The microwave's layers at `w` x `h`, each drawn `pad` px right of its picture's left edge
     so that the open door fits: the body with its cavity, the cavity lit, the shut door, the
-    open door, the displays and the hum."""
-    pad = round(w * DOOR_ROOM)
+    open door (reaching `reach` of the width left of the cavity), the displays and the hum."""
+    pad = round(w * (reach + 0.01))
     size = (w + pad + 2, h + 2)
 
     def layer(name, draw):
@@ -441,10 +432,11 @@ def microwave_pictures(tag, w, h):
 
     def open_door(s):
         cx, cy, cw, ch = microwave_cavity(pad + 1, 1, w, h)
-        s.poly([(cx, cy - h * 0.06), (cx - w * 0.16, cy - h * 0.14), (cx - w * 0.16, cy + ch + h * 0.14),
+        r = w * reach
+        s.poly([(cx, cy - h * 0.06), (cx - r, cy - h * 0.14), (cx - r, cy + ch + h * 0.14),
                 (cx, cy + ch + h * 0.06)], s.linear([(0, "#c4cacf"), (1, "#e9ebec")], 0, 0, 1, 0), stroke=INK, sw=2)
-        s.poly([(cx - w * 0.02, cy + h * 0.02), (cx - w * 0.13, cy - h * 0.04), (cx - w * 0.13, cy + ch + h * 0.04),
-                (cx - w * 0.02, cy + ch - h * 0.02)], "#3b4148", stroke=INK, sw=1.5, opacity=0.8)
+        s.poly([(cx - r * 0.12, cy + h * 0.02), (cx - r * 0.8, cy - h * 0.04), (cx - r * 0.8, cy + ch + h * 0.04),
+                (cx - r * 0.12, cy + ch - h * 0.02)], "#3b4148", stroke=INK, sw=1.5, opacity=0.8)
 
     def display(text):
         def draw(s):
@@ -462,7 +454,7 @@ def microwave_pictures(tag, w, h):
 
     return {
         "pad": pad,
-        "body": layer("body", lambda s: microwave(s, pad + 1, 1, w, h, door="none")),
+        "body": layer("body", lambda s: microwave(s, pad + 1, 1, w, h, shut=False)),
         "lit": layer("lit", lit_cavity),
         "shut": layer("door_shut", lambda s: microwave_door(s, pad + 1, 1, w, h)),
         "open": layer("door_open", open_door),
@@ -529,7 +521,7 @@ def microwave_hotspot():
     them) and 6 (open, emptied)."""
     x, y, w, h = MICROWAVE_LOOK
     w, h = w - 2, h - 2
-    p = microwave_pictures("look", w, h)
+    p = microwave_pictures("look", w, h, reach=0.07)      # seen from the front, 8 px clear of the fridge
     base = (-p["pad"], 0)
     mid = microwave_inside(p["pad"] + 1, 1, w, h)
     small = 40
@@ -564,17 +556,7 @@ def glass_picture(size, liquid=None):
     g = ObjectSvg(size, size)
     g.add(group(tumbler(g, 2.2 * 100 / size, 44, 10, 1.0, liquid), f"scale({size / 100:g})"))
     name = "empty" if liquid is None else liquid[1].lstrip("#")
-    return save_picture(f"f4/glass_{name}_{size}.svg", _Markup(g.text()))
-
-
-class _Markup:
-    """Finished SVG markup, saved as it is."""
-
-    def __init__(self, text):
-        self.text = text
-
-    def render(self):
-        return self.text
+    return write_svg(f"rooms_a/f4/glass_{name}_{size}.svg", g.text())
 
 
 def stream_picture(colour, length, width=12):
