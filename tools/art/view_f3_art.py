@@ -10,8 +10,7 @@ import math
 from svg import INK, METAL_DARK, STAGE_H, STAGE_W, Svg, TEAL_DARK, WOOD, WOOD_DARK, WOOD_LIGHT
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
                       take_target, target_clip, view_container_clip, write_clip)
-from puzzle_tiles_art import (HEX_W as TILE_W, PITCH as TILE_PITCH, ROW_PITCH as TILE_ROW_PITCH,
-                              hexagon as tile_hexagon, symbol as tile_mark)
+from puzzle_tiles_art import FRAME_R as TILE_FRAME_R, frame_outline as tile_frame, symbol as tile_mark
 from scenery import (FLOOR_Y, closeup_floor, closeup_wall, floor_lines, name_plate, picture_saver, plant, shadow,
                      table_top, wall, wall_lamp, window, wood_grain)
 
@@ -59,28 +58,22 @@ def room_f3():
     return save_picture("f3/room.svg", s)
 
 
-# The tile board's kinds at the start, row by row, as its puzzle deals them: the room shows
-# the board unsolved, its diamonds (kind 4) scattered.
-START_KINDS = [[3, 2, 1, 3], [4, 1, 4, 1, 2], [1, 3, 2, 1, 4, 2], [1, 4, 1, 4, 1, 3, 3], [3, 1, 1, 4, 2, 3],
-               [2, 1, 3, 1, 2], [1, 4, 1, 1]]
 BOARD_LOOK_SCALE = 0.3
 
 
 def look_hex_board():
-    """The tile board on the wall as the puzzle draws it, small, with its tiles as dealt."""
+    """The tile board on the wall as its close-up first shows it, small: the closed lid with
+    the four kinds' marks, nothing that looks solved."""
     k = BOARD_LOOK_SCALE
-    w, h = 146, 166
+    r = TILE_FRAME_R * k
+    w, h = round(2 * r + 8), round(r * 1.8 + 8)
     s = Svg(w, h)
     cx, cy = w / 2, h / 2
-    s.poly(tile_hexagon(cx + 3, cy + 4, (7 * TILE_PITCH + 30) * k), "#00000026", stroke=None)
-    s.poly(tile_hexagon(cx, cy, (7 * TILE_PITCH + 30) * k), WOOD_DARK, sw=2.5)
-    s.poly(tile_hexagon(cx, cy, (7 * TILE_PITCH + 10) * k), WOOD, sw=1.5)
-    for r, row in enumerate(START_KINDS):
-        for c, kind in enumerate(row):
-            x = cx + (c - (len(row) - 1) / 2) * TILE_PITCH * k
-            y = cy + (r - 3) * TILE_ROW_PITCH * k
-            s.poly(tile_hexagon(x, y, TILE_W * k), "#f3ede0", sw=1)
-            tile_mark(s, kind, x, y, 10)
+    s.poly(tile_frame(cx + 3, cy + 3, r), "#00000026", stroke=None)
+    s.poly(tile_frame(cx, cy, r), WOOD_DARK, sw=2.5)
+    s.poly(tile_frame(cx, cy, r - 24 * k), WOOD_LIGHT, sw=1.5)
+    for kind, dx in zip(range(1, 5), (-90, -30, 30, 90)):
+        tile_mark(s, kind, cx + dx * k, cy, 40 * k)
     return save_picture("f3/hex_board_look.svg", s)
 
 
@@ -366,7 +359,7 @@ def lamp_light():
 
 
 def main():
-    music_at, board_at, table_at, cam_at = (158, 280), (372, 54), (364, 322), (626, 192)
+    music_at, board_at, table_at, cam_at = (158, 280), (376, 60), (364, 322), (626, 192)
     hotspot_clip("Symbol72_452_m1", music_at, look_music_player(), closeup_music_player(),
                  content=[clip("player", music_player())])
     hotspot_clip("Symbol72_452_m2", board_at, look_hex_board(), closeup_hex_board(),
