@@ -8,6 +8,7 @@
 //   build/oe_contact_sheet /tmp/sheets     # or somewhere else
 #include <cairo.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -45,6 +46,7 @@ struct Place {
     int top = 0;
     int bottom = 0;
     int panelFrame = 0;  ///< 0: not in the inspection panel
+    int hotspot = 0;     ///< for a hotspot's own picture: its number k (instance m<k>)
     std::string group() const { return panelFrame ? "inspection" : view; }
 };
 
@@ -131,7 +133,11 @@ private:
 
     void collect(const rt::DisplayObject& obj, const Place& at, std::map<std::string, Place>& places) {
         if (!obj.visibleOnStage()) return;
-        if (game::memberRow(obj.className()) && !places.count(obj.className())) places[obj.className()] = at;
+        if (game::memberRow(obj.className()) && !places.count(obj.className())) {
+            Place found = at;
+            if (obj.name().starts_with("m")) found.hotspot = std::atoi(obj.name().c_str() + 1);
+            places[obj.className()] = found;
+        }
         for (const auto& c : obj.children()) collect(*c, at, places);
     }
 
@@ -157,9 +163,10 @@ bool setFlagsFor(const MemberRow& row, int rest) {
     return !landing || landing->go.kind == game::Next::Kind::Stop;
 }
 
-/// A hotspot's own picture shows in its view; its frame 2 is its close-up, open.
+/// A hotspot's own picture shows where it was found; its frame 2 is its close-up, opened.
 Place placeFor(const MemberRow& row, int rest, Place at) {
-    if (row.kind == game::MemberKind::Hotspot && rest != 2 && !at.bottom) at.top = 0;
+    if (row.kind != game::MemberKind::Hotspot || rest != 2) return at;
+    (at.top == 0 ? at.top : at.bottom) = at.hotspot;
     return at;
 }
 
