@@ -76,6 +76,8 @@ void registerInventoryClips(rt::ClipRegistry& registry) {
     registry.add<rt::MovieClip>("InvPages", {.minFrames = 5});
     registry.add<InspectionPanel>("InspectionPanel", {.children = {"btn"}, .minFrames = kPanelFrames});
     registry.add<GlassesIcon>("fgfdgdfg_350", {.children = {"b1", "b2", "b3", "b4"}, .minFrames = 2});
+    // The tube's icon carries the bulb's state picture, which its close-up lights.
+    registry.add<rt::MovieClip>("InvIcon17", {.children = {"kk"}, .minFrames = 2});
     for (const char* counted : {"InvIcon33", "InvIcon34", "InvIcon35"})
         registry.add<rt::MovieClip>(counted, {.children = {"gtxt"}, .minFrames = 2});
     registry.add<rt::MovieClip>("BigObject", {.minFrames = kObjectCount});

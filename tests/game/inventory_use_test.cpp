@@ -76,6 +76,36 @@ TEST_F(InventoryTest, InspectionPanelOpensOnlyWhenClosedOrOnItsOwnObject) {
     EXPECT_EQ(panel()->currentFrame(), 5);
 }
 
+TEST_F(InventoryTest, EachInspectedObjectShowsItsOwnCloseUpOnTheCard) {
+    struct Case {
+        int object;
+        int panelFrame;
+        const char* closeUp;
+    };
+    const Case cases[] = {
+        {6, 2, "Symbol141_204"},  {21, 3, "Symbol142_207"}, {27, 4, "Symbol144_213"}, {45, 5, "Symbol145_216"},
+        {15, 6, "Symbol150_230"}, {17, 7, "Symbol152_238"}, {1, 8, "Symbol181_244"},  {10, 9, "Symbol152_247"},
+    };
+    hold({6, 21, 27, 45, 15, 17, 1, 10});
+    const rt::Rect card{92, 50, 696, 376};  // the panel's card, clear of the strip and the banner
+    for (const Case& c : cases) {
+        inv().pannalscontentclicks(c.object);
+        game.settle();
+        ASSERT_EQ(panel()->currentFrame(), c.panelFrame) << "object " << c.object;
+        rt::MovieClip* shown = game.clip("panel.closeup");
+        ASSERT_NE(shown, nullptr) << "object " << c.object;
+        EXPECT_EQ(shown->className(), c.closeUp) << "object " << c.object;
+        EXPECT_EQ(shown->currentFrame(), 1) << c.closeUp << ": nothing done yet";
+        rt::Rect drawn = shown->stageBounds();
+        EXPECT_TRUE(drawn.x >= card.x && drawn.y >= card.y && drawn.x + drawn.width <= card.x + card.width &&
+                    drawn.y + drawn.height <= card.y + card.height)
+            << c.closeUp << " spills off the card: " << drawn.x << ", " << drawn.y << ", " << drawn.width << " x "
+            << drawn.height;
+        game.tap("panel.btn");
+        ASSERT_EQ(panel()->currentFrame(), 1);
+    }
+}
+
 TEST_F(InventoryTest, ClosingTheGlassesHandsThemOutOnceAfterThePouring) {
     hold({39});
     game.tap(iconPath(39));

@@ -135,7 +135,7 @@ def panel_clip():
 # 1 →(w1 ← flash) 2 →(w2, the battery door) 3 →(w3 ← battery) 4-12 → 13 take the cam.
 
 CAMERA_SIZE = 340
-CAMERA_AT = (440, 270)
+CAMERA_AT = (440, 250)
 
 
 def camera_state(flash, door):
@@ -198,7 +198,7 @@ def camera():
 # 1 →(w1 ← new liquid) 2-23 → 24 "s1" →(w2 ← cap) 25 "s2" take the spray.
 
 BOTTLE_SIZE = 300
-BOTTLE_AT = (440, 280)
+BOTTLE_AT = (440, 270)
 MIXED = ("#f3a6e6", "#c03aa8")
 
 
@@ -337,7 +337,7 @@ def card_machine():
 # →(w3 ← brush) 20-26 → 27 "s5" take the new brush.
 
 TUBE_SCALE = 3.2
-TUBE_AT = (440, 262)                 # where the tube's (50, 48) lies
+TUBE_AT = (440, 255)                 # where the tube's (50, 48) lies
 BOWL_AT = (250, 340)
 BOWL_SIZE = 150
 
