@@ -365,22 +365,23 @@ def pen_place_clip():
     target_clip("NicheHolder", holder, (70, 60))
     target_clip("NicheBracket", bracket, (90, 90))
     holder_at, bracket_at = dict(x=405, y=262), dict(x=600, y=150)
-    pen_in = dict(origin=[60, 60], x=440, y=236, rotation=-90)      # standing in the holder, its tip up
+    pen_in = dict(origin=[60, 60], x=440, y=232, rotation=-50)      # upright in the holder, its tip up
     wx, wy = NICHE_WALL
 
     place = SceneObject("Symbol129_706", 23, labels={"s1": 22, "s2": 23})
     place.rest(1, pic(bracket, **bracket_at))
     place.target("w1", "NicheHolder", holder_at["x"], holder_at["y"], frames=[1])
     place.rest(2, pic(bracket, **bracket_at), pic(holder, **holder_at), last=21)
-    place.animate(2, 21, pic(pen, origin=[60, 60], x=640, y=420, rotation=-30, alpha=0),
-                  [key(2, x=640, y=420, rotation=-30, alpha=0), key(5, alpha=1), key(14, x=440, y=236, rotation=-90)])
+    place.animate(2, 21, pic(pen, origin=[60, 60], x=640, y=420, rotation=10, alpha=0),
+                  [key(2, x=640, y=420, rotation=10, alpha=0), key(5, alpha=1), key(14, x=440, y=232, rotation=-50)])
     place.animate(2, 21, pic(violet, x=wx - 200, y=wy - 130, alpha=0), [key(14, alpha=0), key(21, alpha=0.8)])
-    place.rest(22, pic(holder, **holder_at), pic(pen, **pen_in), pic(violet, x=wx - 200, y=wy - 130, alpha=0.8))
+    place.rest(22, pic(violet, x=wx - 200, y=wy - 130, alpha=0.8), pic(holder, **holder_at), pic(pen, **pen_in))
     place.target("w2", "NicheBracket", bracket_at["x"], bracket_at["y"], frames=[22])
-    place.rest(23, pic(holder, **holder_at), pic(pen, **pen_in), pic(bracket, **bracket_at),
-               pic(torch, origin=[55, 55], x=bracket_at["x"] + 50, y=bracket_at["y"] + 40, rotation=200),
-               pic(violet, x=wx - 200, y=wy - 130, alpha=0.8), pic(warm, x=wx - 230, y=wy - 150, alpha=0.7))
-    place.rest(23, clip("clue", "ClueTileDiamond", x=wx, y=wy))
+    # "s2": both lights on the back wall show the picture; the pen and the torch stand before it.
+    place.rest(23, pic(violet, x=wx - 200, y=wy - 130, alpha=0.8), pic(warm, x=wx - 230, y=wy - 150, alpha=0.7),
+               clip("clue", "ClueTileDiamond", x=wx, y=wy - 40), pic(holder, **holder_at), pic(pen, **pen_in),
+               pic(bracket, **bracket_at),
+               pic(torch, origin=[55, 55], x=bracket_at["x"] + 50, y=bracket_at["y"] + 40, rotation=210))
     return place.write()
 
 
