@@ -6,7 +6,7 @@ their timeline files.
 Run from anywhere: python3 tools/art/view_f6_art.py
 Writes art/pictures/rooms_b/f6/** and art/clips/<Symbol>.json for the symbols of this view.
 """
-from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL_DARK, TEAL_LIGHT
+from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL_LIGHT
 from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, nested_container_clip,
                       object_picture, on, pic, take_target, target_clip, view_container_clip, write_clip)
 from scenery import (BRASS, BRASS_DARK, CHARCOAL, ceiling, closeup_backdrop, door_plate, picture_saver, plain_wall,
@@ -177,15 +177,15 @@ def drawer_closeup():
 
 
 def cabinet_look():
-    """A steel storage cabinet with a lock plate marked with a cup."""
+    """A steel storage cabinet with its wheel lock: a steel face under a brown band marked with a cup."""
     s = Svg(192, 202)
     s.rect(2, 2, 188, 192, s.linear([(0, "#cfd6dc"), (1, "#9aa5af")]), rx=4)
     s.rect(10, 10, 84, 176, "#bcc5cd", sw=2, rx=2)
     s.rect(98, 10, 84, 176, "#bcc5cd", sw=2, rx=2)
-    s.rect(80, 60, 32, 44, TEAL_DARK, sw=1.5, rx=4)
-    s.path("M 88 70 h 16 l -2 14 a 6 6 0 0 1 -12 0 z", "#ffffff", sw=1)
-    s.path("M 104 73 a 4 4 0 0 1 0 8", "none", stroke="#ffffff", sw=2)
-    s.rect(92, 88, 8, 10, "#ffffff", stroke=None)
+    s.rect(66, 56, 60, 52, s.linear([(0, METAL_LIGHT), (1, METAL)]), sw=1.5, rx=4)
+    s.rect(70, 60, 52, 16, "#8e4a3a", stroke=None, rx=2)
+    s.path("M 90 63 h 12 l -1.5 7 a 4.5 4 0 0 1 -9 0 z", "#ffffff", sw=0.8)
+    s.rect(72, 82, 48, 20, "#1f3340", sw=1, rx=3)
     for x in (84, 104):
         s.rect(x, 118, 6, 30, METAL_DARK, sw=1.5, rx=3)
     s.rect(6, 194, 14, 8, "#4f5963", stroke=None)
@@ -194,8 +194,7 @@ def cabinet_look():
 
 
 def cabinet_closeup():
-    """The cabinet doors up close, a recessed lock plate between them (with a cup mark)
-    left empty for the lock."""
+    """The cabinet doors up close; the wheel lock between them is a board of its own."""
     s = Svg(STAGE_W, STAGE_H)
     s.rect(0, 0, STAGE_W, STAGE_H, s.linear([(0, "#cfd6dc"), (1, "#9aa5af")]), stroke=None)
     s.rect(90, 30, 330, 470, "#bcc5cd", sw=3, rx=4)
@@ -203,10 +202,6 @@ def cabinet_closeup():
     for x in (130, 472):
         for y in (70, 110):
             s.rect(x, y, 250, 8, "#00000018", stroke=None, rx=4)
-    s.rect(256, 92, 340, 312, s.linear([(0, "#2b7f75"), (1, TEAL_DARK)]), sw=3, rx=14)
-    s.rect(272, 150, 308, 238, "#164f49", sw=2, rx=8)
-    s.path("M 402 104 h 44 l -5 24 a 17 9 0 0 1 -34 0 z", "#ffffff", sw=2)
-    s.path("M 446 110 a 9 9 0 0 1 0 18", "none", stroke="#ffffff", sw=4)
     for x in (360, 476):
         s.rect(x, 416, 16, 60, METAL_DARK, sw=2, rx=8)
     vignette(s)
