@@ -204,46 +204,63 @@ TEST_F(TouchTargetsTest, ShellControlsKeepAGapFromTheirNeighbours) {
             }
 }
 
-/// An overlay of the play screens: how it opens, and the controls that stay above it and keep working.
+/// An overlay: the screen it opens on, how it opens, and the controls that stay above it and keep working.
 struct OverlayCase {
     const char* overlay;
-    std::function<void(GameHarness&)> open;
+    std::function<void(GameHarness&)> reachScreen, open;
     std::vector<std::string> staysAbove;
 };
 
 TEST_F(TouchTargetsTest, OverlaysTakeTheTouchesOfEveryControlTheyCover) {
+    auto inAView = [](GameHarness& g) {
+        g.startNewGame();
+        g.tap("Right_btn");  // a view with both arrows
+    };
+    auto onTheTitle = [](GameHarness& g) { g.toTitle(); };
+    auto onTheInstructions = [](GameHarness& g) {
+        g.toTitle();
+        g.tap("play_btn");
+    };
     const std::vector<OverlayCase> cases = {
         // The strip stays usable to combine objects in the panel; the top bar stays above it.
-        {"panel",
+        {"panel", inAView,
          [](GameHarness& g) {
              g.ads().inventory().subtakeInv(6);
              g.settle();
              g.tap("pannals.content.md6");
          },
          {"pannals", "menubtn", "walk_btn", "rateBtn"}},
-        {"menubg", [](GameHarness& g) { g.tap("menubtn"); }, {}},
-        {"watch_vid", [](GameHarness& g) { g.tap("walk_btn"); }, {}},
-        {"popUp",
+        {"menubg", inAView, [](GameHarness& g) { g.tap("menubtn"); }, {}},
+        {"watch_vid", inAView, [](GameHarness& g) { g.tap("walk_btn"); }, {}},
+        {"popUp", inAView,
          [](GameHarness& g) {
              g.setNetwork(false);
              g.wait(2100);
          },
          {}},
+        {"menubg1", onTheTitle, [](GameHarness& g) { g.tap("menubtn1"); }, {}},
+        {"quit_msg", onTheTitle,
+         [](GameHarness& g) {
+             g.tap("menubtn1");
+             g.tap("menubg1.quit_btn");
+         },
+         {}},
+        {"insbg", onTheInstructions, [](GameHarness& g) { g.tap("insbtn.mc"); }, {}},
     };
     for (const OverlayCase& c : cases) {
         SCOPED_TRACE(c.overlay);
         GameHarness fresh;
-        fresh.startNewGame();
-        fresh.tap("Right_btn");  // a view with both arrows
+        c.reachScreen(fresh);
         fresh.settle();
         std::vector<Control> before = controlsShown(fresh);
+        ASSERT_FALSE(before.empty());
         c.open(fresh);
         fresh.settle();
         ASSERT_TRUE(fresh.find(c.overlay)->visibleOnStage());
         for (const Control& control : before) {
             bool above = std::any_of(c.staysAbove.begin(), c.staysAbove.end(),
                                      [&](const std::string& p) { return control.path.rfind(p, 0) == 0; });
-            if (above) continue;
+            if (above || control.path.rfind(c.overlay, 0) == 0) continue;
             rt::DisplayObject* hit = fresh.runtime->stage().hitTarget(control.area.centre());
             std::string reached = hit ? fresh.driver->pathOf(hit) : "nothing";
             EXPECT_EQ(reached.rfind(c.overlay, 0), 0u) << describe(control) << " still takes touches: " << reached;
