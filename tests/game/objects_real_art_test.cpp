@@ -3,6 +3,8 @@
 // keeping object 3 selected, an inspection close-up turning one object into
 // another, the pan's counted lock, the lift door after a ride and the exit door.
 #include <algorithm>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@
 #include "game/inventory/inventory.h"
 #include "game/state/my_var.h"
 #include "runtime/text_field.h"
+#include "game/objects/members.h"
 #include "tests/game/game_harness.h"
+#include "tests/game/objects_fixture.h"
+#include "tests/game/objects_places.h"
+#include "tests/game/objects_states.h"
 
 using game::MyVar;
 
@@ -58,6 +64,35 @@ struct ObjectsOnRealArt : testing::Test {
 
     GameHarness game;
 };
+
+TEST_F(ObjectsOnRealArt, EveryMemberWhereItStandsLandsOnTheRestFrameOfEachStateWithItsControls) {
+    std::map<std::string, MemberPlace> places = findMemberPlaces(game.ads(), *game.runtime);
+    for (const StateCase& c : memberStates()) {
+        if (c.plays) continue;  // played through in the tests of their own
+        SCOPED_TRACE(std::string(c.member) + " with {" + c.flags + "}");
+        auto place = places.find(c.member);
+        if (place == places.end()) {
+            std::cout << c.member << " stands nowhere in the art yet\n";
+            continue;
+        }
+        MyVar::reset_fun();
+        for (const std::string& f : words(c.flags)) flagNamed(f) = true;
+        showPlace(game.ads(), *game.runtime, place->second);
+        rt::MovieClip* member = shownMember(game.ads(), c.member);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->currentFrame(), c.frame);
+        std::vector<std::string> armed = words(c.armed);
+        std::sort(armed.begin(), armed.end());
+        EXPECT_EQ(armedHandlers(*member), armed);
+        for (const std::string& look : words(c.looks)) {
+            bool hidden = look[0] == '!';
+            rt::DisplayObject* shown = member->child(hidden ? look.substr(1) : look);
+            ASSERT_NE(shown, nullptr) << look;
+            EXPECT_EQ(shown->visible(), !hidden) << look;
+        }
+        for (const std::string& f : words(c.sets)) EXPECT_TRUE(flagNamed(f)) << f;
+    }
+}
 
 TEST_F(ObjectsOnRealArt, TapReopenedAfterEachStepShowsTheSameRestFrame) {
     const std::string tap = "dor9.dor.m2.@Symbol84_567";

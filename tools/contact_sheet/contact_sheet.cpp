@@ -8,7 +8,6 @@
 //   build/oe_contact_sheet /tmp/sheets     # or somewhere else
 #include <cairo.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -27,28 +26,16 @@
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
+#include "tests/game/objects_places.h"
 
 namespace {
 
 using game::MemberRow;
 using game::MyVar;
 
-constexpr const char* kViews[] = {"main", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8"};
-constexpr int kMostHotspots = 6;
-constexpr int kPanelFrames = 9;
 constexpr double kThumbScale = 0.4;
 constexpr int kColumns = 4;
 constexpr int kCaption = 22;
-
-/// Where a member shows: a view with the close-ups open at the two levels, or a frame of the panel.
-struct Place {
-    std::string view;
-    int top = 0;
-    int bottom = 0;
-    int panelFrame = 0;  ///< 0: not in the inspection panel
-    int hotspot = 0;     ///< for a hotspot's own picture: its number k (instance m<k>)
-    std::string group() const { return panelFrame ? "inspection" : view; }
-};
 
 struct Shot {
     std::string caption;
@@ -72,42 +59,8 @@ public:
         for (const char* line : {"tap play_btn", "tap next_btn", "settle"}) driver_->execute(line);
     }
 
-    /// Finds where every member stands by opening every close-up once.
-    std::map<std::string, Place> placeMembers() {
-        std::map<std::string, Place> places;
-        for (const char* view : kViews) {
-            for (int top = 0; top <= kMostHotspots; ++top) {
-                for (int bottom = 0; bottom <= (top ? kMostHotspots : 0); ++bottom) {
-                    Place at{view, top, bottom};
-                    show(at);
-                    collect(*root(), at, places);
-                }
-            }
-        }
-        for (int frame = 2; frame <= kPanelFrames; ++frame) {
-            Place at{"main", 0, 0, frame};
-            show(at);
-            collect(*root(), at, places);
-        }
-        return places;
-    }
-
-    /// Shows the place afresh with the flags as they are now.
-    void show(const Place& at) {
-        game::Ads& ads = *root();
-        ads.gotoAndStop(at.view == std::string("main") ? "f1" : "main");
-        closePanel();
-        MyVar::TopCount = at.top;
-        MyVar::BotCount = at.bottom;
-        ads.gotoAndStop(at.view);
-        if (at.panelFrame) {
-            if (rt::MovieClip* panel = ads.partClip("panel")) {
-                panel->setPosition(0, 0);
-                panel->gotoAndStop(at.panelFrame);
-            }
-        }
-        runtime_->advance(100);
-    }
+    std::map<std::string, MemberPlace> placeMembers() { return findMemberPlaces(*root(), *runtime_); }
+    void show(const MemberPlace& at) { showPlace(*root(), *runtime_, at); }
 
     std::string shoot(const std::string& file) {
         renderer_.savePng(runtime_->stage(), file);
@@ -122,23 +75,6 @@ private:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;
-    }
-
-    void closePanel() {
-        if (rt::MovieClip* panel = root()->partClip("panel")) {
-            panel->gotoAndStop(1);
-            panel->setPosition(1000, 0);
-        }
-    }
-
-    void collect(const rt::DisplayObject& obj, const Place& at, std::map<std::string, Place>& places) {
-        if (!obj.visibleOnStage()) return;
-        if (game::memberRow(obj.className()) && !places.count(obj.className())) {
-            Place found = at;
-            if (obj.name().starts_with("m")) found.hotspot = std::atoi(obj.name().c_str() + 1);
-            places[obj.className()] = found;
-        }
-        for (const auto& c : obj.children()) collect(*c, at, places);
     }
 
     rt::SaveStore store_;
@@ -161,13 +97,6 @@ bool setFlagsFor(const MemberRow& row, int rest) {
         if (!landing) landing = &p;
     }
     return !landing || landing->go.kind == game::Next::Kind::Stop;
-}
-
-/// A hotspot's own picture shows where it was found; its frame 2 is its close-up, opened.
-Place placeFor(const MemberRow& row, int rest, Place at) {
-    if (row.kind != game::MemberKind::Hotspot || rest != 2) return at;
-    (at.top == 0 ? at.top : at.bottom) = at.hotspot;
-    return at;
 }
 
 void writeSheet(const std::string& file, const std::vector<Shot>& shots) {
@@ -213,7 +142,7 @@ int main(int argc, char** argv) {
         rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
         Sheets game(art);
         game.startGame();
-        std::map<std::string, Place> places = game.placeMembers();
+        std::map<std::string, MemberPlace> places = game.placeMembers();
         std::map<std::string, std::vector<Shot>> sheets;
         for (const MemberRow& row : game::memberTable()) {
             auto found = places.find(row.className);
@@ -223,11 +152,11 @@ int main(int argc, char** argv) {
             }
             for (const game::Rest& r : row.rests) {
                 if (!setFlagsFor(row, r.at.number)) continue;
-                Place at = placeFor(row, r.at.number, found->second);
+                MemberPlace at = placeForRest(row, r.at.number, found->second);
                 game.show(at);
                 std::string name = std::string(row.className) + "_" + std::to_string(r.at.number);
                 std::string caption = name + (r.at.label ? std::string(" ") + r.at.label : "");
-                sheets[at.group()].push_back({caption, game.shoot((shots / (name + ".png")).string())});
+                sheets[at.panelFrame ? "inspection" : at.view].push_back({caption, game.shoot((shots / (name + ".png")).string())});
             }
         }
         for (const auto& [group, list] : sheets) {
