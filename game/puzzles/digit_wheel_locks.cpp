@@ -1,5 +1,6 @@
 #include "game/puzzles/digit_wheel_locks.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,49 +12,38 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFaceHandler = "w2_clk";
 constexpr const char* kWheelHandler = "FunCall";
-const char* const kIconHandlers[] = {"sk_fun_2", "sk1_fun_2"};
+
+void armWheels(SceneObject& lock) { static_cast<WheelLock&>(lock).DiscountFun(); }
+
+MemberRow makeRow(const WheelLockRule& rule) {
+    std::vector<Control> takes;
+    for (const LockIcon& icon : rule.icons) takes.push_back(take(icon.name, icon.object, icon.taken));
+    std::vector<std::string> wheels;
+    for (int i = 1; i <= rule.wheelCount(); ++i) wheels.push_back("d" + std::to_string(i));
+    return {rule.clipClass,
+            MemberKind::CloseUp,
+            {{rule.solved, stopAt(rule.openedFrame)}},
+            {rest(1, {click("w2", nullptr, stopAt(2))}), rest(2).entering(armWheels),
+             rest({rule.openedFrame, "s1"}, takes)},
+            {animation(kLockAnimationStart, rule.unlockFrame)},
+            wheels};
+}
 
 }  // namespace
 
-WheelLock::WheelLock(const WheelLockRule& rule) : rule_(rule) {
-    setFrameScript(1, [this] { closedFrame(); });
-    setFrameScript(2, [this] { wheelsFrame(); });
-    setFrameScript(kLockAnimationStart, [this] { sceneHost(*this).DisabledFunc(); });
-    setFrameScript(rule_.unlockFrame, [this] { sceneHost(*this).EnabledFunc(); });
-    setFrameScript(rule_.openedFrame, [this] { openedFrame(); });
+const MemberRow& wheelLockRow(const WheelLockRule& rule) {
+    static const std::map<std::string, MemberRow> rows = [] {
+        std::map<std::string, MemberRow> made;
+        for (const WheelLockRule& r : wheelLockRules()) made.emplace(r.clipClass, makeRow(r));
+        return made;
+    }();
+    return rows.at(rule.clipClass);
 }
+
+WheelLock::WheelLock(const WheelLockRule& rule) : SceneObject(wheelLockRow(rule)), rule_(rule) {}
 
 rt::MovieClip* WheelLock::wheel(int i) const { return childAs<rt::MovieClip>("d" + std::to_string(i)); }
-
-void WheelLock::closedFrame() {
-    stop();
-    if (*rule_.solved) {
-        gotoAndStop("s1");
-        return;
-    }
-    Click_Fun1();
-}
-
-void WheelLock::Click_Fun1() {
-    rt::DisplayObject* face = child("w2");
-    if (!face) return;
-    makeTouchable(*face);
-    face->on(rt::EventType::Click, kFaceHandler, [this](const rt::Event& e) {
-        e.currentTarget->off(rt::EventType::Click, kFaceHandler);
-        gotoAndStop(2);
-    });
-}
-
-void WheelLock::wheelsFrame() {
-    stop();
-    if (*rule_.solved) {
-        gotoAndStop("s1");
-        return;
-    }
-    DiscountFun();
-}
 
 void WheelLock::DiscountFun() {
     for (int i = 1; i <= rule_.wheelCount(); ++i) {
@@ -78,18 +68,10 @@ void WheelLock::DiscountFunDone() {
     }
     if (!rule_.opens(frames)) return;
     *rule_.solved = true;
-    if (rule_.removes) sceneHost(*this).removeObject(rule_.removes);
+    if (rule_.removes) host().removeObject(rule_.removes);
     for (int i = 1; i <= rule_.wheelCount(); ++i)
         if (rt::MovieClip* w = wheel(i)) w->off(rt::EventType::Click, kWheelHandler);
     gotoAndPlay(kLockAnimationStart);
-}
-
-void WheelLock::openedFrame() {
-    stop();
-    for (size_t i = 0; i < rule_.icons.size(); ++i) {
-        const LockIcon& icon = rule_.icons[i];
-        offerTake(*this, icon.name, icon.object, *icon.taken, kIconHandlers[i]);
-    }
 }
 
 LiftKeypad::LiftKeypad() {

@@ -5,20 +5,22 @@
 // and its "s1" frame offers the objects it held. The keypad's up and down
 // buttons move the floor counter `nn`; floor 5 calls the lift.
 //
-//   registry.addFactory("Symbol132_692", [] { return std::make_shared<WheelLock>(*wheelLockRule("Symbol132_692")); }, ...);
+//   const WheelLockRule& cups = *wheelLockRule("Symbol132_692");
+//   registry.addFactory(cups.clipClass, [&cups] { return std::make_shared<WheelLock>(cups); },
+//                       expectations(wheelLockRow(cups)));
 #pragma once
 
+#include "game/objects/scene_object.h"
 #include "game/puzzles/digit_wheels_model.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
 
-class WheelLock : public rt::MovieClip {
+/// A lock follows the scene objects' rules on its closed, opening and opened frames; the wheels are its own.
+class WheelLock : public SceneObject {
 public:
     explicit WheelLock(const WheelLockRule& rule);
 
-    /// Arms the lock face `w2`; its click (`w2_clk`) shows the wheels.
-    void Click_Fun1();
     /// Gives every wheel its click handler.
     void DiscountFun();
     /// Steps the tapped wheel, then tests the combination.
@@ -27,13 +29,13 @@ public:
     void DiscountFunDone();
 
 private:
-    void closedFrame();
-    void wheelsFrame();
-    void openedFrame();
     rt::MovieClip* wheel(int i) const;
 
     const WheelLockRule& rule_;
 };
+
+/// The scene-object row of a lock: closed 1 (`w2` shows the wheels), wheels 2, opening, opened "s1" with its takes.
+const MemberRow& wheelLockRow(const WheelLockRule& rule);
 
 /// The lift keypad `Symbol34_410`: `d1` up, `d2` down, the counter `nn`.
 class LiftKeypad : public rt::MovieClip {

@@ -1,7 +1,9 @@
 #include "game/puzzles/pipe_board.h"
 
 #include <string>
+#include <vector>
 
+#include "game/objects/member_hooks.h"
 #include "game/objects/scene_host.h"
 #include "game/puzzles/puzzle_touch.h"
 #include "game/state/my_var.h"
@@ -16,7 +18,7 @@ constexpr int kSecondPipe = 26;
 constexpr int kBoardFrame = 3;
 constexpr int kOpeningStart = 4;
 constexpr int kOpeningEnd = 18;
-constexpr const char* kDoorHandler = "w2_clk";
+constexpr int kSolved = 19;
 constexpr const char* kGapHandler = "w1_fun1";
 constexpr const char* kPieceHandler = "FunCall";
 
@@ -30,44 +32,39 @@ rt::GlowFilter pipeGlow() {
     return {.color = 0x00CCFF, .alpha = 1, .blurX = 30, .blurY = 30, .strength = 1, .quality = 2, .inner = true};
 }
 
-PipeBoardClip::PipeBoardClip() {
-    setFrameScript(1, [this] { doorFrame(); });
-    setFrameScript(2, [this] { gapsFrame(); });
-    setFrameScript(kBoardFrame, [this] { boardFrame(); });
-    setFrameScript(kOpeningStart, [this] { sceneHost(*this).DisabledFunc(); });
-    setFrameScript(kOpeningEnd, [this] {
-        sceneHost(*this).EnabledFunc();
-        closeCloseUp(*this);
-    });
-    setFrameScript(kOpeningEnd + 1, [this] { stop(); });
+const MemberRow& pipeBoardRow() {
+    static const MemberRow row = [] {
+        auto gaps = [](SceneObject& board) {
+            auto& pipes = static_cast<PipeBoardClip&>(board);
+            pipes.showFittedPipes();
+            pipes.clickfun();
+        };
+        auto pieces = [](SceneObject& board) {
+            auto& pipes = static_cast<PipeBoardClip&>(board);
+            pipes.resetPieces();
+            pipes.DiscountFun();
+        };
+        std::vector<std::string> named = {"b1", "b2"};
+        for (int k = 1; k <= PipeBoard::kPieces; ++k) named.push_back("d" + std::to_string(k));
+        return MemberRow{
+            "Symbol128_656",
+            MemberKind::CloseUp,
+            {{&MyVar::pipes_used, stopAt(kSolved)}, {&MyVar::all_pipe_hitted, stopAt(kBoardFrame)}},
+            {rest(1, {click("w2", &MyVar::door_clicked, stopAt(2))}), rest(2).entering(gaps),
+             rest(kBoardFrame).entering(pieces), rest({kSolved, "s1"})},
+            {animation(kOpeningStart, kOpeningEnd).endingWith(closeTheCloseUp)},
+            named};
+    }();
+    return row;
 }
+
+PipeBoardClip::PipeBoardClip() : SceneObject(pipeBoardRow()) {}
 
 rt::MovieClip* PipeBoardClip::piece(int k) const { return childAs<rt::MovieClip>("d" + std::to_string(k)); }
 
-void PipeBoardClip::doorFrame() {
-    stop();
-    if (MyVar::pipes_used) gotoAndStop("s1");
-    else if (MyVar::all_pipe_hitted) gotoAndStop(kBoardFrame);
-    else Click_Fun1();
-}
-
-void PipeBoardClip::Click_Fun1() {
-    rt::DisplayObject* door = child("w2");
-    if (!door) return;
-    makeTouchable(*door);
-    door->on(rt::EventType::Click, kDoorHandler, [this](const rt::Event& e) {
-        e.currentTarget->off(rt::EventType::Click, kDoorHandler);
-        MyVar::door_clicked = true;
-        gotoAndStop(MyVar::all_pipe_hitted ? kBoardFrame : 2);
-    });
-}
-
-void PipeBoardClip::gapsFrame() {
-    stop();
+void PipeBoardClip::showFittedPipes() {
     showFitted(*this, "b1", MyVar::pipe_hitted1);
     showFitted(*this, "b2", MyVar::pipe_hitted2);
-    if (MyVar::all_pipe_hitted) gotoAndStop(kBoardFrame);
-    else clickfun();
 }
 
 void PipeBoardClip::clickfun() {
@@ -96,16 +93,13 @@ void PipeBoardClip::checks() {
     gotoAndStop(kBoardFrame);
 }
 
-void PipeBoardClip::boardFrame() {
-    stop();
+void PipeBoardClip::resetPieces() {
     board_ = PipeBoard();
     for (int k = 1; k <= PipeBoard::kPieces; ++k)
         if (rt::MovieClip* p = piece(k)) {
             p->setRotation(board_.angle(k));
             p->setFilters({});
         }
-    if (MyVar::pipes_used) gotoAndStop("s1");
-    else DiscountFun();
 }
 
 void PipeBoardClip::DiscountFun() {
@@ -122,7 +116,7 @@ void PipeBoardClip::DiscountFun() {
 void PipeBoardClip::FunCall(int k) {
     rt::MovieClip* p = piece(k);
     if (!p) return;
-    sceneHost(*this).DisabledFunc();
+    host().DisabledFunc();
     p->nextFrame();
     double from = p->rotation();
     board_.turn(k);
@@ -133,7 +127,7 @@ void PipeBoardClip::FunCall(int k) {
 }
 
 void PipeBoardClip::ends(int k) {
-    sceneHost(*this).EnabledFunc();
+    host().EnabledFunc();
     if (rt::MovieClip* p = piece(k)) {
         if (board_.glows(k)) p->setFilters({pipeGlow()});
         else p->setFilters({});

@@ -5,22 +5,27 @@
 // complete path plays the opening (frames 4..18), which closes the close-up.
 #pragma once
 
+#include "game/objects/scene_object.h"
 #include "game/puzzles/pipe_board_model.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
 
-class PipeBoardClip : public rt::MovieClip {
+/// The door, the frames' order by the flags and the opening follow the scene objects' rules; the gaps and the
+/// pieces are its own.
+class PipeBoardClip : public SceneObject {
 public:
     PipeBoardClip();
 
-    /// Arms the door `w2` (`w2_clk`).
-    void Click_Fun1();
+    /// Shows the pipes already fitted in their gaps.
+    void showFittedPipes();
     /// Arms the gaps' use target `w1` (`w1_fun1`) for objects 25 and 26.
     void clickfun();
     /// Both pipes fitted: the board shows.
     void checks();
-    /// Every piece at its start angle, without glow, with its click handler.
+    /// Every piece at its start angle and without glow.
+    void resetPieces();
+    /// Gives every piece its click handler.
     void DiscountFun();
     /// A tap on piece k: a quarter turn under the input lock.
     void FunCall(int piece);
@@ -32,12 +37,12 @@ public:
     rt::MovieClip* piece(int k) const;
 
 private:
-    void doorFrame();
-    void gapsFrame();
-    void boardFrame();
-
     PipeBoard board_;
 };
+
+/// The scene-object row of the board: door 1 (`w2`), gaps 2, board 3, opening 4-18 that closes the close-up,
+/// solved "s1".
+const MemberRow& pipeBoardRow();
 
 /// The glow of a piece that stands right.
 rt::GlowFilter pipeGlow();

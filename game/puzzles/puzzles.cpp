@@ -20,18 +20,15 @@ std::vector<std::string> numbered(const std::string& prefix, int count, std::vec
     return before;
 }
 
-std::vector<std::string> withAll(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+rt::ArtExpectation withChildren(rt::ArtExpectation e, const std::vector<std::string>& more) {
+    e.children.insert(e.children.end(), more.begin(), more.end());
+    return e;
 }
 
 void registerWheelLocks(rt::ClipRegistry& registry) {
-    for (const WheelLockRule& rule : wheelLockRules()) {
-        std::vector<std::string> children = numbered("d", rule.wheelCount(), {"w2"});
-        for (const LockIcon& icon : rule.icons) children.push_back(icon.name);
+    for (const WheelLockRule& rule : wheelLockRules())
         registry.addFactory(rule.clipClass, [&rule] { return std::make_shared<WheelLock>(rule); },
-                            {.children = children, .labels = {"s1"}, .minFrames = rule.openedFrame});
-    }
+                            expectations(wheelLockRow(rule)));
     registry.add<LiftKeypad>("Symbol34_410", {.children = {"nn", "d1", "d2"}, .minFrames = 2});
 }
 
@@ -39,13 +36,8 @@ void registerWheelLocks(rt::ClipRegistry& registry) {
 
 void registerPuzzlesI(rt::ClipRegistry& registry) {
     registerWheelLocks(registry);
-    registry.add<PipeBoardClip>(
-        "Symbol128_656", {.children = numbered("d", PipeBoard::kPieces, {"w2", "w1", "b1", "b2"}),
-                          .labels = {"s1"}, .minFrames = 19});
-    registry.add<TileBoardClip>(
-        "Symbol71copy2_471",
-        {.children = withAll(numbered("m", TileBoard::kCells, {"w2", "sk"}), numbered("c", TileBoard::kCells)),
-         .labels = {"s2"}, .minFrames = 15});
+    registry.add<PipeBoardClip>(pipeBoardRow().className, withChildren(expectations(pipeBoardRow()), {"w1"}));
+    registry.add<TileBoardClip>(tileBoardRow().className, expectations(tileBoardRow()));
     registry.add<LineBoardClip>("dfdss_391", {.children = numbered("d", kLineDots, {"dragclip"})});
 }
 

@@ -1,6 +1,7 @@
 #include "game/puzzles/tile_board.h"
 
 #include <string>
+#include <vector>
 
 #include "game/objects/scene_host.h"
 #include "game/puzzles/puzzle_touch.h"
@@ -14,8 +15,7 @@ namespace {
 constexpr int kSlide = 10;
 constexpr int kBoardFrame = 2;
 constexpr int kOpeningStart = 3;
-constexpr int kOpeningEnd = 14;
-constexpr const char* kBoardHandler = "w2_clk";
+constexpr int kOpened = 15;
 constexpr const char* kCellHandler = "fun1";
 
 }  // namespace
@@ -24,41 +24,36 @@ rt::GlowFilter tileGlow() {
     return {.color = 0xFFFF00, .alpha = 1, .blurX = 4, .blurY = 4, .strength = 3, .quality = 2};
 }
 
-TileBoardClip::TileBoardClip() {
-    setFrameScript(1, [this] { closedFrame(); });
-    setFrameScript(kBoardFrame, [this] { boardFrame(); });
-    setFrameScript(kOpeningStart, [this] { sceneHost(*this).DisabledFunc(); });
-    setFrameScript(kOpeningEnd, [this] { sceneHost(*this).EnabledFunc(); });
-    setFrameScript(kOpeningEnd + 1, [this] {
-        stop();
-        offerTake(*this, "sk", kSlide, MyVar::slide_taken, "sk_fun_2");
-    });
+const MemberRow& tileBoardRow() {
+    static const MemberRow row = [] {
+        std::vector<std::string> tiles;
+        for (int k = 1; k <= TileBoard::kCells; ++k) {
+            tiles.push_back("m" + std::to_string(k));
+            tiles.push_back("c" + std::to_string(k));
+        }
+        auto setUp = [](SceneObject& board) {
+            auto& tiles = static_cast<TileBoardClip&>(board);
+            tiles.resetBoard();
+            tiles.MoveFun1();
+        };
+        return MemberRow{"Symbol71copy2_471",
+                         MemberKind::CloseUp,
+                         {{&MyVar::diamond_used, stopAt(kOpened)}},
+                         {rest(1, {click("w2", nullptr, stopAt(kBoardFrame))}), rest(kBoardFrame).entering(setUp),
+                          rest({kOpened, "s2"}, {take("sk", kSlide, &MyVar::slide_taken)})},
+                         {animation(kOpeningStart, kOpened - 1)},
+                         tiles};
+    }();
+    return row;
 }
+
+TileBoardClip::TileBoardClip() : SceneObject(tileBoardRow()) {}
 
 rt::MovieClip* TileBoardClip::tile(int cell) const { return childAs<rt::MovieClip>("m" + std::to_string(cell)); }
 
-void TileBoardClip::closedFrame() {
-    stop();
-    if (MyVar::diamond_used) gotoAndStop("s2");
-    else Click_Fun1();
-}
-
-void TileBoardClip::Click_Fun1() {
-    rt::DisplayObject* cover = child("w2");
-    if (!cover) return;
-    makeTouchable(*cover);
-    cover->on(rt::EventType::Click, kBoardHandler, [this](const rt::Event& e) {
-        e.currentTarget->off(rt::EventType::Click, kBoardHandler);
-        gotoAndStop(kBoardFrame);
-    });
-}
-
-void TileBoardClip::boardFrame() {
-    stop();
+void TileBoardClip::resetBoard() {
     board_ = TileBoard();
     correctCount_ = 0;
-    if (MyVar::diamond_used) gotoAndStop("s2");
-    else MoveFun1();
 }
 
 void TileBoardClip::MoveFun1() {
@@ -96,7 +91,7 @@ void TileBoardClip::fun1(int cell) {
     setSelected(b, true);
     ta->values<TileValues>().fm = ta->currentFrame();
     tb->values<TileValues>().fm = tb->currentFrame();
-    sceneHost(*this).DisabledFunc();
+    host().DisabledFunc();
     slide(a, b);
     slide(b, a);
 }
@@ -125,7 +120,7 @@ void TileBoardClip::endFun() {
     ta->gotoAndStop(tb->values<TileValues>().fm);
     tb->gotoAndStop(ta->values<TileValues>().fm);
     correctCount_ = 0;
-    sceneHost(*this).EnabledFunc();
+    host().EnabledFunc();
     checkFun();
 }
 

@@ -6,17 +6,19 @@
 // opens (frames 3..14) and "s2" offers the slide (object 10).
 #pragma once
 
+#include "game/objects/scene_object.h"
 #include "game/puzzles/tile_board_model.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
 
-class TileBoardClip : public rt::MovieClip {
+/// The closed board, the opening and the opened compartment follow the scene objects' rules; the tiles are its own.
+class TileBoardClip : public SceneObject {
 public:
     TileBoardClip();
 
-    /// Arms the closed board `w2` (`w2_clk`).
-    void Click_Fun1();
+    /// The board afresh: start kinds, nothing selected, no swap running.
+    void resetBoard();
     /// Every tile on its start kind, at home, unselected; every touch cell armed.
     void MoveFun1();
     /// A tap on touch cell k.
@@ -29,14 +31,15 @@ public:
     const TileBoard& board() const { return board_; }
 
 private:
-    void closedFrame();
-    void boardFrame();
     void slide(int from, int to);
     void setSelected(int cell, bool selected);
 
     TileBoard board_;
     int correctCount_ = 0;  ///< slides ended of the running swap
 };
+
+/// The scene-object row of the board: closed 1 (`w2`), the tiles 2, opening 3-14, opened "s2" with the slide.
+const MemberRow& tileBoardRow();
 
 /// What every tile and touch cell carries.
 struct TileValues {
