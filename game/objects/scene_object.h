@@ -15,7 +15,10 @@
 //        rest({28, "s1"}, {use("w2", 18, &MyVar::bottle_hitted, playFrom(29))}),
 //        rest(43, {take("sk", 21, &MyVar::water_taken)})},
 //       {animation(2, 27), animation({29, "s2"}, 42)}};
-//   registry.addFactory(tap.className, [&tap] { return std::make_shared<SceneObject>(tap); }, expectations(tap));
+//   registerMember(registry, tap);   // a static row: the clips keep a reference to it
+//
+//   // A control offered only in some states, with a hook run at the touch:
+//   click("w1", &MyVar::project_clicked, playFrom(3)).offeredWhile(when(MyVar::roll_opened)).alsoRuns(pullDownScreen)
 //
 // A puzzle that follows the same rules can be a row of its own, or a subclass
 // that adds its own frame scripts after the row's (a script set later wins).
@@ -36,7 +39,7 @@ class SceneHost;
 
 /// A frame of a member's timeline: its number, and the label the art gives it, if any.
 struct FrameMark {
-    FrameMark(int n) : number(n) {}  // NOLINT: a bare number is the common case
+    FrameMark(int n) : number(n) {}  // implicit: a bare number is the common case
     FrameMark(int n, const char* l) : number(n), label(l) {}
     int number;
     const char* label = nullptr;
