@@ -132,10 +132,15 @@ def cam_device(s, x, y, w, h, legs_to, mounted=False):
     mx, my, ms = cam_mount(x, y, w, h)
     s.rect(mx, my + ms * 0.8, ms, ms * 0.16, METAL_DARK, stroke=INK, sw=1.5, rx=2)
     if not mounted:
-        s.rect(mx + ms * 0.1, my + ms * 0.3, ms * 0.8, ms * 0.5, "none", stroke="#ff8a3d", sw=max(1, w * 0.005),
-               rx=ms * 0.06, stroke_dasharray=f"{ms * 0.06:.1f} {ms * 0.05:.1f}")
+        mount_outline(s, mx, my, ms, max(1, w * 0.005))
     bx, by, bs = cam_power(x, y, w, h)
     s.circle(bx + bs / 2, by + bs / 2, bs * 0.42, "#c94f3d", stroke=INK, sw=max(1, w * 0.004))
+
+
+def mount_outline(s, x, y, side, sw):
+    """The dashed outline of the cam on its empty mount, as the inventory marks a missing part."""
+    s.rect(x + side * 0.1, y + side * 0.3, side * 0.8, side * 0.5, "none", stroke="#ff8a3d", sw=sw, rx=side * 0.06,
+           stroke_dasharray=f"{side * 0.06:.1f} {side * 0.05:.1f}")
 
 
 def cam_screen(x, y, w, h):
@@ -156,20 +161,21 @@ def cam_power(x, y, w, h):
 CAM_LOOK = (2, 8, 100, 48)       # the device's box in its room look
 
 
-def look_cam_device():
-    """The device on its tripod in the room, its mount empty."""
+def look_cam_device(mounted=False):
+    """The device on its tripod in the room, its mount empty (or bare under the cam once `mounted`)."""
     w, h = 104, 210
     s = Svg(w, h)
     shadow(s, 52, 202, 48)
-    cam_device(s, *CAM_LOOK, 202)
-    return save_picture("f3/cam_device_look.svg", s)
+    cam_device(s, *CAM_LOOK, 202, mounted=mounted)
+    return save_picture("f3/cam_device_mounted_look.svg" if mounted else "f3/cam_device_look.svg", s)
 
 
 def cam_device_mounted_look():
-    """Frame 3 of the device's hotspot: the same look with the cam sitting on the mount."""
+    """Frame 3 of the device's hotspot: the look with the cam sitting on the mount."""
     mx, my, ms = cam_mount(*CAM_LOOK)
     size = 30
-    return [pic(look_cam_device()), pic(object_picture(30, size), x=round(mx + ms / 2 - size / 2), y=round(my - 6))]
+    return [pic(look_cam_device(mounted=True)),
+            pic(object_picture(30, size), x=round(mx + ms / 2 - size / 2), y=round(my - 6))]
 
 
 # ---------------------------------------------------------------- the music player
@@ -301,7 +307,7 @@ def closeup_cam_device():
     s = Svg(STAGE_W, STAGE_H)
     closeup_wall(s, *F3_WALL)
     closeup_floor(s, 420, *F3_FLOOR)
-    cam_device(s, *CAM_BOX, 470)
+    cam_device(s, *CAM_BOX, 470, mounted=True)
     return save_picture("f3/cam_device_closeup.svg", s)
 
 
@@ -313,9 +319,11 @@ def cam_screen_glow():
 
 
 def cam_mount_target():
-    """The empty mount as the cam's use target: its own box, with the dashed outline drawn on the device."""
-    _, _, side = cam_mount(*CAM_BOX)
-    return target_clip("CamMount", hit_area(round(side), round(side)), (round(side), round(side)))
+    """The empty mount as the cam's use target: its box with the dashed outline of the cam."""
+    n = round(cam_mount(*CAM_BOX)[2])
+    s = Svg(n, n)
+    mount_outline(s, 0, 0, n, 3)
+    return target_clip("CamMount", save_picture("f3/cam_mount_empty.svg", s), (n, n))
 
 
 def cam_power_picture(on_):
@@ -343,7 +351,7 @@ def cam_device_content():
                frames=[2])
     obj.rest(3, pic(cam_power_picture(True), x=round(bx), y=round(by)), last=8)
     obj.animate(3, 7, pic(glow, x=round(sx), y=round(sy)), [key(3, alpha=0), key(7, alpha=1)])
-    obj.rest(8, pic(glow, x=round(sx), y=round(sy)), clip("clue", "ClueEarlyFirst", x=round(sx + sw_ / 2), y=round(sy + sh / 2)))
+    obj.rest(8, pic(glow, x=round(sx), y=round(sy)), clip("clue", "ClueEarlyFirst", x=round(sx + sw_ / 2), y=round(sy + sh / 2), scale=1.6))
     return obj.write()
 
 
