@@ -114,6 +114,8 @@ protected:
     }
     /// A view afresh with the close-ups recorded open, as the game shows it after a continue.
     void enterView(const std::string& view, int top = 0, int bottom = 0) {
+        MyVar::TopCount = 0;
+        MyVar::BotCount = 0;
         game.ads().gotoAndStop(view == "main" ? "f1" : "main");
         MyVar::TopCount = top;
         MyVar::BotCount = bottom;
