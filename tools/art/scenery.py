@@ -55,8 +55,6 @@ def make_down_arrow():
 # ---------------------------------------------------------------- reception side: views main to f4
 
 FLOOR_Y = 372          # where the back wall meets the floor in every room
-
-
 VANISH = (440, 150)    # vanishing point of the floor lines
 
 

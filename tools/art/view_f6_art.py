@@ -14,7 +14,6 @@ from scenery import (BRASS, BRASS_DARK, CHARCOAL, ceiling, closeup_backdrop, doo
 
 save_picture = picture_saver("rooms_b")
 
-
 SERVER_WALL = ("#b8c7d4", "#9cafc0")       # cool slate blue
 # Where the puzzle boards of the server's close-ups stand: the chip board below the status strip,
 # its chips clear of the banner; the screw board in its seat.

@@ -16,10 +16,7 @@ from scenery import (BRASS, ceiling, closeup_backdrop, door_plate, floor_shadow,
 
 save_picture = picture_saver("rooms_b")
 
-
 MEETING_WALL = ("#f1cfaa", "#e2b98f")      # warm apricot
-
-
 SCREEN_AT = (385, 56)       # the pull-down screen's roller, over the middle of the table
 
 
