@@ -20,6 +20,8 @@ PIPE = "#c0843d"
 PIPE_DARK = "#8a5a26"
 WATER = "#2f9be0"
 OPENED = 19
+# The fitted pipes look like their inventory icons: the first (object 25) steel, the second (26) copper.
+FITTED = [(METAL, METAL_DARK), (PIPE, PIPE_DARK)]
 
 # The run through the grid: cells (row, column) in the order the water passes them.
 RUN = [(0, 0), (0, 1), (1, 1), (1, 2), (0, 2), (0, 3), (0, 4), (1, 4), (1, 3), (2, 3), (2, 4), (3, 4), (3, 3)]
@@ -100,18 +102,18 @@ def board_back(fitted):
     g.line(GRID_X - 70, iy + ih / 2, ix, iy + ih / 2, stroke=WATER, sw=14)
     g.line(ox + ow / 2, oy + oh, ox + ow / 2, GRID_Y + ROWS * CELL + 70, stroke=PIPE_DARK, sw=22)
     if fitted:
-        for x, y, w, h in inlet_outlet():
-            g.rect(x, y, w, h, PIPE, stroke=PIPE_DARK, sw=3)
+        for (x, y, w, h), (colour, edge) in zip(inlet_outlet(), FITTED):
+            g.rect(x, y, w, h, colour, stroke=edge, sw=3)
     g.text(GRID_X + COLS * CELL / 2, GRID_Y - 10, "WATER", size=14, fill=WHITE)
     return write_svg(f"puzzles/pipes/board_{'fitted' if fitted else 'gaps'}.svg", g.render())
 
 
-def gap_clip(symbol, rect):
-    """A gap: frame 1 empty (its outline), frame 2 the pipe fitted."""
+def gap_clip(symbol, rect, colour, edge):
+    """A gap: frame 1 empty (its outline), frame 2 the pipe fitted, in the colours of its inventory icon."""
     x, y, w, h = rect
     empty, full = Svg(w, h), Svg(w, h)
     empty.rect(1, 1, w - 2, h - 2, "none", stroke="#ffb347", sw=3, stroke_dasharray="5,4")
-    full.rect(1, 1, w - 2, h - 2, PIPE, stroke=PIPE_DARK, sw=3)
+    full.rect(1, 1, w - 2, h - 2, colour, stroke=edge, sw=3)
     name = symbol.lower()
     write_clip(symbol, [pic(write_svg(f"puzzles/pipes/{name}_empty.svg", empty.render()), **on(1)),
                         pic(write_svg(f"puzzles/pipes/{name}_fitted.svg", full.render()), **on(2))],
@@ -154,8 +156,9 @@ def main():
     b.rest(2, pic(board_back(False)))
     b.rest(3, pic(board_back(True)), last=OPENED)
     inlet, outlet = inlet_outlet()
-    for name, symbol, rect in (("b1", "PuzzlePipeGap1", inlet), ("b2", "PuzzlePipeGap2", outlet)):
-        x, y = gap_clip(symbol, rect)
+    for name, symbol, rect, (colour, edge) in (("b1", "PuzzlePipeGap1", inlet, FITTED[0]),
+                                               ("b2", "PuzzlePipeGap2", outlet, FITTED[1])):
+        x, y = gap_clip(symbol, rect, colour, edge)
         b.target(name, symbol, x, y, frames=[2])
     w, h = COLS * CELL + 100, ROWS * CELL + 100
     b.target("w1", target_clip("PuzzlePipeBoardArea", hit_area(w, h), (w, h)), GRID_X - 70, GRID_Y - 30, frames=[2])
