@@ -286,6 +286,8 @@ def flush_clip():
     # 2-21: the button goes down and up, the water rushes, the panel falls open towards us.
     flush.animate(2, 21, pic(button, **button_at), [key(2, scaleY=1), key(5, scaleY=0.55), key(10, scaleY=0.55),
                                                    key(14, scaleY=1)])
+    # The pipe lies behind the panel, seen as it opens.
+    flush.rest(2, pic(object_picture(26, 120), x=x + w / 2 - 60, y=y + 14), last=21)
     flush.animate(2, 21, pic(panel, **panel_at), [key(2, scaleY=1), key(10, scaleY=1), key(12, scaleY=0.92),
                                                  key(20, scaleY=-0.16)])
     flush.rest(22, pic(button, **button_at), pic(panel, **panel_at, scaleY=-0.16))
