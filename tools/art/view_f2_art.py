@@ -9,6 +9,8 @@ from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, 
                  WOOD_DARK, WOOD_LIGHT)
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
                       take_target, target_clip, view_container_clip)
+from puzzle_dial_art import (BOARD_H as DIAL_H, BOARD_W as DIAL_W, RING_CENTRE as DIAL_RING_CENTRE,
+                             RING_COLOURS as DIAL_RING_COLOURS, RING_RADII as DIAL_RING_RADII)
 from scenery import carpet, closeup_wall, name_plate, picture_saver, plant, shadow, table_top, wall, wall_lamp, window
 
 save_picture = picture_saver("rooms_a")
@@ -103,14 +105,14 @@ def look_camera():
 
 
 def look_dial_box():
-    w, h = 106, 106
+    """The dial box on the wall: its hatch with the handle and the window over the rings, small."""
+    w, h = 120, 86
+    k = (w - 8) / (DIAL_W + 60)
     s = Svg(w, h)
-    s.rect(6, 8, 96, 96, "#00000022", stroke=None, rx=8)
-    s.rect(2, 2, 98, 98, s.linear([(0, "#5e8d8a"), (1, "#3f6a67")]), stroke=INK, sw=2.5, rx=8)
-    s.circle(51, 46, 30, "#2a3b3d", stroke=INK, sw=2)
-    s.circle(51, 46, 24, "#c9533f", stroke=INK, sw=1.5)
-    s.circle(51, 46, 14, "#2a9d8f", stroke=INK, sw=1.5)
-    s.rect(88, 34, 6, 24, METAL_LIGHT, stroke=INK, sw=1, rx=2)
+    s.rect(6, 8, w - 8, h - 8, "#00000022", stroke=None, rx=8)
+    s.rect(2, 2, w - 8, h - 8, s.linear([(0, DIAL_TEAL[0]), (1, DIAL_TEAL[1])]), stroke=INK, sw=2.5, rx=8)
+    dial_rings(s, 2 + (30 + DIAL_RING_CENTRE[0]) * k, 2 + (26 + DIAL_RING_CENTRE[1]) * k, k)
+    s.rect(2 + 70 * k, 2 + (26 + DIAL_H / 2 - 40) * k, 6, 80 * k, METAL_LIGHT, stroke=INK, sw=1, rx=2)
     return save_picture("f2/dial_box_look.svg", s)
 
 
@@ -169,8 +171,8 @@ def camera():
 
 # ---------------------------------------------------------------- the dial box
 
-DIAL_BOX = (120, 54, 580, 372)   # the box's face in the close-up
-DIAL_BOARD_AT = (150, 80)        # where the dial board (520 x 320) stands in it
+DIAL_BOARD_AT = (410 - DIAL_W // 2, 238 - DIAL_H // 2)   # the dial board, centred in the play area
+DIAL_BOX = (DIAL_BOARD_AT[0] - 30, DIAL_BOARD_AT[1] - 26, DIAL_W + 60, DIAL_H + 52)   # the box round it
 DIAL_TEAL = ("#5e8d8a", "#3f6a67")
 
 
@@ -187,23 +189,29 @@ def dial_box_picture():
     s.rect(8, 8, w, h, "#00000026", stroke=None, rx=20)
     s.rect(0, 0, w, h, s.linear([(0, DIAL_TEAL[0]), (1, DIAL_TEAL[1])]), stroke=INK, sw=3, rx=20)
     bx, by = DIAL_BOARD_AT[0] - x, DIAL_BOARD_AT[1] - y
-    s.rect(bx - 4, by - 4, 528, 328, s.linear([(0, "#182426"), (1, "#2a3b3d")]), stroke=INK, sw=2, rx=14)
-    s.rect(bx + 8, by + 250, 504, 66, "#22302f", stroke=None, rx=8)
+    s.rect(bx - 4, by - 4, DIAL_W + 8, DIAL_H + 8, s.linear([(0, "#182426"), (1, "#2a3b3d")]), stroke=INK, sw=2,
+           rx=14)
+    s.rect(bx + 8, by + DIAL_H - 70, DIAL_W - 16, 66, "#22302f", stroke=None, rx=8)
     for cx, cy in [(14, 14), (w - 14, 14), (14, h - 14), (w - 14, h - 14)]:
         s.circle(cx, cy, 6, METAL, stroke=INK, sw=1.5)
     return save_picture("f2/dial_box.svg", s)
 
 
+def dial_rings(s, cx, cy, k):
+    """The dial's two rings, `k` times their size on the board, seen through a window."""
+    s.circle(cx, cy, (DIAL_RING_RADII[0] + 22) * k, "#2a3b3d", stroke=INK, sw=max(1.5, 3 * k))
+    for r, (fill, _) in zip(DIAL_RING_RADII, DIAL_RING_COLOURS):
+        s.circle(cx, cy, r * k, fill, stroke=INK, sw=max(1, 2 * k))
+    s.circle(cx, cy, (DIAL_RING_RADII[0] + 8) * k, "#ffffff", stroke=None, opacity=0.18)
+
+
 def dial_cover_picture():
-    """The hatch over the dial: a teal door with a round window showing the two rings, and its handle."""
-    s = Svg(520, 320)
-    s.rect(1, 1, 518, 318, s.linear([(0, "#6fa09c"), (1, DIAL_TEAL[1])]), stroke=INK, sw=2.5, rx=14)
-    s.rect(14, 14, 492, 292, "none", stroke="#9cc6c1", sw=2, rx=10)
-    s.circle(260, 150, 104, "#2a3b3d", stroke=INK, sw=3)
-    s.circle(260, 150, 92, "#c9533f", stroke=INK, sw=2)
-    s.circle(260, 150, 58, "#2a9d8f", stroke=INK, sw=2)
-    s.circle(260, 150, 92, "#ffffff", stroke=None, opacity=0.18)
-    s.rect(470, 120, 22, 80, METAL_LIGHT, stroke=INK, sw=2, rx=8)
+    """The hatch over the dial: a teal door with a round window over the two rings, and its handle."""
+    s = Svg(DIAL_W, DIAL_H)
+    s.rect(1, 1, DIAL_W - 2, DIAL_H - 2, s.linear([(0, "#6fa09c"), (1, DIAL_TEAL[1])]), stroke=INK, sw=2.5, rx=14)
+    s.rect(14, 14, DIAL_W - 28, DIAL_H - 28, "none", stroke="#9cc6c1", sw=2, rx=10)
+    dial_rings(s, *DIAL_RING_CENTRE, 1)
+    s.rect(40, DIAL_H / 2 - 40, 22, 80, METAL_LIGHT, stroke=INK, sw=2, rx=8)
     return save_picture("f2/dial_cover.svg", s)
 
 
@@ -213,14 +221,14 @@ def dial_box():
     x, y, _, _ = DIAL_BOX
     bx, by = DIAL_BOARD_AT
     card_size = 200
-    card_at = (bx + 260 - card_size / 2, by + 160 - card_size / 2)
+    card_at = (bx + DIAL_W // 2 - card_size // 2, by + DIAL_H // 2 - card_size // 2)
     obj = SceneObject("Symbol65_436", frames=10, labels={"s1": 3, "s2": 10})
     obj.rest(1, pic(dial_box_picture(), x=x, y=y), last=10)
     obj.rest(3, pic(object_picture(9, card_size), x=card_at[0], y=card_at[1]), last=9)
     obj.target("sk", take_target(9, card_size), *card_at, frames=[10])
     # The board stands in the box from frame 2 on; solved, it swings aside on its left edge.
     obj.animate(2, 10, clip("board", "gdgdfg_443", x=bx, y=by), [key(3, scaleX=1), key(9, scaleX=0.12)])
-    obj.target("w1", target_clip("DialBoxCover", dial_cover_picture(), (520, 320)), bx, by, frames=[1])
+    obj.target("w1", target_clip("DialBoxCover", dial_cover_picture(), (DIAL_W, DIAL_H)), bx, by, frames=[1])
     return obj.write()
 
 
