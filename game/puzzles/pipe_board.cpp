@@ -44,7 +44,7 @@ const MemberRow& pipeBoardRow() {
             pipes.resetPieces();
             pipes.DiscountFun();
         };
-        std::vector<std::string> named = {"b1", "b2"};
+        std::vector<std::string> named = {"w1", "b1", "b2"};
         for (int k = 1; k <= PipeBoard::kPieces; ++k) named.push_back("d" + std::to_string(k));
         return MemberRow{
             "Symbol128_656",

@@ -20,11 +20,6 @@ std::vector<std::string> numbered(const std::string& prefix, int count, std::vec
     return before;
 }
 
-rt::ArtExpectation withChildren(rt::ArtExpectation e, const std::vector<std::string>& more) {
-    e.children.insert(e.children.end(), more.begin(), more.end());
-    return e;
-}
-
 void registerWheelLocks(rt::ClipRegistry& registry) {
     for (const WheelLockRule& rule : wheelLockRules())
         registry.addFactory(rule.clipClass, [&rule] { return std::make_shared<WheelLock>(rule); },
@@ -36,7 +31,7 @@ void registerWheelLocks(rt::ClipRegistry& registry) {
 
 void registerPuzzlesI(rt::ClipRegistry& registry) {
     registerWheelLocks(registry);
-    registry.add<PipeBoardClip>(pipeBoardRow().className, withChildren(expectations(pipeBoardRow()), {"w1"}));
+    registry.add<PipeBoardClip>(pipeBoardRow().className, expectations(pipeBoardRow()));
     registry.add<TileBoardClip>(tileBoardRow().className, expectations(tileBoardRow()));
     registry.add<LineBoardClip>("dfdss_391", {.children = numbered("d", kLineDots, {"dragclip"})});
 }
