@@ -15,7 +15,8 @@ from timeline import SceneObject, clip, hit_area, key, on, pic, take_target, tar
 DIGITS = 9
 WHEEL_W, WHEEL_H = 56, 76
 WHEEL_GAP = 14
-BOX_W, BOX_H = 380, 250
+BOX_MARGIN = 44          # from the wheel window to the box's sides, room for the handle
+BOX_H = 250
 CENTRE = (410, 238)      # the middle of the play area
 DIGIT_FONT = 44
 CLUE_SCALE = 0.6         # clue cards draw the wheels smaller; their digits stay over 24 px
@@ -50,18 +51,24 @@ def wheels_row(count):
     return [(x0 + i * (WHEEL_W + WHEEL_GAP), y0) for i in range(count)]
 
 
-def box_rect():
-    return CENTRE[0] - BOX_W / 2, CENTRE[1] - BOX_H / 2
+def box_width(count):
+    return count * WHEEL_W + (count - 1) * WHEEL_GAP + 28 + 2 * BOX_MARGIN
+
+
+def box_rect(count):
+    """Top-left corner, width and height of the box of a lock with `count` wheels."""
+    w = box_width(count)
+    return CENTRE[0] - w / 2, CENTRE[1] - BOX_H / 2, w, BOX_H
 
 
 def box_front(name, count, title, accent, covered):
     """The box's door: its steel face, a title plate and the wheel window (covered or open)."""
-    bx, by = box_rect()
+    bx, by, bw, _ = box_rect(count)
     g = Svg(800, 480)
-    g.rect(bx, by, BOX_W, BOX_H, g.linear([(0, METAL_LIGHT), (1, METAL)]), rx=14, sw=4)
-    g.rect(bx + 14, by + 14, BOX_W - 28, 34, accent, rx=6)
+    g.rect(bx, by, bw, BOX_H, g.linear([(0, METAL_LIGHT), (1, METAL)]), rx=14, sw=4)
+    g.rect(bx + 14, by + 14, bw - 28, 34, accent, rx=6)
     g.text(CENTRE[0], by + 38, title, size=18, fill=WHITE)
-    for cx, cy in ((bx + 22, by + BOX_H - 22), (bx + BOX_W - 22, by + BOX_H - 22)):
+    for cx, cy in ((bx + 22, by + BOX_H - 22), (bx + bw - 22, by + BOX_H - 22)):
         g.circle(cx, cy, 6, METAL_DARK)
     width = count * WHEEL_W + (count - 1) * WHEEL_GAP
     wx, wy = CENTRE[0] - width / 2 - 14, CENTRE[1] - WHEEL_H / 2 - 4
@@ -73,17 +80,17 @@ def box_front(name, count, title, accent, covered):
         for x, y in wheels_row(count):
             g.poly([(x + WHEEL_W / 2 - 7, y + WHEEL_H + 8), (x + WHEEL_W / 2 + 7, y + WHEEL_H + 8),
                     (x + WHEEL_W / 2, y + WHEEL_H + 2)], WHITE, stroke=None)
-    g.rect(bx + BOX_W - 30, CENTRE[1] - 30, 12, 60, METAL_DARK, rx=5)
+    g.rect(bx + bw - 30, CENTRE[1] - 30, 12, 60, METAL_DARK, rx=5)
     return write_svg(f"puzzles/locks/{name}_{'shut' if covered else 'wheels'}.svg", g.render())
 
 
-def box_inside(name):
+def box_inside(name, count):
     """The open compartment behind the door, with the door swung aside."""
-    bx, by = box_rect()
+    bx, by, bw, _ = box_rect(count)
     g = Svg(800, 480)
-    g.rect(bx, by, BOX_W, BOX_H, METAL_DARK, rx=14, sw=4)
-    g.rect(bx + 18, by + 18, BOX_W - 36, BOX_H - 36, "#3d4852", rx=8)
-    g.rect(bx + 18, by + BOX_H - 60, BOX_W - 36, 42, "#56626c", stroke=None)
+    g.rect(bx, by, bw, BOX_H, METAL_DARK, rx=14, sw=4)
+    g.rect(bx + 18, by + 18, bw - 36, BOX_H - 36, "#3d4852", rx=8)
+    g.rect(bx + 18, by + BOX_H - 60, bw - 36, 42, "#56626c", stroke=None)
     g.poly([(bx - 8, by), (bx - 70, by + 28), (bx - 70, by + BOX_H - 28), (bx - 8, by + BOX_H)], METAL, sw=3)
     return write_svg(f"puzzles/locks/{name}_inside.svg", g.render())
 
@@ -98,7 +105,7 @@ def lock(symbol, count, title, accent, unlock, opened, icons):
     """One wheel lock: closed 1, wheels 2, opening 3..unlock, opened "s1"."""
     name = symbol.lower()
     shut, wheels, inside = box_front(name, count, title, accent, True), box_front(name, count, title, accent, False), \
-        box_inside(name)
+        box_inside(name, count)
     obj = SceneObject(symbol, frames=opened, labels={"s1": opened})
     obj.rest(1, pic(shut))
     obj.children.append({"picture": inside, **on(3, opened)})
@@ -109,8 +116,8 @@ def lock(symbol, count, title, accent, unlock, opened, icons):
     obj.target("w2", face_target(count), fx, fy, frames=[1])
     for i, (x, y) in enumerate(wheels_row(count), start=1):
         obj.children.append(clip(f"d{i}", "PuzzleDigitWheel", x=x, y=y, **on(2, unlock),
-                                 keys=[key(3, x=x, alpha=1), key(unlock, x=x - (x - box_rect()[0]) * 0.85, alpha=0)]))
-    bx, by = box_rect()
+                                 keys=[key(3, x=x, alpha=1), key(unlock, x=x - (x - box_rect(count)[0]) * 0.85, alpha=0)]))
+    bx, by, _, _ = box_rect(count)
     slots = [(CENTRE[0] - 110, by + 70), (CENTRE[0] + 10, by + 70)] if len(icons) > 1 else [(CENTRE[0] - 50, by + 70)]
     for (name_, n), (x, y) in zip(icons, slots):
         obj.target(name_, take_target(n, 100), x, y, frames=[opened])
