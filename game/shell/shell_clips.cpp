@@ -38,16 +38,28 @@ class AdBreak : public rt::MovieClip {
 public:
     AdBreak() {
         setFrameScript(1, [this] {
-            // The ad break never takes a touch.
-            setMouseEnabled(false);
-            setMouseChildren(false);
+            coverWhileShown();
             stop();
         });
+        setFrameScript(2, [this] { coverWhileShown(); });
         setFrameScript(3, [this] {
+            coverWhileShown();
             stop();
             ads(*this).showSmartBanner();
         });
-        setFrameScript(5, [this] { stop(); });
+        setFrameScript(4, [this] { coverWhileShown(); });
+        setFrameScript(5, [this] {
+            coverWhileShown();
+            stop();
+        });
+    }
+
+private:
+    /// The ad break never handles a touch; while it shows its cover, though, it keeps the touches from
+    /// the game below, as every overlay does, and otherwise lets them through.
+    void coverWhileShown() {
+        setMouseChildren(false);
+        setMouseEnabled(numChildren() > 0);
     }
 };
 

@@ -219,10 +219,17 @@ TEST_F(TouchTargetsTest, OverlaysTakeTheTouchesOfEveryControlTheyCover) {
         g.tap("Right_btn");  // a view with both arrows
     };
     auto onTheTitle = [](GameHarness& g) { g.toTitle(); };
+    auto tapThenSettle = [](std::string control) {
+        return [control](GameHarness& g) {
+            g.tap(control);
+            g.settle();
+        };
+    };
     auto onTheInstructions = [](GameHarness& g) {
         g.toTitle();
         g.tap("play_btn");
     };
+    // Each opens its overlay and lets it come to rest, except the ad break, which is caught running.
     const std::vector<OverlayCase> cases = {
         // The strip stays usable to combine objects in the panel; the top bar stays above it.
         {"panel", inAView,
@@ -230,24 +237,28 @@ TEST_F(TouchTargetsTest, OverlaysTakeTheTouchesOfEveryControlTheyCover) {
              g.ads().inventory().subtakeInv(6);
              g.settle();
              g.tap("pannals.content.md6");
+             g.settle();
          },
          {"pannals", "menubtn", "walk_btn", "rateBtn"}},
-        {"menubg", inAView, [](GameHarness& g) { g.tap("menubtn"); }, {}},
-        {"watch_vid", inAView, [](GameHarness& g) { g.tap("walk_btn"); }, {}},
+        {"menubg", inAView, tapThenSettle("menubtn"), {}},
+        {"watch_vid", inAView, tapThenSettle("walk_btn"), {}},
         {"popUp", inAView,
          [](GameHarness& g) {
              g.setNetwork(false);
              g.wait(2100);
          },
          {}},
-        {"menubg1", onTheTitle, [](GameHarness& g) { g.tap("menubtn1"); }, {}},
+        // The ad break handles no touch, but while its countdown covers the game nothing below works.
+        {"nMc", inAView, [](GameHarness& g) { g.wait(480 * 1000 + 500); }, {}},
+        {"menubg1", onTheTitle, tapThenSettle("menubtn1"), {}},
         {"quit_msg", onTheTitle,
          [](GameHarness& g) {
              g.tap("menubtn1");
              g.tap("menubg1.quit_btn");
+             g.settle();
          },
          {}},
-        {"insbg", onTheInstructions, [](GameHarness& g) { g.tap("insbtn.mc"); }, {}},
+        {"insbg", onTheInstructions, tapThenSettle("insbtn.mc"), {}},
     };
     for (const OverlayCase& c : cases) {
         SCOPED_TRACE(c.overlay);
@@ -257,7 +268,6 @@ TEST_F(TouchTargetsTest, OverlaysTakeTheTouchesOfEveryControlTheyCover) {
         std::vector<Control> before = controlsShown(fresh);
         ASSERT_FALSE(before.empty());
         c.open(fresh);
-        fresh.settle();
         ASSERT_TRUE(fresh.find(c.overlay)->visibleOnStage());
         for (const Control& control : before) {
             bool above = std::any_of(c.staysAbove.begin(), c.staysAbove.end(),
