@@ -7,9 +7,9 @@ and scene objects (a clip that rests on some frames, animates between them and
 arms its touch targets on the frames where they work).
 
 Positions are stage pixels unless a helper says it takes stage coordinates and
-shifts them itself; animation runs at FPS frames a second.
+shifts them itself; the runtime plays 30 frames a second.
 
-    from timeline import SceneObject, clip, hotspot_clip, key, on, pic, target_clip, write_clip
+    from timeline import SceneObject, clip, hotspot_clip, key, on, pic, take_target, target_clip, write_clip
 
     write_clip("Lamp", [pic("rooms/lamp_off.svg", **on(1)), pic("rooms/lamp_on.svg", **on(2))],
                frames=2, autoplay=False)
@@ -19,16 +19,16 @@ shifts them itself; animation runs at FPS frames a second.
     box.animate(2, 39, pic("rooms/lid.svg", x=100, y=80), [key(2, rotation=0), key(39, rotation=-80)])
     box.rest(40, pic("rooms/box_open.svg"))
     box.target("w1", "LampCord", 120, 90, frames=[1])
+    box.target("sk", take_target(21, 100), 300, 150, frames=[40])   # object 21 as its icon draws it
     box.write()
     hotspot_clip("Symbol5_6", (300, 120), "rooms/box_look.svg", "rooms/box_closeup.svg",
-                 content=[clip("ss", "Symbol1_2", x=200, y=100)])
+                 content=[clip("box", "Symbol1_2", x=200, y=100)])
 """
 import json
 import os
 
 from svg import CLIPS, svg_document, write_svg
 
-FPS = 30
 MIN_TOUCH = 55            # smallest touch area of a control, stage px a side
 
 VIEW_CLASS = "Symbol121_682"
@@ -100,11 +100,6 @@ def on(first, last=None):
 def key(frame, **props):
     """A keyframe: the properties that change at `frame`."""
     return {"frame": frame, **props}
-
-
-def seconds(s):
-    """The number of frames `s` seconds take."""
-    return round(s * FPS)
 
 
 def spanned(child, first, last=None):
