@@ -205,6 +205,7 @@ TEST_F(LineBoardInPlay, ABoardTakenAwayMidStrokeLeavesNothingListeningAndTheNext
 TEST_F(LineBoardInPlay, TheSolvedBoxIsOpenAtOnceInAContinuedGame) {
     MyVar::Lines_used = MyVar::screw_taken = true;
     game.ads().saveFun();
+    MyVar::resetAll();  // what follows comes from the save store alone
     GameHarness again({.dataDir = game.dataDir});
     again.continueGame();
     MyVar::TopCount = 1;

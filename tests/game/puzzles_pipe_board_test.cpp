@@ -148,4 +148,24 @@ TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
     EXPECT_EQ(game.clip(kPipeBoard.hotspot)->currentFrame(), 1);
 }
 
+TEST_F(PipeBoardInPlay, AContinuedGameKeepsTheFittedPipeButNeverATurnedPiece) {
+    MyVar::door_clicked = MyVar::pipe_hitted2 = true;
+    game.ads().saveFun();
+    MyVar::resetAll();  // what follows comes from the save store alone
+    GameHarness again({.dataDir = game.dataDir});
+    again.continueGame();
+    MyVar::TopCount = kPipeBoard.top;
+    MyVar::BotCount = kPipeBoard.bottom;
+    again.ads().gotoAndStop("main");
+    again.ads().gotoAndStop(kPipeBoard.view);
+    again.wait(100);
+    rt::MovieClip* board = findClass(*again.clip(kPipeBoard.hotspot), kPipeBoard.board);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->currentFrame(), 1) << "the door is shut again";
+    again.tap(again.driver->pathOf(board) + ".w2");
+    EXPECT_EQ(board->currentFrame(), 2);
+    EXPECT_EQ(board->childAs<rt::MovieClip>("b1")->currentFrame(), 1);
+    EXPECT_EQ(board->childAs<rt::MovieClip>("b2")->currentFrame(), 2);
+}
+
 }  // namespace

@@ -174,6 +174,7 @@ TEST_F(WheelLocksInPlay, TheCupsCodeBeforeTheDrinksClueDoesNothingUntilSetAgainA
 TEST_F(WheelLocksInPlay, AContinuedGameLandsOnTheOpenedLockWithItsUntakenObjects) {
     MyVar::early_used = true;
     game.ads().saveFun();
+    MyVar::resetAll();  // what follows comes from the save store alone
     GameHarness again({.dataDir = game.dataDir});
     again.continueGame();
     MyVar::TopCount = 2;
