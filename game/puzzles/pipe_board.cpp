@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kFirstPipe = 25;
-constexpr int kSecondPipe = 26;
 constexpr int kBoardFrame = 3;
 constexpr int kOpeningStart = 4;
 constexpr int kOpeningEnd = 18;
@@ -22,8 +20,16 @@ constexpr int kSolved = 19;
 constexpr const char* kGapHandler = "w1_fun1";
 constexpr const char* kPieceHandler = "FunCall";
 
-void showFitted(rt::MovieClip& board, const char* gap, bool fitted) {
-    if (auto* b = board.childAs<rt::MovieClip>(gap)) b->gotoAndStop(fitted ? 2 : 1);
+/// A gap of the run, the pipe object that fills it and the flag that records it fitted.
+struct Gap {
+    const char* name;
+    int pipe;
+    bool* fitted;
+};
+const Gap kGaps[] = {{"b1", 25, &MyVar::pipe_hitted1}, {"b2", 26, &MyVar::pipe_hitted2}};
+
+void showFitted(rt::MovieClip& board, const Gap& gap) {
+    if (auto* b = board.childAs<rt::MovieClip>(gap.name)) b->gotoAndStop(*gap.fitted ? 2 : 1);
 }
 
 }  // namespace
@@ -63,8 +69,7 @@ PipeBoardClip::PipeBoardClip() : SceneObject(pipeBoardRow()) {}
 rt::MovieClip* PipeBoardClip::piece(int k) const { return childAs<rt::MovieClip>("d" + std::to_string(k)); }
 
 void PipeBoardClip::showFittedPipes() {
-    showFitted(*this, "b1", MyVar::pipe_hitted1);
-    showFitted(*this, "b2", MyVar::pipe_hitted2);
+    for (const Gap& gap : kGaps) showFitted(*this, gap);
 }
 
 void PipeBoardClip::clickfun() {
@@ -72,17 +77,14 @@ void PipeBoardClip::clickfun() {
     if (!gaps) return;
     makeTouchable(*gaps);
     gaps->on(rt::EventType::Click, kGapHandler, [this](const rt::Event& e) {
-        SceneHost& host = sceneHost(*e.currentTarget);
-        if (host.isSelected(kFirstPipe)) {
-            MyVar::pipe_hitted1 = true;
-            host.coomonremo();
-            showFitted(*this, "b1", true);
+        SceneHost& h = sceneHost(*e.currentTarget);
+        for (const Gap& gap : kGaps) {
+            if (!h.isSelected(gap.pipe)) continue;
+            *gap.fitted = true;
+            h.coomonremo();
+            showFitted(*this, gap);
             checks();
-        } else if (host.isSelected(kSecondPipe)) {
-            MyVar::pipe_hitted2 = true;
-            host.coomonremo();
-            showFitted(*this, "b2", true);
-            checks();
+            return;
         }
     });
 }
