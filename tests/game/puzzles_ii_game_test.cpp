@@ -2,6 +2,8 @@
 // the whole game on the real art: each reached where the rooms place it,
 // played by raw touches, drags and typing, its flags set, and shown on its
 // solved frame again after a save and a continued game.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -64,6 +66,12 @@ public:
         release(to);
     }
 
+    /// Writes a picture of the game to $OE_PUZZLE_SHOTS/<name>.png when that folder is set.
+    void shot(const std::string& name) {
+        if (const char* dir = std::getenv("OE_PUZZLE_SHOTS"))
+            renderer.savePng(game.runtime->stage(), (std::filesystem::path(dir) / (name + ".png")).string());
+    }
+
     rt::Renderer renderer;
     std::unique_ptr<GameHarness> continued;
 };
@@ -78,6 +86,7 @@ TEST_F(PuzzlesInGame, TheDialFromTheMailComputersClueGivesTheCard) {
     tapChild(*box, "w1");
     rt::MovieClip* board = findClass(*box, kDial.board);
     ASSERT_NE(board, nullptr);
+    shot("in_game_dial");
     auto slide = [&](const char* handle, const char* ring, int frame) {
         rt::Point at = centreOf(*board, handle);
         press(at);
@@ -108,11 +117,14 @@ TEST_F(PuzzlesInGame, TheMailAddressTypedInLowerCaseAfterTheKeySequenceShowsTheD
     tapChild(*mail, "w1");
     game.settle();
     ASSERT_EQ(mail->currentFrame(), 8);
-    game.run("type peter.hans@webmarks.net");
+    game.run("type peter.hans@webmarks");
+    shot("in_game_mail_typing");
+    game.run("type .net");
     EXPECT_TRUE(MyVar::mail_used);
     game.settle();
     EXPECT_EQ(mail->currentFrame(), 15);
     EXPECT_TRUE(MyVar::round_seen);
+    shot("in_game_mail_dial_clue");
     rt::MovieClip* again = continuedAt(kMail, kMail.board);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->currentFrame(), 15);
@@ -125,6 +137,7 @@ TEST_F(PuzzlesInGame, TheColourBoxBoardInTheClueOrderGivesTheRemote) {
     tapChild(*box, "w1");
     rt::MovieClip* board = findClass(*box, kColourBox.board);
     ASSERT_NE(board, nullptr);
+    shot("in_game_colour_box");
     auto turn = [&](int block) {
         tapChild(*board, "b" + std::to_string(block));
         game.settle();
@@ -133,8 +146,15 @@ TEST_F(PuzzlesInGame, TheColourBoxBoardInTheClueOrderGivesTheRemote) {
         rt::MovieClip* target = board->childAs<rt::MovieClip>("ff");
         dragTo(centreOf(*board, "b" + std::to_string(block)), target->child("cc")->stageBounds().centre());
     };
-    const int halfTurns[] = {1, 2, 1, 2};  // blocks 1 and 3 start upside down
-    for (int block = 1; block <= 4; ++block) {
+    // A double click during the turn is lost under the input lock: one half turn, and block 1 stands upright.
+    tapChild(*board, "b1");
+    tapChild(*board, "b1");
+    game.settle();
+    EXPECT_DOUBLE_EQ(board->child("b1")->rotation(), 0);
+    drop(1);
+    EXPECT_EQ(board->childAs<rt::MovieClip>("ff")->currentFrame(), 2);
+    const int halfTurns[] = {0, 2, 1, 2};  // block 3 starts upside down, 2 and 4 upright
+    for (int block = 2; block <= 4; ++block) {
         for (int t = 0; t < halfTurns[block - 1]; ++t) {
             if (t > 0) tapChild(*board, "b" + std::to_string(block));  // picked up and put back
             turn(block);
@@ -159,6 +179,7 @@ TEST_F(PuzzlesInGame, TheScrewBoardThenTheChipBoardFixTheChips) {
     ASSERT_NE(board, nullptr);
     if (board->currentFrame() == 1) tapChild(*board, "w1");
     select(3);
+    shot("in_game_screws");
     for (const char* screw : {"retert_548", "weretre_544", "rtrete_549", "rtetert_547"}) {
         game.tap(pathOf(*board) + "." + screw + ".w1");
         game.settle();
@@ -180,6 +201,7 @@ TEST_F(PuzzlesInGame, TheScrewBoardThenTheChipBoardFixTheChips) {
     ASSERT_EQ(chips->currentFrame(), 3);
     tapChild(*chips, "w1");
     ASSERT_EQ(chips->currentFrame(), 4);
+    shot("in_game_chips");
     for (int k = 1; k <= 6 && !MyVar::chip_fixed; ++k)
         dragTo(centreOf(*chips, "c" + std::to_string(k)), centreOf(*chips, "g" + std::to_string(k)));
     EXPECT_TRUE(MyVar::chip_fixed);
@@ -196,6 +218,7 @@ TEST_F(PuzzlesInGame, ThePullDownScreenOpensTheProjectorsHotspot) {
     rt::MovieClip* screen = game.clip("dor8.dor.kk");
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->className(), "Symbol5copy3_487");
+    shot("in_game_screen");
     rt::Point at = centreOf(*screen, "n1");
     press(at);
     frame();
@@ -206,6 +229,11 @@ TEST_F(PuzzlesInGame, ThePullDownScreenOpensTheProjectorsHotspot) {
     game.tap("dor8.dor.m3");  // the projector's hotspot now opens its close-up
     game.wait(100);
     EXPECT_EQ(MyVar::TopCount, 3);
+    game.ads().gotoAndStop("f6");
+    MyVar::TopCount = 0;
+    game.ads().gotoAndStop("f7");
+    game.wait(100);
+    shot("in_game_screen_down");
     game.ads().saveFun();
     MyVar::resetAll();
     GameHarness again({.dataDir = game.dataDir});
@@ -241,4 +269,5 @@ TEST_F(PuzzlesInGame, PouringTheFourDrinksShowsTheCupsClue) {
     EXPECT_TRUE(MyVar::cups_seen);
     ASSERT_NE(glasses(), nullptr);
     EXPECT_EQ(glasses()->currentFrame(), 2);
+    shot("in_game_glasses");
 }

@@ -269,7 +269,9 @@ TEST(PullScreenPlay, PullingTheHandleDownOpensTheScreenDuringTheDrag) {
     stage.close(screen);
     EXPECT_EQ(stage.open("Symbol5copy3_487").currentFrame(), 2);
     MyVar::project_clicked = true;
-    EXPECT_EQ(stage.open("Symbol5copy3_487").currentFrame(), 3);
+    rt::MovieClip& projected = stage.open("Symbol5copy3_487");
+    EXPECT_EQ(projected.currentFrame(), 3);
+    stage.shot("screen_projected");
 }
 
 TEST(PullScreenPlay, LettingGoLeavesTheHandleAndTheTopStopHoldsIt) {

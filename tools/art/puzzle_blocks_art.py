@@ -23,8 +23,8 @@ OFF_BOARD = (0, 900)             # where the drag copy waits
 CHIP = 56
 CHIP_SHAPES = ("square", "circle", "triangle")
 CHIP_COLOURS = ("#6a4c93", "#1982c4", "#8ac926")
-SOCKETS = ((110, 70), (110, 175), (250, 70), (250, 175), (390, 70), (390, 175))   # centres
-CHIPS_AT = ((60, 300), (140, 300), (220, 300), (300, 300), (380, 300), (460, 300))
+SOCKETS = ((90, 56), (90, 146), (220, 56), (220, 146), (350, 56), (350, 146))   # centres
+CHIPS_AT = ((60, 254), (140, 254), (220, 254), (300, 254), (380, 254), (460, 254))
 
 
 def save(rel, svg):
@@ -182,11 +182,11 @@ def chip_board():
     drive.rect(1, 6, 50, 28, "#e9c46a", stroke=INK, sw=2, rx=5)
     drive.rect(50, 12, 18, 16, METAL, stroke=INK, sw=1.5)
     drive_pic = save("pendrive.svg", drive)
-    close = Svg(560, 420)
-    close.rect(2, 2, 556, 416, "#2d6a4f", stroke=INK, sw=3, rx=10)
-    for y in range(40, 300, 40):
-        close.line(30, y, 530, y, stroke="#95d5b2", sw=2, opacity=0.4)
-    close.rect(40, 300, 480, 100, "#1b4332", stroke=INK, sw=2, rx=8)
+    close = Svg(520, 320)
+    close.rect(2, 2, 516, 316, "#2d6a4f", stroke=INK, sw=3, rx=10)
+    for y in range(28, 190, 30):
+        close.line(20, y, 400, y, stroke="#95d5b2", sw=2, opacity=0.4)
+    close.rect(20, 204, 480, 100, "#1b4332", stroke=INK, sw=2, rx=8)
     close_pic = save("chip_closeup.svg", close)
     lit = Svg(460, 260)
     lit.rect(1, 1, 458, 258, "#2d6a4f", stroke=INK, sw=2, rx=6)
@@ -205,7 +205,7 @@ def chip_board():
         pic(board_pic, x=30, y=30, **on(2, 3)),
         pic(drive_pic, x=420, y=270, **on(3)),
         clip("w1", open_btn, x=212, y=132, **on(3)),
-        pic(close_pic, x=-20, y=-50, **on(4)),
+        pic(close_pic, **on(4)),
     ]
     for k in range(1, 7):
         x, y = SOCKETS[k - 1]
@@ -213,7 +213,7 @@ def chip_board():
     for n in range(1, 7):
         x, y = CHIPS_AT[n - 1]
         children.append(clip(f"c{n}", chip_clip(n), x=x, y=y, **on(4)))
-    children.append(clip("ff", back_btn, x=440, y=0, **on(4)))
+    children.append(clip("ff", back_btn, x=414, y=10, **on(4)))
     children.append(clip("dup", chip_drag_copy(), x=OFF_BOARD[0], y=OFF_BOARD[1], **on(4)))
     children.append(pic(bay_pic, **on(5, 25)))
     children.append({"picture": lit_pic, "x": 30, "y": 30, "from": 5, "to": 25, "alpha": 0,

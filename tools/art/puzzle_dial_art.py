@@ -109,7 +109,7 @@ def reset_picture():
     s.rect(2, 2, 60, 52, "#c8553d", stroke=INK, sw=2, rx=10)
     s.path("M 22 30 A 10 10 0 1 0 32 20", "none", stroke=WHITE, sw=4)
     s.poly([(30, 12), (40, 20), (30, 27)], WHITE, stroke=None)
-    s.text(32, 50, "RESET", size=10, fill=WHITE)
+    s.text(32, 51, "RESET", size=12, fill=WHITE)
     return save("reset.svg", s)
 
 

@@ -2,7 +2,8 @@
 """Generates the pull-down screen `Symbol5copy3_487`: a roller on the wall
 with a pull ring hanging from it, the screen that unrolls one step per frame
 behind the handle, the stops above and below the handle's travel and the goal
-mark, and the screen down (2) and lit by the projector (3).
+mark, and the screen down (2) and lit by the projector with the second
+clue of the five-wheel lock on it (3).
 
 The handle moves 5 pixels a step; its box starts just under the top stop and
 reaches the goal mark after GOAL_STEPS steps, before the bottom stop.
@@ -75,6 +76,8 @@ def roller():
         clip("mm", screen_clip(), **on(1)),
         pic(save("screen_down.svg", cloth(full)), x=(WIDTH - SCREEN_W) / 2, y=ROLLER_H - 2, **on(2)),
         pic(save("screen_lit.svg", cloth(full, lit=True)), x=(WIDTH - SCREEN_W) / 2, y=ROLLER_H - 2, **on(3)),
+        # the projector's picture: the second clue of the five-wheel lock, centred on the lit cloth
+        clip("picture", "ClueEarlySecond", x=WIDTH / 2, y=ROLLER_H - 2 + full / 2, scale=0.6, **on(3)),
         pic(roller_picture()),
         marker("upan", HANDLE_Y - 10, 11),
         marker("ss", GOAL_Y, 10),
