@@ -65,7 +65,6 @@ void LineBoardClip::fun1() {
     }
 }
 
-
 rt::Point LineBoardClip::dotCentre(int k) const {
     rt::MovieClip* d = dot(k);
     return d ? rt::Point{d->x(), d->y()} : rt::Point{};
