@@ -124,7 +124,13 @@ void draw(PuzzleBoardsTest& t, rt::MovieClip& board, const Stroke& s) {
 game::LineBoardClip& lines(rt::MovieClip* board) { return dynamic_cast<game::LineBoardClip&>(*board); }
 
 TEST_F(LineBoardInPlay, TheFigureFromTheClueOpensTheBoxWhichGivesTheScrewAndTheBoard) {
-    MyVar::Lines_seen = true;
+    // The clue: the reception's lines picture, zoomed in.
+    game.tap("dor1.dor.m1");
+    game.wait(100);
+    rt::MovieClip* clue = findClass(*game.clip("dor1.dor.m1"), "Symbol46_181");
+    ASSERT_NE(clue, nullptr);
+    tapChild(*clue, "w1");
+    ASSERT_TRUE(MyVar::Lines_seen);
     rt::MovieClip* board = open(kLineBoard);
     ASSERT_NE(board, nullptr);
     auto* box = dynamic_cast<rt::MovieClip*>(board->parent());

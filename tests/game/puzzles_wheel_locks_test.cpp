@@ -171,6 +171,24 @@ TEST_F(WheelLocksInPlay, TheCupsCodeBeforeTheDrinksClueDoesNothingUntilSetAgainA
     EXPECT_TRUE(MyVar::cups_used);
 }
 
+TEST_F(WheelLocksInPlay, TheWheelsLockOpensOnTheCodeTheLightSwitchShows) {
+    hold({24});
+    rt::MovieClip* light = open({"Symbol134_687", "f6", "dor7.dor.m4", 4});
+    ASSERT_NE(light, nullptr);
+    select(24);
+    tapChild(*light, "w1");
+    tapChild(*light, "w2");
+    game.settle();
+    ASSERT_TRUE(MyVar::wheels_seen);
+    leave();
+    rt::MovieClip* lock = open(kWheelsLock);
+    ASSERT_NE(lock, nullptr);
+    tapChild(*lock, "w2");
+    const std::vector<int> code = {4, 3, 7, 6};
+    for (int i = 1; i <= 4; ++i) tapTimes(*lock, "d" + std::to_string(i), code[i - 1] - 1);
+    EXPECT_TRUE(MyVar::wheels_used);
+}
+
 TEST_F(WheelLocksInPlay, AContinuedGameLandsOnTheOpenedLockWithItsUntakenObjects) {
     MyVar::early_used = true;
     game.ads().saveFun();
