@@ -194,6 +194,11 @@ TEST_F(TouchTargetsTest, EveryControlIsAtLeastAFingertipWide) {
 TEST_F(TouchTargetsTest, ShellControlsKeepAGapFromTheirNeighbours) {
     game.startNewGame();
     lookAtViews();
+    enterView("main");
+    game.ads().inventory().subtakeInv(6);
+    game.settle();
+    game.tap("pannals.content.md6");
+    look("inspection panel");
     for (const Screen& s : screens)
         for (size_t i = 0; i < s.controls.size(); ++i)
             for (size_t j = 0; j < s.controls.size(); ++j) {
