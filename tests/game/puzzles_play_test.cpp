@@ -7,6 +7,7 @@
 
 #include "game/puzzles/mail_model.h"
 #include "game/state/my_var.h"
+#include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "tests/game/puzzles_play_fixture.h"
 
@@ -460,5 +461,45 @@ TEST(MailComputerPlay, TheAddressTypedInEitherCaseAfterItsClueShowsTheDialClue) 
         stage.shot("mail_solved");
         stage.close(mail);
         EXPECT_EQ(stage.open("Symbol67_463").currentFrame(), 15);
+    }
+}
+
+// ---------------------------------------------------------------- boards taken away mid-touch
+
+TEST(PuzzleBoardsPlay, ABoardClosedDuringATouchLeavesNoListenerBehind) {
+    struct Case {
+        const char* symbol;
+        const char* piece;  // path below the opened clip
+        bool* flag;         // set before opening
+    };
+    const Case cases[] = {
+        {"Symbol65_436", "board.a1", &MyVar::round_seen},
+        {"Symbol123_632", "board.b1", &MyVar::colourbox_seen},
+        {"Symbol23_524", "c1", &MyVar::pendrive_hitted},
+        {"Symbol5copy3_487", "n1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        PuzzleStage stage;
+        if (c.flag) *c.flag = true;
+        rt::MovieClip& clip = stage.open(c.symbol);
+        if (rt::DisplayObject* w1 = clip.child("w1")) stage.tap(*w1);
+        std::string path = c.piece;
+        rt::DisplayObject* owner = &clip;
+        for (size_t dot; (dot = path.find('.')) != std::string::npos; path = path.substr(dot + 1))
+            owner = owner->child(path.substr(0, dot));
+        rt::DisplayObject* piece = owner->child(path);
+        ASSERT_NE(piece, nullptr);
+        rt::Point at = PuzzleStage::centre(*piece);
+        stage.press(at);
+        stage.frames(2);
+        stage.move({at.x + 6, at.y + 6});
+        stage.close(clip);
+        stage.move({at.x + 12, at.y + 12});
+        stage.frames(2);
+        stage.release(at);
+        rt::Stage& s = stage.runtime().stage();
+        EXPECT_FALSE(s.hasListeners(rt::EventType::TouchUp));
+        EXPECT_FALSE(s.hasListeners(rt::EventType::PointerMove));
     }
 }
