@@ -1,4 +1,5 @@
 // office-escape: the game in a window, or driven headless line by line.
+#include <filesystem>
 #include <iostream>
 
 #include "app/headless.h"
@@ -8,6 +9,23 @@
 #include "runtime/save_store.h"
 #include "game/game.h"
 
+namespace {
+
+/// The art bundle to play: --art-dir when given; else the bundle installed beside the executable
+/// (OE_INSTALLED_ART, relative to the executable's folder) when it is there; else the source tree's.
+std::string artDirectory(const app::Options& options) {
+    if (!options.artDir.empty()) return options.artDir;
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed = executable.parent_path() / OE_INSTALLED_ART;
+        if (std::filesystem::is_directory(installed / "clips", error)) return installed.lexically_normal().string();
+    }
+    return OE_ART_DIR;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string error;
     std::optional<app::Options> options = app::parseOptions(argc, argv, error);
@@ -15,8 +33,16 @@ int main(int argc, char** argv) {
         std::cerr << "office-escape: " << error << "\n" << app::kUsage << "\n";
         return 2;
     }
+    if (options->help) {
+        std::cout << app::kUsage << "\n\n" << app::kHelp << "\n";
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "office-escape " << OE_VERSION << "\n";
+        return 0;
+    }
     try {
-        rt::ArtLibrary art = rt::ArtLibrary::load(options->artDir.empty() ? OE_ART_DIR : options->artDir);
+        rt::ArtLibrary art = rt::ArtLibrary::load(artDirectory(*options));
         rt::SaveStore store(game::kSaveStoreName,
                             options->dataDir.empty() ? rt::SaveStore::defaultDirectory() : options->dataDir);
         return options->headless ? app::runHeadless(*options, art, store) : app::runWindow(*options, art, store);

@@ -36,7 +36,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             into = argv[++i];
             return true;
         };
-        if (a == "--headless") o.headless = true;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
         else if (a == "--drive") o.drive = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
         else if (a == "--arch") { if (!value(o.architecture)) return std::nullopt; }
@@ -56,6 +58,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (o.help || o.version) return o;  // the other options need not fit together to be shown these
     if (o.headless != o.drive) {
         error = "--headless and --drive go together";
         return std::nullopt;

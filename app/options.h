@@ -1,6 +1,7 @@
 // The command line of office-escape.
 //
-//   office-escape                                  the game in a window
+//   office-escape [--art-dir DIR] [--data-dir DIR]   the game in a window
+//   office-escape --help | --version               what it takes, which one it is
 //   office-escape --headless --drive [--data-dir DIR] [--arch TEXT] [--size 960x720]
 //                                                  the headless driver on stdin/stdout; --size is the
 //                                                  window it draws into (screenshots), 800x480 by default
@@ -12,6 +13,8 @@
 namespace app {
 
 struct Options {
+    bool help = false;     ///< print kHelp and stop
+    bool version = false;  ///< print the version and stop
     bool headless = false;
     bool drive = false;
     std::string dataDir;       ///< empty: the per-user data folder
@@ -25,6 +28,23 @@ struct Options {
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 
 inline constexpr const char* kUsage =
-    "usage: office-escape [--headless --drive] [--data-dir DIR] [--arch TEXT] [--art-dir DIR] [--size WxH]";
+    "usage: office-escape [--headless --drive] [--data-dir DIR] [--arch TEXT] [--art-dir DIR] [--size WxH]\n"
+    "       office-escape --help | --version";
+
+/// kUsage with a line for each option, for --help.
+inline constexpr const char* kHelp =
+    "A point-and-click room escape: find the way out of an office of nine rooms.\n"
+    "\n"
+    "  --data-dir DIR    keep the saved game and the window's place in DIR\n"
+    "                    (default $XDG_DATA_HOME/office-escape or ~/.local/share/office-escape)\n"
+    "  --art-dir DIR     play the art bundle in DIR instead of the one installed or built with the game\n"
+    "  --arch TEXT       report TEXT as the processor family (ARM plays as a phone does)\n"
+    "  --headless --drive\n"
+    "                    no window: read driver commands on stdin, answer in JSON on stdout\n"
+    "  --size WxH        the size the headless driver draws at (800x480 by default)\n"
+    "  --help            show this and stop\n"
+    "  --version         show the version and stop\n"
+    "\n"
+    "In the window F11 or Alt+Enter switches full screen on and off.";
 
 }  // namespace app

@@ -1,0 +1,85 @@
+// The executable's command line as a player meets it: --help and --version
+// answer on stdout and stop, and anything it cannot use is refused on stderr
+// with the usage and status 2, before any window or art is touched.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/runtime/test_scene.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Runs the executable with `args` and no input, keeping stdout and stderr apart.
+Outcome runGame(const std::string& args, const std::filesystem::path& dir) {
+    const std::filesystem::path out = dir / "out.txt", err = dir / "err.txt";
+    std::string command = std::string(OE_BINARY) + " " + args + " </dev/null >'" + out.string() + "' 2>'" +
+                          err.string() + "'";
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+}
+
+TEST(CommandLine, AnswersOrRefusesEachOption) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string out;  ///< a regular expression stdout must contain; empty: stdout stays empty
+        std::string err;  ///< the same for stderr
+    };
+    const std::string usage = "usage: office-escape \\[--headless --drive\\]";
+    const std::vector<Case> cases = {
+        {"--help", 0, usage + "[\\s\\S]*--data-dir DIR[\\s\\S]*--art-dir DIR[\\s\\S]*--version[\\s\\S]*F11", ""},
+        {"-h", 0, usage, ""},
+        {"--help --headless", 0, usage, ""},  // shown even when the other options do not fit together
+        {"--version", 0, "^office-escape [0-9]+\\.[0-9]+\\.[0-9]+\n$", ""},
+        {"--frobnicate", 2, "", "unknown option \"--frobnicate\"\n" + usage},
+        {"-x --help", 2, "", "unknown option \"-x\""},
+        {"help", 2, "", "unknown option \"help\""},
+        {"--data-dir", 2, "", "--data-dir needs a value\n" + usage},
+        {"--headless", 2, "", "--headless and --drive go together\n" + usage},
+    };
+    std::filesystem::path dir = makeTempDir("command-line");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Outcome run = runGame(c.args, dir);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        for (auto [stream, pattern] : {std::pair{&run.out, &c.out}, std::pair{&run.err, &c.err}}) {
+            if (pattern->empty()) {
+                EXPECT_EQ(*stream, "");
+            } else {
+                EXPECT_TRUE(std::regex_search(*stream, std::regex(*pattern))) << *stream;
+            }
+        }
+    }
+}
+
+TEST(CommandLine, ArtThatCannotBeLoadedIsNamed) {
+    std::filesystem::path dir = makeTempDir("command-line-art");
+    Outcome run = runGame("--headless --drive --data-dir '" + (dir / "data").string() + "' --art-dir '" +
+                          (dir / "no-art").string() + "'",
+                      dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("broken art"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((dir / "no-art").string()), std::string::npos) << run.err;
+}
+
+}  // namespace
