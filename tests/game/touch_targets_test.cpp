@@ -58,16 +58,25 @@ bool answersTouches(const rt::DisplayObject& obj) {
     return obj.hasListeners(rt::EventType::TouchDown) || obj.hasListeners(rt::EventType::Click);
 }
 
+/// Whether a touch at `p` reaches `obj` (itself or something inside it) rather than something above it.
+bool reaches(GameHarness& game, const rt::DisplayObject& obj, rt::Point p) {
+    for (const rt::DisplayObject* o = game.runtime->stage().hitTarget(p); o; o = o->parent())
+        if (o == &obj) return true;
+    return false;
+}
+
 void collect(GameHarness& game, const rt::DisplayObject& obj, std::vector<Control>& out) {
     if (!obj.visible()) return;
     if (answersTouches(obj) && takesTouches(obj)) {
         rt::Rect area = touchArea(obj);
-        if (!area.empty()) out.push_back({game.driver->pathOf(&obj), obj.className(), area});
+        if (!area.empty() && reaches(game, obj, area.centre()))
+            out.push_back({game.driver->pathOf(&obj), obj.className(), area});
     }
     for (const auto& child : obj.children()) collect(game, *child, out);
 }
 
-/// The controls of what shows now, the main timeline's own listeners (screen-wide ones) left out.
+/// The controls of what shows now that a touch can reach, the main timeline's own listeners (screen-wide
+/// ones) left out.
 std::vector<Control> controlsShown(GameHarness& game) {
     std::vector<Control> out;
     for (const auto& child : game.ads().children()) collect(game, *child, out);
@@ -147,33 +156,43 @@ protected:
         }
     }
 
+    /// Every screen a player touches: the title and its menu, the instructions, each view with its
+    /// close-ups and the strip holding objects on two pages, the inspection panel, the menu and the hint.
+    void lookEverywhere() {
+        game.toTitle();
+        look("title screen");
+        game.tap("menubtn1");
+        look("title menu");
+        game.tap("menubg1.close_btn");
+        game.tap("play_btn");
+        look("instructions");
+        game.tap("next_btn");
+        for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 6}) {  // the camera last: it opens the panel
+            game.ads().inventory().subtakeInv(n);
+            game.settle();
+        }
+        lookAtViews();
+        enterView("main");
+        game.tap("pannals.Up_Arr");
+        look("strip's second page");
+        game.tap("pannals.Down_Arr");
+        game.settle();
+        game.tap("pannals.content.md6");
+        look("inspection panel");
+        game.tap("panel.btn");
+        game.tap("menubtn");
+        look("in-game menu");
+        game.tap("menubg.close_btn");
+        game.tap("walk_btn");
+        look("hint prompt");
+    }
+
     GameHarness game;
     std::vector<Screen> screens;
 };
 
 TEST_F(TouchTargetsTest, EveryControlIsAtLeastAFingertipWide) {
-    game.toTitle();
-    look("title screen");
-    game.tap("menubtn1");
-    look("title menu");
-    game.tap("menubg1.close_btn");
-    game.tap("play_btn");
-    look("instructions");
-    game.tap("next_btn");
-    // Objects on two pages of the strip.
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
-        game.ads().inventory().subtakeInv(n);
-        game.settle();
-    }
-    lookAtViews();
-    enterView("main");
-    game.tap("pannals.Down_Arr");
-    look("strip's second page");
-    game.tap("menubtn");
-    look("in-game menu");
-    game.tap("menubg.close_btn");
-    game.tap("walk_btn");
-    look("hint prompt");
+    lookEverywhere();
 
     // Each control too small is reported once, with the first screen it shows on.
     std::map<std::string, std::pair<std::string, int>> small;  // description: first screen, screens
@@ -192,13 +211,7 @@ TEST_F(TouchTargetsTest, EveryControlIsAtLeastAFingertipWide) {
 }
 
 TEST_F(TouchTargetsTest, ShellControlsKeepAGapFromTheirNeighbours) {
-    game.startNewGame();
-    lookAtViews();
-    enterView("main");
-    game.ads().inventory().subtakeInv(6);
-    game.settle();
-    game.tap("pannals.content.md6");
-    look("inspection panel");
+    lookEverywhere();
     for (const Screen& s : screens)
         for (size_t i = 0; i < s.controls.size(); ++i)
             for (size_t j = 0; j < s.controls.size(); ++j) {
