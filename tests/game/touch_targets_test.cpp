@@ -1,7 +1,9 @@
 // Every control a player touches is large enough for a fingertip: walks the
 // title screen, the instructions, every view with each of its close-ups, the
-// strip holding objects, the menu and the hint prompt on the real art, and
-// measures each object that answers touches where a touch can reach it.
+// strip holding objects, the inspection panel, the menus and the hint prompt on
+// the real art, and measures each object that answers touches where a touch can
+// reach it; the shell's controls keep a gap from their neighbours, and every
+// overlay takes the touches of the controls it covers.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -102,7 +104,7 @@ double gapBetween(const rt::Rect& a, const rt::Rect& b) {
     return std::max(dx, dy);
 }
 
-/// A shell control: a direct child of the main timeline or inside one of its panels, not of a view.
+/// A control of the shell's own art: not in a view, the strip or the inspection panel.
 bool isShellControl(const Control& c) {
     return c.path.rfind("dor", 0) != 0 && c.path.rfind("pannals", 0) != 0 && c.path.rfind("panel", 0) != 0;
 }
