@@ -53,10 +53,10 @@ def shots(size):
         return f"screenshot {os.path.join(HERE, f'{name}_{size}.png')}"
     return ["settle 20000", shot("title"),
             "tap loadbtn", "settle", shot("room"),
-            "tap dor1.dor.m1", "settle", shot("closeup"), "tap dor1.Down_btn", "settle",
             "tap pannals.content.md6", "settle", shot("inspection"), "tap panel.btn", "settle",
             "tap walk_btn", "settle", shot("hint"), "tap watch_vid.vidNo_Btn", "settle",
-            "tap pannals.Up_Arr", "settle", shot("strip_page2")]
+            "tap pannals.Up_Arr", "settle", shot("strip_page2"),
+            "tap dor1.dor.m1", "settle", shot("closeup")]
 
 
 def readme_shots():
@@ -65,8 +65,8 @@ def readme_shots():
     def shot(name):
         return f"screenshot {os.path.join(README_SHOTS, name + '.png')}"
     return ["settle 20000", shot("title"), "tap play_btn", "tap next_btn", "settle", shot("main"),
-            "tap dor1.dor.m2", "settle", shot("closeup"), "tap dor1.Down_btn", "settle",
             "tap menubtn", "settle", shot("menu"), "tap menubg.close_btn", "settle",
+            "tap dor1.dor.m2", "settle", shot("closeup"), "tap dor1.Down_btn", "settle",
             *["tap Right_btn"] * 6, "settle", "tap dor9.dor.sk", "settle", "tap pannals.content.md18", "settle",
             shot("inventory")]
 
