@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "game/game.h"
@@ -17,11 +18,16 @@
 #include "runtime/sdl/sdl_lifecycle.h"
 #include "runtime/sdl/sdl_sound.h"
 #include "runtime/sdl/sdl_window.h"
+#include "runtime/sdl/window_placement.h"
 
 namespace app {
 
 int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& store) {
-    std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open();
+    // The window's place is kept beside the saved game.
+    const std::string placementFile = (std::filesystem::path(store.path()).parent_path() / "window.json").string();
+    std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open({.title = "Office Escape",
+                                                                 .icon = art.directory() + "/pictures/app/icon.svg",
+                                                                 .placement = rt::readWindowPlacement(placementFile)});
     if (!window) return 1;
     rt::SdlLifecycle lifecycle(options.architecture);
     std::unique_ptr<rt::SoundOutput> sound = rt::SdlSound::open(art.directory() + "/sounds");
@@ -47,6 +53,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     runtime.stage().raise(rt::EventType::Invoke);  // the application has been launched
     window->run(runtime, renderer);
     game::beforeQuit(runtime);
+    rt::writeWindowPlacement(placementFile, window->placement());
     return 0;
 }
 

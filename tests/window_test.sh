@@ -24,7 +24,7 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/office-escape-window.XXXXXX")
 # The whole run is bounded; the check bounds each of its own waits too.
-timeout -k 10 180 xvfb-run -a -s "-screen 0 800x480x24 -nolisten tcp" \
+timeout -k 10 180 xvfb-run -a -s "-screen 0 1024x640x24 -nolisten tcp" \
     python3 "$here/window/window_check.py" "$binary" "$work"
 status=$?
 if [ "$status" -eq 124 ]; then

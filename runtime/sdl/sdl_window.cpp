@@ -1,5 +1,8 @@
 #include "runtime/sdl/sdl_window.h"
 
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,9 +40,72 @@ bool copyFrame(const Renderer& renderer, SDL_Surface& surface) {
     return ok;
 }
 
+/// Side of the icon handed to the window manager, in pixels.
+constexpr int kIconSide = 64;
+/// How much of a remembered window must lie on a display for it to open there, in pixels per side.
+constexpr int kMinOnScreen = 64;
+
+/// The SVG picture at `path` as a straight-alpha ARGB surface of kIconSide pixels; null when it cannot be drawn.
+SDL_Surface* iconSurface(const std::string& path) {
+    GError* error = nullptr;
+    RsvgHandle* svg = rsvg_handle_new_from_file(path.c_str(), &error);
+    if (!svg) {
+        std::fprintf(stderr, "window: no icon from %s: %s\n", path.c_str(), error ? error->message : "unreadable");
+        if (error) g_error_free(error);
+        return nullptr;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSide, kIconSide, 32, kFrameFormat);
+    cairo_surface_t* target = icon ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(icon->pixels),
+                                                                         CAIRO_FORMAT_ARGB32, kIconSide, kIconSide,
+                                                                         icon->pitch)
+                                   : nullptr;
+    if (target) {
+        cairo_t* cr = cairo_create(target);
+        RsvgRectangle viewport{0, 0, kIconSide, kIconSide};
+        rsvg_handle_render_document(svg, cr, &viewport, nullptr);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        cairo_surface_destroy(target);
+        // Cairo draws premultiplied colour; SDL's icons take it straight.
+        for (int y = 0; y < kIconSide; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+            for (int x = 0; x < kIconSide; ++x) {
+                Uint32 p = row[x], a = p >> 24;
+                if (a == 0 || a == 255) continue;
+                auto straight = [&](int shift) { return std::min<Uint32>(255, ((p >> shift) & 0xFF) * 255 / a) << shift; };
+                row[x] = (a << 24) | straight(16) | straight(8) | straight(0);
+            }
+        }
+    }
+    g_object_unref(svg);
+    return icon;
+}
+
+int overlap(int a, int aLength, int b, int bLength) {
+    return std::min(a + aLength, b + bLength) - std::max(a, b);
+}
+
+/// Where the window opens: `last` when enough of it lies on a display (shrunk to fit that display),
+/// otherwise the stage's size centred on the first display.
+WindowPlacement fitted(const std::optional<WindowPlacement>& last) {
+    WindowPlacement centred{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), StageConfig::width,
+                            StageConfig::height, last && last->fullScreen};
+    if (!last) return centred;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayUsableBounds(i, &d) != 0) continue;
+        WindowPlacement p = *last;
+        p.width = std::min(p.width, d.w);
+        p.height = std::min(p.height, d.h);
+        int needX = std::min(kMinOnScreen, p.width), needY = std::min(kMinOnScreen, p.height);
+        if (overlap(p.x, p.width, d.x, d.w) >= needX && overlap(p.y, p.height, d.y, d.h) >= needY) return p;
+    }
+    return {centred.x, centred.y, last->width, last->height, last->fullScreen};
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open() {
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The screen saver is the game's to hold off (keepAwake), not SDL's.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -47,20 +113,33 @@ std::unique_ptr<SdlWindow> SdlWindow::open() {
         std::fprintf(stderr, "window: cannot reach a display: %s\n", SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Office Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          StageConfig::width, StageConfig::height, SDL_WINDOW_RESIZABLE);
+    WindowPlacement place = fitted(setup.placement);
+    SDL_Window* window =
+        SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlWindow>(Opened{}, window);
+    SDL_SetWindowMinimumSize(window, kMinWindowSide, kMinWindowSide);
+    if (!setup.icon.empty()) {
+        if (SDL_Surface* icon = iconSurface(setup.icon)) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    auto opened = std::make_unique<SdlWindow>(Opened{}, window, place);
+    if (place.fullScreen) opened->setFullScreen(true);
+    return opened;
 }
 
-SdlWindow::SdlWindow(Opened, SDL_Window* window)
+SdlWindow::SdlWindow(Opened, SDL_Window* window, WindowPlacement placement)
     : window_(window),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+      windowed_(placement) {
+    windowed_.fullScreen = false;
     // SDL starts with text input on; it is on only while a text field has the focus.
     SDL_StopTextInput();
 }
@@ -82,6 +161,31 @@ int SdlWindow::height() const {
     int h = 0;
     SDL_GetWindowSizeInPixels(window_.get(), nullptr, &h);
     return h;
+}
+
+WindowPlacement SdlWindow::placement() const {
+    WindowPlacement p = windowed_;
+    if (!fullScreen()) {
+        SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+        SDL_GetWindowSize(window_.get(), &p.width, &p.height);
+    }
+    // The desktop may squeeze a window below the smallest side a placement file holds.
+    p.width = std::clamp(p.width, kMinWindowSide, kMaxWindowSide);
+    p.height = std::clamp(p.height, kMinWindowSide, kMaxWindowSide);
+    p.fullScreen = fullScreen();
+    return p;
+}
+
+bool SdlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlWindow::setFullScreen(bool on) {
+    if (on == fullScreen()) return;
+    // Full screen is left for the size and place it was entered from; the desktop's events on the
+    // way there and back are not to be taken for them.
+    if (on) windowed_ = placement();
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::fprintf(stderr, "window: cannot switch full screen %s: %s\n", on ? "on" : "off", SDL_GetError());
+    }
 }
 
 void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
@@ -117,10 +221,19 @@ bool SdlWindow::takeEvents(SdlInput& input, InputQueue& queue) {
     bool exposed = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        input.translate(e, queue);
+        if (!takeWindowEvent(e)) input.translate(e, queue);
         exposed |= e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED;
     }
     return exposed;
+}
+
+bool SdlWindow::takeWindowEvent(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN) return false;
+    SDL_Keycode key = e.key.keysym.sym;
+    bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+    if (key != SDLK_F11 && !altEnter) return false;
+    if (!e.key.repeat) setFullScreen(!fullScreen());
+    return true;
 }
 
 void SdlWindow::showHandCursor(bool hand) {

@@ -1,20 +1,28 @@
-// The desktop window. SDL opens it (titled "Office Escape", resizable, at the
-// stage's 800 x 480) and delivers its events; rt::Renderer draws the stage at
-// the window's size, filling it exactly without keeping the aspect ratio, and
-// the frame is copied into the window surface (SDL's own renderer is not
-// used). run() holds 30 frames per second with the runtime's clock following
-// the wall clock, and polls the network once a second.
+// The desktop window. SDL opens it (resizable, with the given title and icon,
+// at the stage's 800 x 480 or where it last stood) and delivers its events;
+// rt::Renderer draws the stage at the window's size, filling it exactly
+// without keeping the aspect ratio, and the frame is copied into the window
+// surface (SDL's own renderer is not used). F11 and Alt+Enter switch full
+// screen on and off; the game never sees those keys. run() holds 30 frames
+// per second with the runtime's clock following the wall clock, and polls the
+// network once a second.
 //
-//   std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open();   // before the game starts
+//   auto window = rt::SdlWindow::open({.title = "Office Escape", .icon = art + "/pictures/app/icon.svg",
+//                                      .placement = rt::readWindowPlacement(file)});
 //   if (!window) return 1;                                           // no display: said on stderr
 //   rt::Renderer renderer(art, window->width(), window->height());
 //   runtime.start("Ads");
 //   window->run(runtime, renderer);                                  // until the game quits
+//   rt::writeWindowPlacement(file, window->placement());
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/sdl/window_placement.h"
 
 namespace rt {
 
@@ -24,6 +32,13 @@ class Runtime;
 class SdlInput;
 class Stage;
 
+/// How the window opens.
+struct WindowSetup {
+    std::string title;
+    std::string icon;                           ///< an SVG picture; empty or unreadable: SDL's own icon
+    std::optional<WindowPlacement> placement;   ///< none: the stage's size, centred
+};
+
 class SdlWindow {
     struct Opened {
         explicit Opened() = default;
@@ -31,8 +46,8 @@ class SdlWindow {
 
 public:
     /// Starts SDL video and opens the window; null with the reason on stderr when there is no display.
-    static std::unique_ptr<SdlWindow> open();
-    SdlWindow(Opened, SDL_Window* window);
+    static std::unique_ptr<SdlWindow> open(const WindowSetup& setup);
+    SdlWindow(Opened, SDL_Window* window, WindowPlacement placement);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -42,6 +57,11 @@ public:
     int height() const;
     /// Runs the game until it asks to quit, checked after each batch of input is processed.
     void run(Runtime& runtime, Renderer& renderer);
+    /// The window's size and position out of full screen, and whether it is full screen now.
+    WindowPlacement placement() const;
+    bool fullScreen() const;
+    /// Switches full screen on or off; the stage follows with the next frame.
+    void setFullScreen(bool on);
 
 private:
     struct SdlDeleter {
@@ -50,6 +70,8 @@ private:
     };
     /// Translates every pending event; true when the window needs its picture shown again.
     bool takeEvents(SdlInput& input, InputQueue& queue);
+    /// Handles the window's own keys; true when the game is not to see `e`.
+    bool takeWindowEvent(const SDL_Event& e);
     void showHandCursor(bool hand);
     void acceptText(bool on);
     void present(Renderer& renderer, const Stage& stage, bool exposed);
@@ -58,6 +80,7 @@ private:
     std::unique_ptr<SDL_Window, SdlDeleter> window_;
     std::unique_ptr<SDL_Cursor, SdlDeleter> arrow_;
     std::unique_ptr<SDL_Cursor, SdlDeleter> hand_;
+    WindowPlacement windowed_;  ///< the size and position out of full screen, kept while full screen
     bool handShown_ = false;
     bool textOn_ = false;
     bool drawErrorReported_ = false;

@@ -5,10 +5,15 @@
 Starts the game with its save folder in WORK_DIR and checks, bounding every
 wait: the window "Office Escape" opens at 800 x 480 and shows a picture; the
 stage fills the window exactly when it is resized (also to another aspect
-ratio) and again when it is sized back; a click on play_btn in the window
-resized to 600 x 300 and then one on next_btn at 800 x 480 (both found by
-name in the art) lead into the first room; ending the process as the desktop
-does saves the game, which then exits with status 0.
+ratio) and again when it is sized back; F11 turns the 600 x 300 window full
+screen with the stage filling the screen, where a click on play_btn leads on,
+and Alt+Enter brings the window back at 600 x 300; a click on next_btn at
+800 x 480 (both buttons found by name in the art) leads into the first room;
+ending the process as the desktop does (full screen on again) saves the game
+and the window's place, and exits with status 0; started again, the window
+opens full screen and Alt+Enter brings it back at 800 x 480.
+Full screen needs a window manager: the check runs openbox on the display
+when it is installed, and says so and leaves full screen unchecked when not.
 Screenshots of a failed run are left in WORK_DIR as PNG files.
 Exit status: 0 passed, 1 failed, 77 skipped (no X libraries).
 """
@@ -16,6 +21,7 @@ Exit status: 0 passed, 1 failed, 77 skipped (no X libraries).
 import json
 import os
 import re
+import shutil
 import signal
 import struct
 import subprocess
@@ -28,6 +34,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art")
 TITLE = "Office Escape"
 STAGE = (800, 480)
+SCREEN = (1024, 640)  # the virtual display's size, as window_test.sh starts it
 
 
 class Failure(Exception):
@@ -92,11 +99,14 @@ def write_png(path, shot):
 
 class Check:
     def __init__(self, screen, binary, work):
-        self.screen, self.work = screen, work
+        self.screen, self.binary, self.work = screen, binary, work
         self.shots = []
-        env = dict(os.environ, HOME=work, XDG_DATA_HOME=os.path.join(work, "data"), SDL_AUDIODRIVER="dummy")
         self.log = open(os.path.join(work, "game.log"), "w+")
-        self.game = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
+        self.start()
+
+    def start(self):
+        env = dict(os.environ, HOME=self.work, XDG_DATA_HOME=os.path.join(self.work, "data"), SDL_AUDIODRIVER="dummy")
+        self.game = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL, stdout=self.log,
                                      stderr=subprocess.STDOUT)
         self.window = None
         self.opened_at = 0.0
@@ -175,6 +185,42 @@ class Check:
         print(f"clicking {name} at stage {x},{y} (window {wx},{wy} of {width}x{height}) changed the screen")
         return self.settled(f"after {name}")
 
+    def toggle_full_screen(self, key, held, size, before):
+        """Presses `key` (with `held` down) and waits for the window to take `size` with the stage filling it."""
+        self.screen.key(key, held)
+        name = f"{held}+{key}" if held else key
+
+        def probe():
+            shot = self.grab(f"after {name}")
+            return (shot.width, shot.height) == size and shot.difference(before) < 12
+
+        self.wait(f"the stage to fill the window at {size[0]} x {size[1]} after {name}", 10, probe)
+        print(f"{name} took the window to {size[0]}x{size[1]}, filled by the stage")
+        return self.grab(f"after {name}")
+
+    def placement(self):
+        path = os.path.join(self.work, "data", "office-escape", "window.json")
+        try:
+            with open(path, encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError) as e:
+            raise Failure(f"no window placement readable at {path}: {e}")
+
+    def check_placement(self, size, full):
+        p = self.placement()
+        if (p.get("width"), p.get("height"), p.get("fullScreen")) != (*size, full):
+            raise Failure(f"the window placement saved is {p}, not {size[0]} x {size[1]} with fullScreen {full}")
+        print(f"the window placement was saved: {size[0]}x{size[1]}, full screen {full}")
+
+    def restart_full_screen(self):
+        """Starts the game again and checks that the window opens full screen and leaves it at its old size."""
+        self.start()
+        self.window = self.wait(f'a window titled "{TITLE}" again', 20, lambda: self.screen.find_window(TITLE))
+        self.wait("the window to open full screen", 10,
+                  lambda: tuple(self.screen.geometry(self.window)[2:]) == SCREEN and self.grab("again").spread() > 1)
+        print("started again, the window opened full screen")
+        self.toggle_full_screen("Return", "Alt_L", STAGE, self.grab("full screen again"))
+
     def quit_and_check_save(self):
         self.game.send_signal(signal.SIGTERM)
         try:
@@ -213,6 +259,11 @@ def main():
     except OSError as e:
         print(f"window test skipped: no X client libraries ({e})")
         return 77
+    # A window manager carries out full-screen requests; a bare X server ignores them.
+    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL) if shutil.which("openbox") else None
+    if not manager:
+        print("no window manager (openbox) installed: full screen is not checked")
     check = Check(screen, binary, work)
     try:
         check.open_window()
@@ -220,15 +271,30 @@ def main():
         check.resize((400, 240), title)
         check.resize(STAGE, title)
         check.resize((600, 300), title)
+        if manager:
+            check.toggle_full_screen("F11", None, SCREEN, title)
         instructions = check.click_into("play_btn", check.grab("before play_btn"))
+        if manager:
+            check.toggle_full_screen("Return", "Alt_L", (600, 300), instructions)
         check.resize(STAGE, instructions)
-        check.click_into("next_btn", instructions)
+        room = check.click_into("next_btn", instructions)
+        if manager:
+            check.toggle_full_screen("F11", None, SCREEN, room)
         check.quit_and_check_save()
+        if manager:
+            check.check_placement(STAGE, True)
+            check.restart_full_screen()
+            check.quit_and_check_save()
+            check.check_placement(STAGE, False)
     except Failure as e:
         print(f"FAILED: {e}")
         check.keep_shots()
         print("game output:\n" + check.stop())
         return 1
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait()
     check.stop()
     return 0
 

@@ -8,6 +8,8 @@ Python standard library and those two libraries.
     window = screen.find_window("Office Escape")
     shot = screen.grab(window)               # Shot: width, height, BGRX bytes
     screen.click(x, y)                       # a left click at screen position x, y
+    screen.key("F11")                        # a key press, here to the window with the focus
+    screen.key("Return", "Alt_L")            # the same with a modifier held
 """
 
 import ctypes
@@ -130,6 +132,11 @@ class XScreen:
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                                    ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.display = self.x.XOpenDisplay(None)
         if not self.display:
             raise RuntimeError("cannot open the X display named in $DISPLAY")
@@ -201,6 +208,21 @@ class XScreen:
         self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
         self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 30)
         self.x.XSync(self.display, 0)
+
+    def key(self, name, held=None):
+        """Presses and releases the key named `name` (an X keysym name), with key `held` down around it."""
+        codes = [self._keycode(k) for k in ([held] if held else []) + [name]]
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 30)
+        self.x.XSync(self.display, 0)
+
+    def _keycode(self, name):
+        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
+        if not code:
+            raise RuntimeError(f"the X keyboard has no key {name}")
+        return code
 
     def resize(self, window, width, height):
         self.x.XResizeWindow(self.display, window, width, height)
