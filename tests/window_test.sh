@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the game in a real window on a virtual X display (Xvfb) and plays its
-# start: the window opens and draws, the stage fills it when resized, clicks
-# on play and next lead into the first room, and ending the process saves.
+# start: the window opens and draws, the stage fills it when resized and in
+# full screen, clicks on play and next lead into the first room, ending the
+# process saves, and the window opens again as it was left.
 #
 #   tests/window_test.sh build/office-escape
 #

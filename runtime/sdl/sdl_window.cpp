@@ -168,6 +168,13 @@ WindowPlacement SdlWindow::placement() const {
     if (!fullScreen()) {
         SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
         SDL_GetWindowSize(window_.get(), &p.width, &p.height);
+        // A window is placed by its frame's corner but reports its inside's: keep the frame's, or the
+        // window would creep down by its title bar at every start.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) == 0) {
+            p.x -= left;
+            p.y -= top;
+        }
     }
     // The desktop may squeeze a window below the smallest side a placement file holds.
     p.width = std::clamp(p.width, kMinWindowSide, kMaxWindowSide);

@@ -3,15 +3,15 @@
     python3 window_check.py OFFICE_ESCAPE_BINARY WORK_DIR
 
 Starts the game with its save folder in WORK_DIR and checks, bounding every
-wait: the window "Office Escape" opens at 800 x 480 and shows a picture; the
-stage fills the window exactly when it is resized (also to another aspect
-ratio) and again when it is sized back; F11 turns the 600 x 300 window full
+wait: the window "Office Escape" opens at 800 x 480 with the game's icon and
+shows a picture; the stage fills the window exactly when it is resized (also
+to another aspect ratio) and again when it is sized back; F11 turns the 600 x 300 window full
 screen with the stage filling the screen, where a click on play_btn leads on,
 and Alt+Enter brings the window back at 600 x 300; a click on next_btn at
 800 x 480 (both buttons found by name in the art) leads into the first room;
 ending the process as the desktop does (full screen on again) saves the game
 and the window's place, and exits with status 0; started again, the window
-opens full screen and Alt+Enter brings it back at 800 x 480.
+opens full screen and Alt+Enter brings it back at 800 x 480 where it stood.
 Full screen needs a window manager: the check runs openbox on the display
 when it is installed, and says so and leaves full screen unchecked when not.
 Screenshots of a failed run are left in WORK_DIR as PNG files.
@@ -143,9 +143,13 @@ class Check:
     def open_window(self):
         self.window = self.wait(f'a window titled "{TITLE}"', 20, lambda: self.screen.find_window(TITLE))
         self.opened_at = time.monotonic()
-        size = self.screen.geometry(self.window)[2:]
+        self.first_place = self.screen.geometry(self.window)
+        size = self.first_place[2:]
         if size != STAGE:
             raise Failure(f"the window opened at {size}, not at the stage size {STAGE}")
+        icon = self.screen.icon_size(self.window)
+        if icon != (64, 64):
+            raise Failure(f"the window's icon is {icon}, not the game's 64 x 64 picture")
         self.wait("a picture in the window", 20, lambda: self.grab("first").spread() > 1)
         print(f"window open and drawn after {time.monotonic() - self.opened_at:.1f} s")
 
@@ -220,6 +224,11 @@ class Check:
                   lambda: tuple(self.screen.geometry(self.window)[2:]) == SCREEN and self.grab("again").spread() > 1)
         print("started again, the window opened full screen")
         self.toggle_full_screen("Return", "Alt_L", STAGE, self.grab("full screen again"))
+        place = self.screen.geometry(self.window)
+        if place != self.first_place:
+            raise Failure(f"out of full screen the window stands at {place}, not where it stood before, "
+                          f"{self.first_place}")
+        print("out of full screen the window stands where it stood before quitting")
 
     def quit_and_check_save(self):
         self.game.send_signal(signal.SIGTERM)

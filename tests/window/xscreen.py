@@ -10,6 +10,7 @@ Python standard library and those two libraries.
     screen.click(x, y)                       # a left click at screen position x, y
     screen.key("F11")                        # a key press, here to the window with the focus
     screen.key("Return", "Alt_L")            # the same with a modifier held
+    screen.icon_size(window)                 # (64, 64): the first picture of its _NET_WM_ICON
 """
 
 import ctypes
@@ -133,6 +134,13 @@ class XScreen:
                                                    ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                              ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                              ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                              ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                              ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong))]
         self.x.XStringToKeysym.restype = ctypes.c_ulong
         self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
         self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
@@ -208,6 +216,21 @@ class XScreen:
         self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
         self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 30)
         self.x.XSync(self.display, 0)
+
+    def icon_size(self, window):
+        """(width, height) of the first icon the window offers the desktop, or None when it offers none."""
+        atom = self.x.XInternAtom(self.display, b"_NET_WM_ICON", 0)
+        kind, size_format, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ulong)()
+        any_type = 0
+        status = self.x.XGetWindowProperty(self.display, window, atom, 0, 2, 0, any_type, ctypes.byref(kind),
+                                           ctypes.byref(size_format), ctypes.byref(count), ctypes.byref(left),
+                                           ctypes.byref(data))
+        # Items of format 32 come as C longs, whatever their width.
+        size = (data[0], data[1]) if status == 0 and size_format.value == 32 and count.value == 2 else None
+        if data:
+            self.x.XFree(data)
+        return size
 
     def key(self, name, held=None):
         """Presses and releases the key named `name` (an X keysym name), with key `held` down around it."""
