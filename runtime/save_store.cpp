@@ -76,13 +76,22 @@ std::optional<StoreValue> valueFromJson(const json& value) {
     return numbers;
 }
 
-// A record holds only the four kinds of value; anything else means the file is not ours.
-std::optional<StoreRecord> recordFromJson(const json& object) {
+void report(const std::string& line) { std::fprintf(stderr, "save store: %s\n", line.c_str()); }
+
+// The value as a short line of text for a message.
+std::string shown(const json& value) {
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+}
+
+// A record holds only the four kinds of value. A key holding anything else (a hand edit, an
+// older game) is dropped and named in `dropped`, so that the rest of the record still loads.
+StoreRecord recordFromJson(const json& object, std::vector<std::string>& dropped) {
     StoreRecord record;
     for (const auto& [key, value] : object.items()) {
         std::optional<StoreValue> v = valueFromJson(value);
-        if (!v) return std::nullopt;
-        record.emplace(key, std::move(*v));
+        if (v) record.emplace(key, std::move(*v));
+        else dropped.push_back("\"" + key + "\" holds " + shown(value));
     }
     return record;
 }
@@ -98,11 +107,12 @@ std::string fileText(const StoreRecord& record) {
 struct FileRead {
     enum class State { Missing, Sound, Damaged };
     State state = State::Missing;
-    StoreRecord record;   // when sound
-    std::string problem;  // when damaged
+    StoreRecord record;                 // when sound
+    std::vector<std::string> dropped;   // when sound: the keys left out, with their values
+    std::string problem;                // when damaged
 };
 
-FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, std::move(problem)}; }
+FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, {}, std::move(problem)}; }
 
 const json* field(const json& doc, const char* name) {
     auto it = doc.find(name);
@@ -122,9 +132,9 @@ FileRead checkFileText(const std::string& text) {
     const json* record = field(doc, "record");
     if (!checksum || !checksum->is_string() || !record || !record->is_object()) return damaged("header incomplete");
     if (*checksum != checksumOf(*record)) return damaged("checksum mismatch");
-    std::optional<StoreRecord> values = recordFromJson(*record);
-    if (!values) return damaged("a value of an unsupported kind");
-    return {FileRead::State::Sound, std::move(*values), {}};
+    FileRead sound{FileRead::State::Sound, {}, {}, {}};
+    sound.record = recordFromJson(*record, sound.dropped);
+    return sound;
 }
 
 class UniqueFd {
@@ -148,6 +158,11 @@ FileRead readRecordFile(const std::string& path) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
         return damaged(std::string("unreadable: ") + std::strerror(errno));
     }
+    // A file larger than any record the game writes is damaged; it is not read at all.
+    struct stat info;
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > SaveStore::kMaxFileBytes) {
+        return damaged("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes");
+    }
     std::string text;
     char buffer[16384];
     for (;;) {
@@ -158,6 +173,7 @@ FileRead readRecordFile(const std::string& path) {
             return damaged(std::string("unreadable: ") + std::strerror(errno));
         }
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(SaveStore::kMaxFileBytes)) return damaged("grew while it was read");
     }
     return checkFileText(text);
 }
@@ -183,8 +199,6 @@ bool pathTaken(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
-
-void report(const std::string& line) { std::fprintf(stderr, "save store: %s\n", line.c_str()); }
 
 // Reports a failed step of a save with the reason in errno; always false.
 bool reportFailure(const std::string& path, const char* what) {
@@ -290,9 +304,16 @@ void SaveStore::set(const std::string& key, StoreValue value) {
     record_[key] = std::move(value);
 }
 
+// Says once, on opening, which keys of the loaded file were left out.
+void reportDropped(const std::string& path, const FileRead& read) {
+    for (const std::string& key : read.dropped)
+        report(path + ": " + key + ", not a truth value, number, text or list of numbers; left out");
+}
+
 void SaveStore::load() {
     FileRead main = readRecordFile(path());
     if (main.state == FileRead::State::Sound) {
+        reportDropped(path(), main);
         record_ = std::move(main.record);
         return;
     }
@@ -307,7 +328,17 @@ void SaveStore::load() {
     if (backup.state == FileRead::State::Damaged) {
         report(backupPath() + " is damaged (" + backup.problem + "); " + setAside(backupPath()));
     }
-    if (useBackup) record_ = std::move(backup.record);
+    if (useBackup) {
+        reportDropped(backupPath(), backup);
+        record_ = std::move(backup.record);
+    }
+}
+
+std::optional<StoreRecord> SaveStore::parse(const std::string& fileText, std::string& problem) {
+    FileRead read = checkFileText(fileText);
+    problem = read.problem;
+    if (read.state != FileRead::State::Sound) return std::nullopt;
+    return std::move(read.record);
 }
 
 std::optional<StoreRecord> SaveStore::readDevice() const {

@@ -3,12 +3,25 @@
 //
 // The record lives in <directory>/<name>.json, wrapped in a small header
 // (format name, version and a CRC-32 of the record text) so that damage is
-// detected. Writes are atomic: a temporary file in the same folder is written,
-// synced and renamed over the old one, then the folder is synced; the previous
-// good record is kept as <name>.json.bak. A damaged, truncated or foreign file
-// is moved aside with a ".corrupt" suffix (never deleted) and reported on
-// stderr; the backup is used when it is sound, otherwise the store starts
-// empty. A failed write leaves the old file as it was.
+// detected. A damaged, truncated or foreign file, or one larger than
+// kMaxFileBytes (not read at all), is moved aside with a ".corrupt" suffix
+// (never deleted) and reported on stderr; the backup is used when it is sound,
+// otherwise the store starts empty. In a sound file a key whose value is of no
+// kind the store holds (null, an object, a list holding a text) is left out and
+// reported; the other keys load.
+//
+// A save goes in this order:
+//   1. the record is written to <name>.json.tmp and the file is synced;
+//   2. the current <name>.json, when sound, is renamed to <name>.json.bak;
+//   3. <name>.json.tmp is renamed to <name>.json;
+//   4. the folder is synced, making both renames lasting.
+// After a kill or a power loss at any point, opening the store finds either
+// the new record in <name>.json, or no <name>.json and the old record in the
+// backup (a stale .tmp is never read): the old record or the new, never a mix
+// and never nothing. No sync is needed between the two renames: if power is
+// lost before step 4 the folder may show either rename, both or neither, and
+// each of those four states is one of the two above. A failed write leaves the
+// old record byte for byte as it was, in <name>.json or in the backup.
 //
 //   rt::SaveStore store("tamblesave", rt::SaveStore::defaultDirectory());
 //   store.set("lastFrame", 5.0);
@@ -60,6 +73,11 @@ public:
     std::string path() const;
     /// <directory>/<name>.json.bak
     std::string backupPath() const;
+
+    /// A file larger than this is damaged: no record the game writes comes near it.
+    static constexpr long kMaxFileBytes = 1 << 20;
+    /// Checks the text of a store file; its record, or nullopt with the reason in `problem`.
+    static std::optional<StoreRecord> parse(const std::string& fileText, std::string& problem);
 
     /// Test hook: a later flush() in this process calls _exit(kCrashExitCode) right after `step`;
     /// nullopt turns it off. Tests run the flush in a forked child.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "game/inventory/inventory.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/save_store.h"
@@ -11,6 +12,11 @@
 namespace game {
 
 namespace {
+
+/// Ceiling of the play clock's seconds (about three years of play): the score, seven times it,
+/// and every sum the clock makes stay far inside an int.
+constexpr int kMaxPlaySeconds = 100'000'000;
+constexpr int kMaxScore = 7 * kMaxPlaySeconds;
 
 /// The held objects as saved; numbers that are not object numbers, or repeat, are dropped.
 std::vector<int> loadArray(const rt::SaveStore& store, int total) {
@@ -25,6 +31,26 @@ std::vector<int> loadArray(const rt::SaveStore& store, int total) {
                       << (repeated ? " twice" : ", not an object") << "; dropped\n";
     }
     return held;
+}
+
+/// Brings the counts and glassNum in line with the objects held: a counted object is held
+/// exactly while its count is 1 or more, and holding object 45 means it was handed out.
+void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
+    auto holds = [&](int n) { return std::find(held.begin(), held.end(), n) != held.end(); };
+    const std::pair<int, const char*> counted[] = {{kCoin, "IconCount"}, {kCard, "IconCount1"}, {kGlass, "IconCount2"}};
+    for (const auto& [n, name] : counted) {
+        int& count = *countOf(n);
+        int agreed = holds(n) ? std::max(count, 1) : 0;
+        if (agreed != count)
+            std::cerr << "save store \"" << store.path() << "\": " << name << " holds " << count << " with object "
+                      << n << (holds(n) ? " held" : " not held") << "; using " << agreed << "\n";
+        count = agreed;
+    }
+    if (holds(kGlasses) && MyVar::glassNum != 1) {
+        std::cerr << "save store \"" << store.path() << "\": object " << kGlasses
+                  << " is held, so glassNum is 1, not 0\n";
+        MyVar::glassNum = 1;
+    }
 }
 
 }  // namespace
@@ -53,11 +79,14 @@ void Ads::saveFun() {
 void Ads::loadFun() {
     const rt::SaveStore& s = store();
     MyVar::loadFrom(s);
-    timeCnt = storedInt(s, "timeCnt").value_or(kAdInterval);
+    timeCnt = loadedInt(s, "timeCnt", kAdInterval, {0, kAdInterval, kAdInterval});
     gameStatus = s.getBool("gameStatus").value_or(false);
+    if (s.get("gameStatus") && !s.getBool("gameStatus")) reportBadValue(s, "gameStatus", "not a truth value; using false");
     array = loadArray(s, total);
-    timerunss = storedInt(s, "timerunss").value_or(0);
-    score = storedInt(s, "score").value_or(0);
+    if (s.get("array") && !s.getNumbers("array")) reportBadValue(s, "array", "not a list of numbers; using none");
+    agreeWithArray(s, array);
+    timerunss = loadedInt(s, "timerunss", 0, {0, kMaxPlaySeconds, 0});
+    score = loadedInt(s, "score", 0, {0, kMaxScore, 0});
 }
 
 void Ads::clearStore() { store().clear(); }

@@ -1,6 +1,7 @@
 #include "game/state/my_var.h"
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <stdexcept>
 
@@ -14,7 +15,9 @@ using Kind = StateField::Kind;
 
 StateField run(std::string_view name, bool& field) { return {name, FieldSlot<bool>{&field, false}, Kind::Run}; }
 StateField flag(std::string_view name, bool& field) { return {name, FieldSlot<bool>{&field, false}, Kind::Saved}; }
-StateField counter(std::string_view name, int& field) { return {name, FieldSlot<int>{&field, 0}, Kind::Saved}; }
+StateField counter(std::string_view name, int& field, int high) {
+    return {name, FieldSlot<int>{&field, 0}, Kind::Saved, {0, high, 0}};
+}
 
 std::vector<StateField> makeTable() {
     return {
@@ -25,16 +28,18 @@ std::vector<StateField> makeTable() {
         run("monopen", MyVar::monopen),
         run("monVal", MyVar::monVal),
 
-        counter("lastFrame", MyVar::lastFrame),
+        // Present but outside the nine views, it continues in the first view.
+        {"lastFrame", FieldSlot<int>{&MyVar::lastFrame, 0}, Kind::Saved,
+         {MyVar::kFirstView, MyVar::kLastView, MyVar::kFirstView}},
         {"pframe", FieldSlot<std::string>{&MyVar::pframe, ""}, Kind::Saved},
-        counter("TopCount", MyVar::TopCount),
-        counter("BotCount", MyVar::BotCount),
+        counter("TopCount", MyVar::TopCount, MyVar::kMaxHotspot),
+        counter("BotCount", MyVar::BotCount, MyVar::kMaxHotspot),
         // Nothing depends on it after a reset, so a reset leaves it.
         {"HitClip", FieldSlot<bool>{&MyVar::HitClip, false}, Kind::SavedKept},
-        counter("IconCount", MyVar::IconCount),
-        counter("IconCount1", MyVar::IconCount1),
-        counter("IconCount2", MyVar::IconCount2),
-        counter("glassNum", MyVar::glassNum),
+        counter("IconCount", MyVar::IconCount, MyVar::kMaxCount),
+        counter("IconCount1", MyVar::IconCount1, MyVar::kMaxCount),
+        counter("IconCount2", MyVar::IconCount2, MyVar::kMaxCount),
+        counter("glassNum", MyVar::glassNum, 1),
 
         flag("liquid_taken", MyVar::liquid_taken),
         flag("newliquid_taken", MyVar::newliquid_taken),
@@ -197,14 +202,36 @@ void resetFields(bool keepSticky) {
     }
 }
 
-void load(const rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) {
-    *s.field = store.getBool(key).value_or(s.byDefault);
+// The stored value as a short text for a message.
+std::string shownValue(const rt::StoreValue& value) {
+    struct Show {
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(double d) const { return nlohmann::json(d).dump(); }
+        std::string operator()(const std::string& t) const { return nlohmann::json(t).dump(); }
+        std::string operator()(const std::vector<double>& l) const { return nlohmann::json(l).dump(); }
+    };
+    std::string text = std::visit(Show{}, value);
+    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
 }
-void load(const rt::SaveStore& store, const std::string& key, const FieldSlot<int>& s) {
-    *s.field = storedInt(store, key).value_or(s.byDefault);
+
+// A key of the wrong kind: the default, reported.
+template <class T> T typedOrDefault(const rt::SaveStore& store, const std::string& key, std::optional<T> value,
+                                    const T& byDefault, const char* kind) {
+    if (value) return *value;
+    if (store.get(key)) reportBadValue(store, key, std::string("not ") + kind + "; using the default");
+    return byDefault;
 }
-void load(const rt::SaveStore& store, const std::string& key, const FieldSlot<std::string>& s) {
-    *s.field = store.getText(key).value_or(s.byDefault);
+
+void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<bool>& s) {
+    const std::string key(f.name);
+    *s.field = typedOrDefault(store, key, store.getBool(key), s.byDefault, "a truth value");
+}
+void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<int>& s) {
+    *s.field = loadedInt(store, std::string(f.name), s.byDefault, f.range);
+}
+void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::string>& s) {
+    const std::string key(f.name);
+    *s.field = typedOrDefault(store, key, store.getText(key), s.byDefault, "a text");
 }
 
 void save(rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) { store.set(key, *s.field); }
@@ -243,7 +270,7 @@ void MyVar::saveTo(rt::SaveStore& store) {
 
 void MyVar::loadFrom(const rt::SaveStore& store) {
     for (const StateField& f : fields())
-        if (f.saved()) std::visit([&](const auto& s) { load(store, std::string(f.name), s); }, f.slot);
+        if (f.saved()) std::visit([&](const auto& s) { load(store, f, s); }, f.slot);
 }
 
 nlohmann::json MyVar::toJson() {
@@ -258,6 +285,25 @@ std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key)
     if (!v || std::trunc(*v) != *v) return std::nullopt;
     if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(*v);
+}
+
+}  // namespace game
+
+namespace game {
+
+int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault, const IntRange& range) {
+    if (!store.get(key)) return byDefault;
+    std::optional<int> v = storedInt(store, key);
+    if (v && *v >= range.low && *v <= range.high) return *v;
+    reportBadValue(store, key,
+                   "not a whole number from " + std::to_string(range.low) + " to " + std::to_string(range.high) +
+                       "; using " + std::to_string(range.whenOutside));
+    return range.whenOutside;
+}
+
+void reportBadValue(const rt::SaveStore& store, const std::string& key, const std::string& why) {
+    std::cerr << "save store \"" << store.path() << "\": " << key << " holds " << shownValue(*store.get(key)) << ", "
+              << why << "\n";
 }
 
 }  // namespace game

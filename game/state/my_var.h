@@ -28,6 +28,13 @@ template <class T> struct FieldSlot {
     T byDefault;
 };
 
+/// The values a whole-number field may load with; a stored value outside them loads as `whenOutside`.
+struct IntRange {
+    int low = 0;
+    int high = 0;
+    int whenOutside = 0;
+};
+
 struct StateField {
     enum class Kind {
         Run,          ///< lives for one run of the application; never saved
@@ -37,6 +44,7 @@ struct StateField {
     std::string_view name;
     std::variant<FieldSlot<bool>, FieldSlot<int>, FieldSlot<std::string>> slot;
     Kind kind;
+    IntRange range{};  ///< whole-number fields only
     bool saved() const { return kind != Kind::Run; }
 };
 
@@ -49,6 +57,10 @@ struct MyVar {
     static inline bool yes_Clicked, no_Clicked, screenDismiss, Hint_clicked, monopen, monVal;
 
     // Navigation and counters.
+    static constexpr int kFirstView = 4, kLastView = 12;  ///< frame numbers of "main" and "f8"
+    static constexpr int kMaxHotspot = 99;                ///< ceiling of TopCount and BotCount
+    static constexpr int kMaxCount = 99;                  ///< ceiling of the counted objects' counts
+
     static inline int lastFrame;          ///< frame number (4..12) of the view entered last
     static inline std::string pframe;     ///< label of the view shown
     static inline int TopCount, BotCount; ///< open close-up at the top and the nested level; 0 for none
@@ -101,7 +113,9 @@ struct MyVar {
     static bool& glassTaken(int n);
     /// Writes every saved field to the store's record in memory (no write to the device).
     static void saveTo(rt::SaveStore& store);
-    /// Reads every saved field back; a key that is missing or holds another type gives the default.
+    /// Reads every saved field back, key by key: a missing key gives the default; a value of
+    /// another kind, or a number outside the field's range, gives the default too (lastFrame:
+    /// "main") and is reported on stderr with its key and value.
     static void loadFrom(const rt::SaveStore& store);
     /// Every field by name with its current value.
     static nlohmann::json toJson();
@@ -110,5 +124,12 @@ struct MyVar {
 /// Whole numbers are kept as numbers in the store: the value under `key` if it is one that fits
 /// an int, else nullopt (missing, another type, a fraction, out of range).
 std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key);
+
+/// The whole number under `key` within `range`: `byDefault` when the key is missing;
+/// range.whenOutside, with a line on stderr naming key and value, when it holds anything else.
+int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault, const IntRange& range);
+
+/// Says on stderr that the stored `key` was not taken as it is and why.
+void reportBadValue(const rt::SaveStore& store, const std::string& key, const std::string& why);
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/state/my_var.h"
 #include "runtime/save_store.h"
+#include "game/shell/ads.h"
+#include "tests/game/game_harness.h"
 #include "tests/runtime/test_scene.h"
 
 using game::MyVar;
@@ -18,14 +20,14 @@ struct MyVarTest : testing::Test {
     MyVarTest() : store("tamblesave", makeTempDir("myvar").string()) { MyVar::resetAll(); }
     ~MyVarTest() override { MyVar::resetAll(); }
 
-    /// Every field set away from its default.
+    /// Every field set away from its default, to a value it may hold.
     static void setAll() {
         for (const StateField& f : MyVar::fields()) {
             std::visit(
-                [](const auto& s) {
+                [&](const auto& s) {
                     using T = std::decay_t<decltype(*s.field)>;
                     if constexpr (std::is_same_v<T, bool>) *s.field = true;
-                    else if constexpr (std::is_same_v<T, int>) *s.field = 7;
+                    else if constexpr (std::is_same_v<T, int>) *s.field = f.range.high;
                     else *s.field = "f5";
                 },
                 f.slot);
@@ -102,6 +104,77 @@ TEST_F(MyVarTest, GlassesAreReachableByNumber) {
         EXPECT_EQ(&MyVar::glassTaken(n), flags[n - 1]);
     }
     EXPECT_THROW(MyVar::glassTaken(5), std::out_of_range);
+}
+
+}  // namespace
+
+// ---- Loading a whole record, key by key
+
+namespace {
+
+struct LoadCase {
+    const char* what;
+    rt::StoreRecord edits;      ///< laid over a sound record of a game in view "f2"
+    const char* field;          ///< as the driver's state names it
+    nlohmann::json loaded;
+    bool reported;              ///< stderr names the field
+};
+
+/// The save record of a game in view "f2" holding objects 12 and 3, with `edits` laid over it.
+std::filesystem::path deviceWith(const rt::StoreRecord& edits) {
+    std::filesystem::path dir = makeTempDir("load-cases");
+    rt::SaveStore store(game::kSaveStoreName, dir.string());
+    rt::StoreRecord record = {{"lastFrame", 6.0}, {"pframe", std::string("f2")}, {"key_taken", true},
+                              {"array", std::vector<double>{12, 3}}, {"timerunss", 100.0}, {"score", 700.0},
+                              {"timeCnt", 380.0}, {"gameStatus", false}, {"TopCount", 0.0}};
+    for (const auto& [key, value] : edits) record[key] = value;
+    for (const auto& [key, value] : record) store.set(key, value);
+    store.flush();
+    return dir;
+}
+
+TEST(SaveRecordLoading, EachKeyOfTheWrongKindOrOutOfRangeTakesItsDefaultAndTheRestLoads) {
+    using V = std::vector<double>;
+    const LoadCase cases[] = {
+        {"a sound counter", {{"TopCount", 2.0}}, "TopCount", 2, false},
+        {"a counter as text", {{"TopCount", std::string("two")}}, "TopCount", 0, true},
+        {"a negative counter", {{"TopCount", -1.0}}, "TopCount", 0, true},
+        {"a fraction", {{"TopCount", 2.5}}, "TopCount", 0, true},
+        {"a counter past its ceiling", {{"TopCount", 1e12}}, "TopCount", 0, true},
+        {"glassNum other than 0 or 1", {{"glassNum", 2.0}}, "glassNum", 0, true},
+        {"a flag as a number", {{"key_hitted", 1.0}}, "key_hitted", false, true},
+        {"a flag as a list", {{"key_hitted", V{1}}}, "key_hitted", false, true},
+        {"lastFrame past the views", {{"lastFrame", 99.0}}, "lastFrame", 4, true},
+        {"lastFrame a fraction", {{"lastFrame", 6.5}}, "lastFrame", 4, true},
+        {"a sound clock", {{"timerunss", 3600.0}}, "timerunss", 3600, false},
+        {"a negative clock", {{"timerunss", -5.0}}, "timerunss", 0, true},
+        {"a clock that would overflow the score", {{"timerunss", 1e15}}, "timerunss", 0, true},
+        {"a score past its ceiling", {{"score", 3e9}}, "score", 0, true},
+        {"a countdown past the interval", {{"timeCnt", 1000.0}}, "timeCnt", 480, true},
+        {"a negative countdown", {{"timeCnt", -1.0}}, "timeCnt", 480, true},
+        {"gameStatus as text", {{"gameStatus", std::string("yes")}}, "gameStatus", false, true},
+        {"array as text", {{"array", std::string("12,3")}}, "array", nlohmann::json::array(), true},
+        {"array with repeats and strangers", {{"array", V{3, 3, 99, 2.5, 0, 1}}}, "array", {3, 1}, true},
+        {"a coin held with no count", {{"array", V{33}}, {"IconCount", 0.0}}, "IconCount", 1, true},
+        {"a count with no coin held", {{"IconCount1", 2.0}}, "IconCount1", 0, true},
+        {"the glasses held, glassNum 0", {{"array", V{45}}, {"glassNum", 0.0}}, "glassNum", 1, true},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game({.dataDir = deviceWith(c.edits)});
+        game.toTitle();
+        testing::internal::CaptureStderr();
+        game.continueGame();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        const nlohmann::json fields = game.fields();
+        EXPECT_EQ(fields[c.field], c.loaded);
+        EXPECT_EQ(errors.find(c.field) != std::string::npos, c.reported) << errors;
+        // The rest of the record loads whatever one key holds.
+        EXPECT_EQ(fields["key_taken"], true);
+        if (std::string(c.field) != "score") {
+            EXPECT_EQ(fields["score"], 700);
+        }
+    }
 }
 
 }  // namespace

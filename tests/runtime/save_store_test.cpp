@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +50,19 @@ std::multiset<std::string> contentsIn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file()) contents.insert(readBytes(entry.path()));
     return contents;
+}
+
+/// A store file around `record`, which must be compact JSON with its keys sorted, as the store writes it.
+std::string storeFileText(const std::string& record) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char byte : record) {
+        c ^= byte;
+        for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    char checksum[9];
+    std::snprintf(checksum, sizeof checksum, "%08x", c ^ 0xFFFFFFFFu);
+    return std::string(R"({"checksum":")") + checksum + R"(","format":"office-escape-store","record":)" + record +
+           R"(,"version":1})" + "\n";
 }
 
 int linesIn(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -267,9 +282,8 @@ TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
          }, true, asideWithBackup, 1},
         {"not JSON", [](const std::string& m) { writeBytes(m, "PK\x03\x04 binary junk"); }, true, asideWithBackup, 1},
         {"foreign JSON", [](const std::string& m) { writeBytes(m, R"({"lastFrame":7})"); }, true, asideWithBackup, 1},
-        {"unsupported value", [](const std::string& m) {
-             const std::string record = R"({"lastFrame":{"x":1}})";
-             writeBytes(m, R"({"format":"office-escape-store","version":1,"checksum":"f46c52bd","record":)" + record + "}");
+        {"larger than any record", [&](const std::string& m) {
+             writeBytes(m, text + std::string(SaveStore::kMaxFileBytes, ' '));
          }, true, asideWithBackup, 1},
         {"unreadable (a folder)", [](const std::string& m) {
              fs::remove(m);
@@ -317,6 +331,22 @@ TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(SaveStore(kName, dir).getNumber("lastFrame"), 11.0);
     }
+}
+
+TEST_F(SaveStoreTest, AValueOfAnUnsupportedKindLeavesOutOnlyItsKey) {
+    const std::string dir = caseDir(1);
+    saveRecord(dir, kOld);
+    // A hand edit with a right checksum: null, an object and a list holding a text.
+    writeBytes(mainFile(dir), storeFileText(R"({"a":null,"b":{"x":1},"c":[1,"two"],"lastFrame":7,"ok":true})"));
+
+    testing::internal::CaptureStderr();
+    SaveStore store(kName, dir);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.record(), (StoreRecord{{"lastFrame", 7.0}, {"ok", true}}));
+    EXPECT_EQ(linesIn(errors), 3) << errors;
+    for (const char* named : {"\"a\" holds null", "\"b\" holds {\"x\":1}", "\"c\" holds [1,\"two\"]"})
+        EXPECT_NE(errors.find(named), std::string::npos) << named << " in " << errors;
+    EXPECT_EQ(entriesIn(dir), std::set<std::string>{kName + ".json"}) << "nothing set aside";
 }
 
 TEST_F(SaveStoreTest, NoSingleBitFlipLoadsAnotherRecord) {
