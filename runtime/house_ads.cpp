@@ -23,6 +23,7 @@ constexpr const char* kInterstitialClip = "HouseAdInterstitial";
 constexpr const char* kRewardedClip = "HouseAdRewarded";
 constexpr const char* kCloseClip = "HouseAdClose";
 constexpr const char* kNoFill = "No fill";
+constexpr const char* kNoNetwork = "Network error";
 
 const char* bannerName(BannerType type) { return type == BannerType::Smart ? "smart" : "standard"; }
 
@@ -106,8 +107,8 @@ void HouseAds::showBanner(BannerType type) {
 void HouseAds::bannerArrived(BannerType type) {
     runtime_->clock().stop(bannerRequest_);
     bannerRequest_ = {};
-    if (mode_ == HouseAdsMode::NoFill) {
-        raise(&AdEvents::failedToReceive, std::string(kNoFill), false, false);
+    if (const char* failure = failureNow()) {
+        raise(&AdEvents::failedToReceive, std::string(failure), false, false);
         return;
     }
     DisplayObject& layer = *this->layer();
@@ -120,6 +121,16 @@ void HouseAds::bannerArrived(BannerType type) {
     runtime_->stage().moveToTop(&layer);
     banner_ = type;
     raise(&AdEvents::received, false, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+// Like a real network, a request that arrives while no interface is up fails.
+const char* HouseAds::failureNow() const {
+    NetworkInfo& network = runtime_->platform().network;
+    if (network.supported()) {
+        std::vector<NetworkInterface> interfaces = network.interfaces();
+        if (std::ranges::none_of(interfaces, [](const NetworkInterface& i) { return i.active; })) return kNoNetwork;
+    }
+    return mode_ == HouseAdsMode::NoFill ? kNoFill : nullptr;
 }
 
 void HouseAds::removeBanner() {
@@ -155,8 +166,8 @@ void HouseAds::loadArrived(FullScreenAd kind) {
     runtime_->clock().stop(slot.loading);
     slot.loading = {};
     bool interstitial = kind == FullScreenAd::Interstitial;
-    if (mode_ == HouseAdsMode::NoFill) {
-        raise(&AdEvents::failedToReceive, std::string(kNoFill), interstitial, !interstitial);
+    if (const char* failure = failureNow()) {
+        raise(&AdEvents::failedToReceive, std::string(failure), interstitial, !interstitial);
         return;
     }
     slot.ready = true;

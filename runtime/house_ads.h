@@ -19,6 +19,8 @@
 // An interstitial's "X" works once its countdown ends; a rewarded video's at
 // any time, but closed early it raises no rewardedRewarded.
 //
+// While the network is down (NetworkInfo lists no active interface) every load
+// and banner fails with failedToReceive("Network error", ...) when it arrives.
 // Modes: Fill answers every request; NoFill fails every load and banner with
 // the failure event after the delay; Refuse refuses every interstitial and
 // rewarded load (false) while banners still show; Unsupported, given at
@@ -110,6 +112,8 @@ private:
     bool startLoad(FullScreenAd kind, bool autoShow);
     void loadArrived(FullScreenAd kind);
     void bannerArrived(BannerType type);
+    /// The failure a request arriving now meets (network down, then NoFill), or null.
+    const char* failureNow() const;
     void showPending(FullScreenAd kind);
     void showCover(FullScreenAd kind);
     void countDown();

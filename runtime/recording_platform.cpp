@@ -1,5 +1,7 @@
 #include "runtime/recording_platform.h"
 
+#include "runtime/linux/linux_browser.h"
+
 namespace rt {
 
 void RecordingSound::play(const std::string& name, int loops) {
@@ -20,7 +22,7 @@ bool RecordingNetwork::poll() {
 }
 
 bool RecordingBrowser::open(const std::string& url) {
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+    if (!webAddress(url)) return false;
     opened.push_back(url);
     return true;
 }

@@ -141,6 +141,31 @@ TEST(HouseAds, EachModeAnswersLoadsAndBannersItsOwnWay) {
     }
 }
 
+TEST(HouseAds, RequestsFailWhileTheNetworkIsDownAndServeAgainOnceItIsBack) {
+    AdsScene s;
+    s.devices.network.list = {{"eth0", false}, {"wlan0", false}};
+    EXPECT_TRUE(s.ads.loadInterstitial("house-interstitial", true));
+    s.ads.showBanner(BannerType::Standard);
+    s.runtime->advance(HouseAds::kLoadDelayMs);
+    EXPECT_EQ(s.takeEvents(), (std::vector<std::string>{"failedToReceive(Network error,true,false)",
+                                                        "failedToReceive(Network error,false,false)"}));
+    EXPECT_FALSE(s.ads.interstitialReady());
+    EXPECT_EQ(s.ads.fullScreen(), FullScreenAd::None);
+    EXPECT_EQ(s.ads.banner(), std::nullopt);
+
+    // A request made while up that arrives after the network went down fails too.
+    s.devices.network.list = {{"wlan0", true}};
+    s.ads.loadRewarded("house-rewarded", true);
+    s.devices.network.list = {{"wlan0", false}};
+    s.runtime->advance(HouseAds::kLoadDelayMs);
+    EXPECT_EQ(s.takeEvents(), std::vector<std::string>{"failedToReceive(Network error,false,true)"});
+    EXPECT_EQ(s.ads.fullScreen(), FullScreenAd::None);
+
+    s.devices.network.list = {{"wlan0", true}};
+    s.loadReady(FullScreenAd::Interstitial);
+    EXPECT_TRUE(s.ads.interstitialReady());
+}
+
 TEST(HouseAds, ALoadArrivesOnlyAfterTheDelay) {
     AdsScene s;
     s.ads.loadInterstitial("house-interstitial", true);

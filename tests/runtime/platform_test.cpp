@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/linux/linux_browser.h"
+#include "runtime/recording_platform.h"
 #include "runtime/linux/linux_network.h"
 #include "runtime/sdl/sdl_input.h"
 #include "runtime/sdl/sdl_lifecycle.h"
@@ -53,6 +54,8 @@ TEST(LinuxBrowser, OpensOnlyWebAddresses) {
         });
         EXPECT_EQ(browser.open(c.url), c.opens) << c.url;
         EXPECT_EQ(spawned.size(), c.opens ? 1u : 0u) << c.url;
+        RecordingBrowser recording;  // headless runs accept exactly what the desktop opens
+        EXPECT_EQ(recording.open(c.url), c.opens) << c.url;
     }
 }
 
