@@ -18,6 +18,7 @@ namespace {
 
 inline const BoardPlace kDial{"gdgdfg_443", "f2", "dor3.dor.m4", 4, 0, "Symbol65_436"};
 inline const BoardPlace kMail{"Symbol67_463", "f2", "dor3.dor.m2", 2};
+inline const BoardPlace kKeys{"Symbol61_430", "f5", "dor6.dor.m3", 3};
 inline const BoardPlace kColourBox{"sfdgfd_633", "f4", "dor5.dor.m2.dor.m6", 2, 6, "Symbol123_632"};
 inline const BoardPlace kChips{"Symbol23_524", "f6", "dor7.dor.m1.dor.m1", 1, 1, "Symbol20_523"};
 inline const BoardPlace kScrews{"Symbol22_542", "f6", "dor7.dor.m1.dor.m2", 1, 2, "Symbol21_541"};
@@ -108,6 +109,24 @@ TEST_F(PuzzlesInGame, TheDialFromTheMailComputersClueGivesTheCard) {
     rt::MovieClip* again = continuedAt(kDial, "Symbol65_436");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->currentFrame(), 10);
+}
+
+TEST_F(PuzzlesInGame, TheKeysOfTheMusicClueShowTheMailAddress) {
+    MyVar::num_1323_seen = true;
+    rt::MovieClip* keys = open(kKeys);
+    ASSERT_NE(keys, nullptr);
+    tapChild(*keys, "w1");
+    ASSERT_EQ(keys->currentFrame(), 2);
+    shot("in_game_keys");
+    for (int k : {1, 3, 2, 3}) tapChild(*keys, "m" + std::to_string(k));
+    EXPECT_TRUE(MyVar::num_1323_used);
+    game.settle();
+    EXPECT_EQ(keys->currentFrame(), 45);
+    EXPECT_TRUE(MyVar::mail_seen);
+    shot("in_game_keys_address");
+    rt::MovieClip* again = continuedAt(kKeys, kKeys.board);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentFrame(), 45);
 }
 
 TEST_F(PuzzlesInGame, TheMailAddressTypedInLowerCaseAfterTheKeySequenceShowsTheDialClue) {
