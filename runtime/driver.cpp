@@ -1,6 +1,7 @@
 #include "runtime/driver.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -22,6 +23,16 @@ double number(const std::string& s, const std::string& what) {
     return v;
 }
 
+// A time to move the clock on: finite, not negative, and at most kMaxWaitMs, so that one
+// command can neither poison the clock nor run for ever.
+double duration(const std::string& s, const std::string& what) {
+    double ms = number(s, what);
+    if (!std::isfinite(ms) || ms < 0 || ms > Driver::kMaxWaitMs)
+        throw DriverError(what + " must be from 0 to " + std::to_string(static_cast<long>(Driver::kMaxWaitMs)) +
+                          ", not " + s);
+    return ms;
+}
+
 void needArgs(const Driver::Args& a, size_t n, const std::string& usage) {
     if (a.size() != n) throw DriverError("usage: " + usage);
 }
@@ -39,6 +50,19 @@ void findAll(const DisplayObject& from, const std::string& name, std::vector<con
         if (c->name() == name || c->className() == name) out.push_back(c.get());
         findAll(*c, name, out);
     }
+}
+
+/// Whether `o` is `ancestor` or lies below it.
+bool within(const DisplayObject* o, const DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::string pointText(Point p) {
+    std::ostringstream text;
+    text << "(" << p.x << ", " << p.y << ")";
+    return text.str();
 }
 
 json rectJson(const Rect& r) { return json::array({r.x, r.y, r.width, r.height}); }
@@ -89,9 +113,7 @@ Driver::Driver(Runtime& runtime) : runtime_(runtime) {
     };
     commands_["wait"] = [this](const Args& a) {
         needArgs(a, 1, "wait MS");
-        double ms = number(a[0], "MS");
-        if (ms < 0) throw DriverError("MS must not be negative");
-        runtime_.advance(ms);
+        runtime_.advance(duration(a[0], "MS"));
         return json{{"time", runtime_.clock().now()}};
     };
     commands_["settle"] = [this](const Args& a) { return settle(a); };
@@ -185,10 +207,7 @@ json Driver::query(const Args& a) {
     if (auto* text = dynamic_cast<TextField*>(o)) r["text"] = text->text();
     Rect b = o->stageBounds();
     DisplayObject* hit = b.empty() || !o->visibleOnStage() ? nullptr : runtime_.stage().hitTarget(b.centre());
-    bool touchable = false;
-    for (DisplayObject* h = hit; h; h = h->parent())
-        if (h == o) touchable = true;
-    r["touchable"] = touchable;
+    r["touchable"] = within(hit, o);
     json kids = json::array();
     for (const auto& c : o->children()) kids.push_back(c->name());
     r["children"] = kids;
@@ -203,7 +222,13 @@ json Driver::tap(const Args& a) {
     Rect b = o->stageBounds();
     if (b.empty()) throw DriverError("\"" + a[0] + "\" has no size on stage");
     Point p = b.centre();
+    if (p.x < 0 || p.y < 0 || p.x >= StageConfig::width || p.y >= StageConfig::height)
+        throw DriverError("the centre of \"" + a[0] + "\", " + pointText(p) + ", is off the stage");
     DisplayObject* target = runtime_.stage().hitTarget(p);
+    // A touch there reaches the object, a child of it, or an ancestor that takes its children's
+    // touches; anything else lies over it.
+    if (target && !within(target, o) && !within(o, target))
+        throw DriverError("\"" + a[0] + "\" is covered at " + pointText(p) + " by " + pathOf(target));
     json targetPath = target ? json(pathOf(target)) : json(nullptr);
     runtime_.input().push({.kind = InputKind::Press, .point = p});
     runtime_.input().push({.kind = InputKind::Release, .point = p});
@@ -214,6 +239,7 @@ json Driver::tap(const Args& a) {
 json Driver::pointer(const std::string& kind, const Args& a) {
     needArgs(a, 2, kind + " X Y");
     Point p{number(a[0], "X"), number(a[1], "Y")};
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw DriverError("X and Y must be finite");
     DisplayObject* target = runtime_.stage().hitTarget(p);
     json targetPath = target ? json(pathOf(target)) : json(nullptr);
     InputKind k = kind == "press" ? InputKind::Press : kind == "move" ? InputKind::Move : InputKind::Release;
@@ -244,7 +270,7 @@ bool Driver::settled() const {
 
 json Driver::settle(const Args& a) {
     if (a.size() > 1) throw DriverError("usage: settle [MAX_MS]");
-    double max = a.empty() ? 30000 : number(a[0], "MAX_MS");
+    double max = a.empty() ? 30000 : duration(a[0], "MAX_MS");
     const double step = 1000.0 / StageConfig::frameRate;
     double waited = 0;
     runtime_.processInput();

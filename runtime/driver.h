@@ -3,6 +3,9 @@
 // finds objects by selector: a dot-separated path of instance names from the
 // main timeline ("pannals.content.md5"), where a step "@Class" is the first
 // object below that point whose clip class is Class ("@Symbol84_567.w1").
+// It refuses what a player cannot do: times that are not finite, negative or
+// longer than kMaxWaitMs, and a tap on an object whose centre is off the
+// stage or under another object (the error names what covers it).
 //
 //   rt::Driver driver(runtime);
 //   driver.addCommand("sounds", [&](const rt::Driver::Args&) { return nlohmann::json{...}; });
@@ -27,6 +30,9 @@ public:
     using Args = std::vector<std::string>;
     /// A command's handler returns the reply's fields; it throws DriverError for a bad request.
     using Command = std::function<nlohmann::json(const Args&)>;
+
+    /// The longest `wait` or `settle` one command may ask for: an hour of simulated time.
+    static constexpr double kMaxWaitMs = 3'600'000;
 
     explicit Driver(Runtime& runtime);
     /// Adds or replaces a command (the game's and the device layers' own: store, sounds, ads, ...).

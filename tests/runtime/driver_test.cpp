@@ -88,6 +88,41 @@ TEST_F(DriverTest, ErrorsNameWhatWasWrong) {
     EXPECT_NE(run("tap btn")["error"].get<std::string>().find("not visible"), std::string::npos);
 }
 
+TEST_F(DriverTest, TimesMustBeFiniteNotNegativeAndBounded) {
+    const char* refused[] = {"wait nan", "wait inf", "wait -inf", "wait -1", "wait 1e308", "wait 3600001",
+                             "settle nan", "settle -5", "settle 1e308", "press nan 5", "move 5 inf"};
+    for (const char* line : refused) {
+        json r = run(line);
+        EXPECT_FALSE(r["ok"]) << line;
+    }
+    EXPECT_EQ(run("state")["time"], 0) << "a refused time leaves the clock alone";
+    EXPECT_EQ(run("wait 0")["time"], 0);
+    EXPECT_EQ(run("wait 250.5")["time"], 250.5);
+    EXPECT_TRUE(run("settle 0")["ok"]);
+}
+
+TEST_F(DriverTest, TapRefusesAnObjectCoveredOrOffTheStage) {
+    // The unnamed button, placed later, now lies over btn.
+    scene.find("instance2")->setPosition(100, 100);
+    json covered = run("tap btn");
+    EXPECT_FALSE(covered["ok"]);
+    EXPECT_NE(covered["error"].get<std::string>().find("covered at (120, 110) by instance2"), std::string::npos)
+        << covered["error"];
+    EXPECT_FALSE(run("query btn")["touchable"]);
+    EXPECT_EQ(run("state")["fields"]["clicks"], 0) << "nothing was touched";
+
+    scene.find("instance2")->setPosition(300, 100);
+    scene.find("btn")->setPosition(100, -524);
+    json off = run("tap btn");
+    EXPECT_NE(off["error"].get<std::string>().find("(120, -514), is off the stage"), std::string::npos) << off["error"];
+
+    // A part of a button that takes its children's touches is tapped through the button.
+    scene.find("btn")->setPosition(100, 100);
+    scene.find("btn")->setMouseChildren(false);
+    EXPECT_EQ(run("tap btn.face")["target"], "btn");
+    EXPECT_EQ(run("state")["fields"]["clicks"], 1);
+}
+
 TEST_F(DriverTest, SessionEndToEnd) {
     // Typing into a focused field, waiting, settling a clip that plays towards its stop, and quitting.
     std::istringstream in("press 510 15\ntype ab c\nquery entry\nwait 100\nquery panel\n"
