@@ -239,7 +239,7 @@ def door_lock():
 
     lock = SceneObject("Symbol42_504", frames=27)
     lock.rest(1, pic(lever, **lever_at), last=16)
-    lock.animate(17, 26, pic(lever, **lever_at), [key(17, rotation=0), key(20, rotation=-28), key(24, rotation=0)])
+    lock.animate(17, 26, pic(lever, **lever_at), [key(17, rotation=0), key(20, rotation=28), key(24, rotation=0)])
     lock.rest(27, pic(lever, **lever_at))
     lock.rest(1, pic(locked, x=cx - 55, y=196), last=16)
     lock.rest(17, pic(opened, x=cx - 55, y=196), last=27)
@@ -532,8 +532,6 @@ def tv_device():
 
     tv = SceneObject("Symbol28_513", frames=14)
     tv.target("w1", hit("F5TvScreen", w, h), x, y, frames=[1])
-    tv.animate(2, 13, centred(object_picture(16, remote_size), remote_size, 720, 470, rotation=-30, alpha=0),
-               [key(2, x=720, y=470, alpha=0), key(4, x=640, y=330, alpha=1), key(10, alpha=1), key(13, alpha=0)])
     tv.animate(2, 13, pic(blink, x=TV_SENSOR[0] - 15, y=TV_SENSOR[1] - 15, alpha=0),
                [key(4, alpha=0), key(5, alpha=1), key(6, alpha=0), key(7, alpha=1), key(8, alpha=0)])
     tv.animate(6, 13, pic(lit, **lit_at), [key(6, scaleY=0.02), key(10, scaleY=1)])
@@ -541,6 +539,8 @@ def tv_device():
     tv.animate(10, 13, clip("clue", "ClueTileBlue", x=mid[0], y=mid[1], scale=1.4, alpha=0),
                [key(10, alpha=0), key(13, alpha=1)])
     tv.rest(14, clip("clue", "ClueTileBlue", x=mid[0], y=mid[1], scale=1.4))
+    tv.animate(2, 13, centred(object_picture(16, remote_size), remote_size, 720, 470, rotation=-30, alpha=0),
+               [key(2, x=720, y=470, alpha=0), key(4, x=640, y=330, alpha=1), key(10, alpha=1), key(13, alpha=0)])
     return tv.write()
 
 
@@ -663,9 +663,9 @@ def card_reader():
     reader.rest(2, pic(screens["insert"], **screen_at), last=16)
     reader.rest(17, pic(screens["reading"], **screen_at), last=26)
     reader.rest(27, pic(screens["welcome"], **screen_at), last=38)
-    reader.animate(3, 37, pic(object_picture(44, card_size), x=card_x + 90, y=ry + 200, alpha=0),
-                   [key(3, x=card_x + 90, y=ry + 200, alpha=0), key(6, alpha=1), key(10, x=card_x, y=ry + 40),
-                    key(16, y=CARD_SLOT_Y - 60)])
+    # The card comes in from the right, over the slot, and goes down into it.
+    reader.animate(3, 37, pic(object_picture(44, card_size), x=rx + rw, y=ry + 40, alpha=0),
+                   [key(3, x=rx + rw, alpha=0), key(6, alpha=1), key(10, x=card_x), key(16, y=CARD_SLOT_Y - 60)])
     reader.rest(38, pic(object_picture(44, card_size), x=card_x, y=CARD_SLOT_Y - 60))
     reader.rest(1, pic(lip, x=rx, y=CARD_SLOT_Y + 4), last=38)
     reader.rest(1, pic(lamps["off"], **lamp_at))
