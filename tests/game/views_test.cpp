@@ -104,6 +104,7 @@ struct RuleCase {
     int k;
     std::vector<bool*> until;
     std::vector<bool*> once = {};
+    const char* leadsTo = nullptr;  ///< once closed, the view a touch on it goes to (a door left open)
 };
 
 const std::vector<RuleCase>& ruleCases() {
@@ -126,7 +127,7 @@ const std::vector<RuleCase>& ruleCases() {
         {"Symbol74_481", 1, {&M::flash_taken, &M::torch_taken}},
         {"Symbol74_481", 2, {&M::cable_hitted}},
         {"Symbol74_481", 3, {&M::early_used}, {&M::roll_opened}},
-        {"Symbol76_502", 1, {&M::key_hitted}},
+        {"Symbol76_502", 1, {&M::key_hitted}, {}, "f6"},
         {"Symbol76_502", 2, {&M::cardmachine_taken}},
         {"Symbol76_502", 3, {&M::num_1323_used}},
         {"Symbol76_502", 4, {&M::diamond_used}},
@@ -189,7 +190,12 @@ TEST_F(ViewsTest, EveryHotspotOpensByItsRule) {
             show(p);
             EXPECT_FALSE(armed(p, c.k));
             EXPECT_FALSE(isButton(game, spotPath(p, c.k)));
-            EXPECT_FALSE(tapOpens(p, c.k));
+            if (c.leadsTo) {
+                game.run("tap " + spotPath(p, c.k));
+                EXPECT_EQ(game.label(), c.leadsTo);
+            } else {
+                EXPECT_FALSE(tapOpens(p, c.k));
+            }
             setAll(c.until, false);
             show(p);
         }
