@@ -714,7 +714,7 @@ TUBE_SIZE = 160
 
 
 def tube_holder_look(opened=False):
-    """The teal wall holder for the tube, its lid on; opened, the lid is off and it stands empty."""
+    """The teal wall holder for the tube, a tube drawn on its label; opened, the lid is off and it stands empty."""
     s = Svg(56, 112)
     s.rect(6, 18, 44, 92, s.linear([(0, "#3fb3a4"), (0.5, TEAL), (1, TEAL_DARK)], x2=1, y2=0), rx=6)
     if opened:
@@ -724,8 +724,9 @@ def tube_holder_look(opened=False):
         s.rect(22, 1, 12, 7, METAL_DARK, sw=1.5, rx=2)
     for y in (34, 90):
         s.rect(4, y, 48, 7, METAL, sw=1.5, rx=2)
-    s.rect(12, 52, 32, 26, "#ffffff", sw=1.5, rx=2)
-    s.text(28, 69, "TUBE", size=8)
+    s.rect(12, 50, 32, 30, "#ffffff", sw=1.5, rx=2)
+    s.rect(25, 53, 6, 17, "#d9f1f6", sw=1)     # a small tube drawn on the label
+    s.circle(28, 72, 4.5, "#d9f1f6", sw=1)
     return s
 
 
