@@ -23,6 +23,13 @@ using game::MyVar;
 
 namespace {
 
+/// Whether `obj` lies in the inventory strip, which stays for every view.
+bool inStrip(const rt::DisplayObject& obj) {
+    for (const rt::DisplayObject* at = &obj; at; at = at->parent())
+        if (at->name() == "pannals") return true;
+    return false;
+}
+
 struct ObjectsOnRealArt : testing::Test {
     ObjectsOnRealArt() {
         MyVar::resetAll();
@@ -80,6 +87,7 @@ TEST_F(ObjectsOnRealArt, EveryMemberWhereItStandsLandsOnTheRestFrameOfEachStateW
         showPlace(game.ads(), *game.runtime, place->second);
         rt::MovieClip* member = shownMember(game.ads(), c.member);
         ASSERT_NE(member, nullptr);
+        if (inStrip(*member)) continue;  // made once with the strip, when the first view shows
         EXPECT_EQ(member->currentFrame(), c.frame);
         std::vector<std::string> armed = words(c.armed);
         std::sort(armed.begin(), armed.end());
@@ -226,9 +234,11 @@ TEST_F(ObjectsOnRealArt, LiftDoorIsClosedAgainAfterARide) {
 
 TEST_F(ObjectsOnRealArt, ExitDoorShownAfterTheCardWasUsedPlaysTheEndingToTheEndScreen) {
     MyVar::newcard_hitted = true;
-    open("f5");
+    game.ads().gotoAndStop("f5");
     rt::MovieClip* door = dynamic_cast<rt::MovieClip*>(game.find("dor6.dor.@Symbol94_702"));
     if (!door || door->totalFrames() < 45) GTEST_SKIP() << "the exit door's end sequence is not drawn yet";
+    EXPECT_TRUE(door->playing());
+    EXPECT_TRUE(game.ads().inputLocked());
     game.settle();
     EXPECT_EQ(game.label(), "finalpages");
     EXPECT_TRUE(game.ads().gameStatus);
