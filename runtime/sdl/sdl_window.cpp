@@ -86,11 +86,10 @@ int overlap(int a, int aLength, int b, int bLength) {
 }
 
 /// Where the window opens: `last` when enough of it lies on a display (shrunk to fit that display),
-/// otherwise the stage's size centred on the first display.
+/// otherwise centred on the first display, at the stage's size when nothing is remembered.
 WindowPlacement fitted(const std::optional<WindowPlacement>& last) {
-    WindowPlacement centred{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), StageConfig::width,
-                            StageConfig::height, last && last->fullScreen};
-    if (!last) return centred;
+    const int centre = int(SDL_WINDOWPOS_CENTERED);
+    if (!last) return {centre, centre, StageConfig::width, StageConfig::height, false};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect d;
         if (SDL_GetDisplayUsableBounds(i, &d) != 0) continue;
@@ -100,7 +99,14 @@ WindowPlacement fitted(const std::optional<WindowPlacement>& last) {
         int needX = std::min(kMinOnScreen, p.width), needY = std::min(kMinOnScreen, p.height);
         if (overlap(p.x, p.width, d.x, d.w) >= needX && overlap(p.y, p.height, d.y, d.h) >= needY) return p;
     }
-    return {centred.x, centred.y, last->width, last->height, last->fullScreen};
+    // Off every display (one was unplugged, say): brought back where it can be seen.
+    WindowPlacement p{centre, centre, last->width, last->height, last->fullScreen};
+    SDL_Rect first;
+    if (SDL_GetDisplayUsableBounds(0, &first) == 0) {
+        p.width = std::min(p.width, first.w);
+        p.height = std::min(p.height, first.h);
+    }
+    return p;
 }
 
 }  // namespace

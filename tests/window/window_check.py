@@ -11,7 +11,8 @@ and Alt+Enter brings the window back at 600 x 300; a click on next_btn at
 800 x 480 (both buttons found by name in the art) leads into the first room;
 ending the process as the desktop does (full screen on again) saves the game
 and the window's place, and exits with status 0; started again, the window
-opens full screen and Alt+Enter brings it back at 800 x 480 where it stood.
+opens full screen and Alt+Enter brings it back at 800 x 480 where it stood;
+remembered off every display, it opens on the screen.
 Full screen needs a window manager: the check runs openbox on the display
 when it is installed, and says so and leaves full screen unchecked when not.
 Screenshots of a failed run are left in WORK_DIR as PNG files.
@@ -230,6 +231,20 @@ class Check:
                           f"{self.first_place}")
         print("out of full screen the window stands where it stood before quitting")
 
+    def restart_off_screen(self):
+        """Starts the game with a place off every display remembered: the window opens on the screen."""
+        with open(os.path.join(self.work, "data", "office-escape", "window.json"), "w", encoding="utf-8") as f:
+            json.dump({"format": "window-placement", "version": 1, "x": 5000, "y": -3000, "width": 640,
+                       "height": 400, "fullScreen": False}, f)
+        self.start()
+        self.window = self.wait(f'a window titled "{TITLE}" again', 20, lambda: self.screen.find_window(TITLE))
+        self.wait("the window to be drawn", 10, lambda: self.grab("off screen").spread() > 1)
+        x, y, width, height = self.screen.geometry(self.window)
+        if (width, height) != (640, 400) or x < 0 or y < 0 or x + width > SCREEN[0] or y + height > SCREEN[1]:
+            raise Failure(f"remembered off the screen, the window opened at {(x, y, width, height)}, "
+                          f"not at 640 x 400 on the {SCREEN[0]} x {SCREEN[1]} screen")
+        print(f"remembered off the screen, the window opened on it at {x},{y}")
+
     def quit_and_check_save(self):
         self.game.send_signal(signal.SIGTERM)
         try:
@@ -271,7 +286,15 @@ def main():
     # A window manager carries out full-screen requests; a bare X server ignores them.
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL) if shutil.which("openbox") else None
-    if not manager:
+    if manager:
+        # A window mapped while the manager is still starting may never be shown.
+        try:
+            wait_for("the window manager to start", 10, screen.window_manager_running)
+        except Failure as e:
+            print(f"FAILED: {e}")
+            manager.kill()
+            return 1
+    else:
         print("no window manager (openbox) installed: full screen is not checked")
     check = Check(screen, binary, work)
     try:
@@ -295,6 +318,8 @@ def main():
             check.restart_full_screen()
             check.quit_and_check_save()
             check.check_placement(STAGE, False)
+            check.restart_off_screen()
+            check.quit_and_check_save()
     except Failure as e:
         print(f"FAILED: {e}")
         check.keep_shots()

@@ -11,6 +11,7 @@ Python standard library and those two libraries.
     screen.key("F11")                        # a key press, here to the window with the focus
     screen.key("Return", "Alt_L")            # the same with a modifier held
     screen.icon_size(window)                 # (64, 64): the first picture of its _NET_WM_ICON
+    screen.window_manager_running()          # whether one has announced itself
 """
 
 import ctypes
@@ -217,20 +218,30 @@ class XScreen:
         self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 30)
         self.x.XSync(self.display, 0)
 
-    def icon_size(self, window):
-        """(width, height) of the first icon the window offers the desktop, or None when it offers none."""
-        atom = self.x.XInternAtom(self.display, b"_NET_WM_ICON", 0)
-        kind, size_format, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    def _cardinals(self, window, name, count):
+        """The first `count` 32-bit items of property `name` of `window`, or None when it has fewer."""
+        atom = self.x.XInternAtom(self.display, name, 0)
+        kind, item_format, items, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
         data = ctypes.POINTER(ctypes.c_ulong)()
         any_type = 0
-        status = self.x.XGetWindowProperty(self.display, window, atom, 0, 2, 0, any_type, ctypes.byref(kind),
-                                           ctypes.byref(size_format), ctypes.byref(count), ctypes.byref(left),
+        status = self.x.XGetWindowProperty(self.display, window, atom, 0, count, 0, any_type, ctypes.byref(kind),
+                                           ctypes.byref(item_format), ctypes.byref(items), ctypes.byref(left),
                                            ctypes.byref(data))
         # Items of format 32 come as C longs, whatever their width.
-        size = (data[0], data[1]) if status == 0 and size_format.value == 32 and count.value == 2 else None
+        found = [data[i] for i in range(count)] if status == 0 and item_format.value == 32 and \
+            items.value == count else None
         if data:
             self.x.XFree(data)
-        return size
+        return found
+
+    def icon_size(self, window):
+        """(width, height) of the first icon the window offers the desktop, or None when it offers none."""
+        size = self._cardinals(window, b"_NET_WM_ICON", 2)
+        return tuple(size) if size else None
+
+    def window_manager_running(self):
+        """Whether a window manager has announced itself on the root window."""
+        return self._cardinals(self.root, b"_NET_SUPPORTING_WM_CHECK", 1) is not None
 
     def key(self, name, held=None):
         """Presses and releases the key named `name` (an X keysym name), with key `held` down around it."""
