@@ -56,8 +56,8 @@ def f5_room():
     skirting(s, 392)
     woven_carpet(s, 402)
     # A doormat in front of the exit.
-    s.poly([(582, 408), (714, 408), (730, 430), (566, 430)], "#2f8a7e", stroke=INK, sw=2)
-    s.poly([(590, 412), (706, 412), (718, 426), (578, 426)], "none", stroke="#ffffff55", sw=1.5)
+    s.poly([(570, 408), (702, 408), (718, 430), (554, 430)], "#2f8a7e", stroke=INK, sw=2)
+    s.poly([(578, 412), (694, 412), (706, 426), (566, 426)], "none", stroke="#ffffff55", sw=1.5)
     door_plate(s, 148, 104, 112, "CORRIDOR")
     # A low bench under the television.
     s.rect(336, 336, 160, 16, WOOD, rx=3)
@@ -138,20 +138,26 @@ def tv_closeup():
 
 
 def exit_door_look():
-    """The big exit door: a lit green EXIT sign over a teal steel door with a push bar."""
+    """The big exit door: a lit green EXIT sign over a teal steel door with a push bar, and
+    at its right the card reader on the wall with its cable, as the close-up shows them."""
     s = Svg(164, 306)
-    s.rect(32, 2, 100, 34, "#ffffff", rx=4)
-    s.rect(36, 6, 92, 26, s.linear([(0, "#3fbf5a"), (1, "#238a39")]), sw=1.5, rx=3)
-    s.text(82, 26, "EXIT", size=18, fill="#ffffff")
-    s.rect(2, 44, 160, 262, "#59656f")
-    s.rect(12, 54, 140, 252, s.linear([(0, "#3fa597"), (1, TEAL_DARK)], x2=1, y2=0), sw=2)
-    s.rect(44, 74, 76, 70, "#cfe7ee", sw=2)
-    s.path("M 44 74 l 76 70 M 120 74 l -76 70", "none", stroke="#9ab9c3", sw=1)
-    s.rect(22, 178, 120, 14, METAL_LIGHT, rx=7)
-    s.rect(22, 174, 14, 22, METAL, rx=3)
-    s.rect(128, 174, 14, 22, METAL, rx=3)
-    s.rect(22, 284, 120, 14, "#2c7f74", stroke=None)
-    s.line(12, 305, 152, 305, stroke="#00000040", sw=2)
+    s.rect(20, 2, 100, 34, "#ffffff", rx=4)
+    s.rect(24, 6, 92, 26, s.linear([(0, "#3fbf5a"), (1, "#238a39")]), sw=1.5, rx=3)
+    s.text(70, 26, "EXIT", size=18, fill="#ffffff")
+    s.rect(2, 44, 136, 262, "#59656f")
+    s.rect(12, 54, 116, 252, s.linear([(0, "#3fa597"), (1, TEAL_DARK)], x2=1, y2=0), sw=2)
+    s.rect(36, 74, 68, 64, "#cfe7ee", sw=2)
+    s.path("M 36 74 l 68 64 M 104 74 l -68 64", "none", stroke="#9ab9c3", sw=1)
+    s.rect(20, 178, 100, 14, METAL_LIGHT, rx=7)
+    s.rect(20, 174, 12, 22, METAL, rx=3)
+    s.rect(108, 174, 12, 22, METAL, rx=3)
+    s.rect(20, 284, 100, 14, "#2c7f74", stroke=None)
+    s.rect(150, 60, 4, 84, "#d8d2bb", sw=1)
+    s.rect(142, 140, 20, 30, "#4a535c", sw=1.5, rx=3)
+    s.rect(145, 144, 14, 8, "#1b2026", stroke=None, rx=1)
+    s.rect(146, 158, 12, 2, "#111418", stroke=None)
+    s.circle(152, 165, 2, AMBER_LAMP, stroke=None)
+    s.line(12, 305, 128, 305, stroke="#00000040", sw=2)
     return s
 
 
