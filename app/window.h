@@ -1,5 +1,7 @@
 // The window front end: the game in an SDL window with real sound, network
-// information and browser, and the clock following real time.
+// information and browser, and the clock following real time. The window's
+// size, place and full-screen state are kept in window.json beside the saved
+// game and restored at the next start.
 #pragma once
 
 #include "app/options.h"
