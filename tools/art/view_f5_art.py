@@ -632,7 +632,7 @@ def reader_screen(lines, colour):
     """The reader's screen with one or two lines of words."""
     s = Svg(118, 58)
     s.rect(0, 0, 118, 58, "#10171c" if colour is None else "#15242b", stroke=None, rx=4)
-    fill = "#4a5a64" if colour is None else colour
+    fill = "#9fb3be" if colour is None else colour
     for k, words in enumerate(lines):
         s.text(59, 34 + (k - (len(lines) - 1) / 2) * 20, words, size=16, fill=fill)
     return s
