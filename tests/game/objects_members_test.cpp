@@ -127,6 +127,34 @@ TEST(SceneObjects, EveryAnimationHoldsTheInputLockFromItsFirstFrameToItsLastThen
         }
 }
 
+TEST(SceneObjects, EveryRowLeadsOnlyToItsOwnRestsAndAnimations) {
+    for (const game::MemberRow& row : game::memberTable()) {
+        SCOPED_TRACE(row.className);
+        std::set<int> rests, starts;
+        for (const game::Rest& r : row.rests) EXPECT_TRUE(rests.insert(r.at.number).second) << "rest " << r.at.number;
+        for (const game::Animation& a : row.animations) {
+            starts.insert(a.first.number);
+            EXPECT_LT(a.first.number, a.last);
+            EXPECT_TRUE(rests.count(a.last + 1)) << "no rest after " << a.last;
+            for (int f = a.first.number; f <= a.last; ++f) EXPECT_FALSE(rests.count(f)) << "rest inside, " << f;
+        }
+        auto leadsWell = [&](const game::Next& next) {
+            if (next.kind == game::Next::Kind::Stop) return rests.count(next.frame) > 0;
+            if (next.kind == game::Next::Kind::Play) return starts.count(next.frame) > 0;
+            return true;
+        };
+        for (const game::Progress& p : row.progress) {
+            EXPECT_TRUE(leadsWell(p.go)) << "state to " << p.go.frame;
+            // Only the view controller opens a hotspot's close-up.
+            if (row.kind == game::MemberKind::Hotspot) {
+                EXPECT_NE(p.go.targetFrame(), 2);
+            }
+        }
+        for (const game::Rest& r : row.rests)
+            for (const game::Control& c : r.controls) EXPECT_TRUE(leadsWell(c.next)) << c.target << " at " << r.at.number;
+    }
+}
+
 TEST(SceneObjects, ArtCheckNamesEveryControlAndLabelOffTheFrameItsRowNeedsThemOn) {
     // The tap's art with w2 one frame early, "s1" a frame late and the water on no frame of its own.
     TestScene scene({R"({"symbol": "TapArt", "class": "Symbol84_567", "frames": 43, "labels": {"s1": 29, "s2": 29},
