@@ -473,14 +473,14 @@ KEY_SEQUENCE_SIZE = (420, 300)
 
 
 def keypad_look():
-    """The wall keypad in the room: a display over its ten keys in two rows of five, as the
-    key sequence lays them out."""
+    """The wall keypad in the room: a steel housing round a dark face with its ten keys in two
+    rows of five, as the key sequence lays them out."""
     s = Svg(60, 60)
-    s.rect(1, 1, 58, 58, s.linear([(0, METAL_LIGHT), (1, METAL)]), rx=5)
-    s.rect(6, 6, 48, 12, SCREEN, sw=1.5, rx=2)
+    s.rect(1, 1, 58, 58, s.linear([(0, METAL_LIGHT), (1, METAL_DARK)], x2=1, y2=1), rx=6)
+    s.rect(6, 10, 48, 40, "#3d4555", sw=1.5, rx=3)
     for k in range(10):
         row, col = divmod(k, 5)
-        s.rect(6 + col * 9.8, 24 + row * 15, 8, 12, "#ffffff", sw=1, rx=2)
+        s.rect(9 + col * 8.6, 17 + row * 14, 7, 10, METAL_LIGHT, sw=1, rx=1.5)
     return s
 
 
