@@ -8,7 +8,7 @@ exit door with its card reader and end sequence, and the tube holder.
 Run from anywhere: python3 tools/art/view_f5_art.py
 Writes art/pictures/rooms_b/f5/** and art/clips/<Symbol>.json for the symbols of this view.
 """
-from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WOOD, WOOD_DARK,
+from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WOOD, WOOD_DARK,
                  WOOD_LIGHT)
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
                       shifted, take_target, target_clip, view_container_clip)
@@ -812,7 +812,8 @@ def main():
     # The exit door stands last, above the others: when a continued game plays its ending in
     # the room itself, the whole-stage sequence covers the other hotspots.
     placed = hotspots(spots)
-    controller_clip("Symbol76_502", [p for p in placed if p["name"] != "m5"] + [placed[4]])
+    exit_spot = next(p for p in placed if p["clip"] == "Symbol94_702")
+    controller_clip("Symbol76_502", [p for p in placed if p is not exit_spot] + [exit_spot])
     view_container_clip("f5", picture("room.svg", f5_room()), "Symbol76_502")
 
 
