@@ -421,8 +421,9 @@ def frame_box():
     box.animate(23, 33, pic(scan, x=hx + 10, y=hy + 12, alpha=0),
                 [key(23, y=hy + 12, alpha=0), key(25, alpha=1), key(31, y=hy + hh - 24, alpha=1), key(33, alpha=0)])
     box.target("w1", target_clip("F5Painting", painting, (pw + 10, ph + 8)), px, py, frames=[1])
-    box.animate(2, 9, pic(painting, origin=[0, ph / 2], x=px, y=py + ph / 2),
-                [key(2, scaleX=1), key(9, scaleX=0.12)])
+    # The painting turns on its hinge until it is edge on, then its back comes round beside the hinge.
+    box.animate(2, 7, pic(painting, origin=[0, ph / 2], x=px, y=py + ph / 2), [key(2, scaleX=1), key(7, scaleX=0.05)])
+    box.animate(8, 9, pic(leaf, origin=[56, 0], x=px, y=py - 14), [key(8, scaleX=0.3), key(9, scaleX=1)])
     box.rest(10, pic(leaf, x=px - 56, y=py - 14), last=46)
     return box.write()
 
