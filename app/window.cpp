@@ -26,6 +26,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     // The window's place is kept beside the saved game.
     const std::string placementFile = (std::filesystem::path(store.path()).parent_path() / "window.json").string();
     std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open({.title = "Office Escape",
+                                                                 .appId = OE_APP_ID,
                                                                  .icon = art.directory() + "/pictures/app/icon.svg",
                                                                  .placement = rt::readWindowPlacement(placementFile)});
     if (!window) return 1;

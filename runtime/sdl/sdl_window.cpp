@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "runtime/render/renderer.h"
@@ -115,6 +116,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The screen saver is the game's to hold off (keepAwake), not SDL's.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL names the window's class after these (the executable's name otherwise); one set by the
+    // player stays.
+    if (!setup.appId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", setup.appId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", setup.appId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "window: cannot reach a display: %s\n", SDL_GetError());
         return nullptr;

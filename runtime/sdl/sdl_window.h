@@ -7,7 +7,8 @@
 // per second with the runtime's clock following the wall clock, and polls the
 // network once a second.
 //
-//   auto window = rt::SdlWindow::open({.title = "Office Escape", .icon = art + "/pictures/app/icon.svg",
+//   auto window = rt::SdlWindow::open({.title = "Office Escape", .appId = "org.example.Game",
+//                                      .icon = art + "/pictures/app/icon.svg",
 //                                      .placement = rt::readWindowPlacement(file)});
 //   if (!window) return 1;                                           // no display: said on stderr
 //   rt::Renderer renderer(art, window->width(), window->height());
@@ -35,6 +36,8 @@ class Stage;
 /// How the window opens.
 struct WindowSetup {
     std::string title;
+    std::string appId;                          ///< the launcher entry's name less ".desktop"; the desktop
+                                                ///< matches the window to its entry (and icon) by it
     std::string icon;                           ///< an SVG picture; empty or unreadable: SDL's own icon
     std::optional<WindowPlacement> placement;   ///< none: the stage's size, centred
 };

@@ -1,10 +1,10 @@
 """Plays the start of the game in a real window on the X display in $DISPLAY.
 
-    python3 window_check.py OFFICE_ESCAPE_BINARY WORK_DIR
+    python3 window_check.py OFFICE_ESCAPE_BINARY APP_ID WORK_DIR
 
 Starts the game with its save folder in WORK_DIR and checks, bounding every
 wait: the window "Office Escape" opens at 800 x 480 with the game's icon and
-shows a picture; the stage fills the window exactly when it is resized (also
+its class named APP_ID (as its launcher entry is), and shows a picture; the stage fills the window exactly when it is resized (also
 to another aspect ratio) and again when it is sized back; F11 turns the 600 x 300 window full
 screen with the stage filling the screen, where a click on play_btn leads on,
 and Alt+Enter brings the window back at 600 x 300; a click on next_btn at
@@ -99,8 +99,8 @@ def write_png(path, shot):
 
 
 class Check:
-    def __init__(self, screen, binary, work):
-        self.screen, self.binary, self.work = screen, binary, work
+    def __init__(self, screen, binary, app_id, work):
+        self.screen, self.binary, self.app_id, self.work = screen, binary, app_id, work
         self.shots = []
         self.log = open(os.path.join(work, "game.log"), "w+")
         self.start()
@@ -148,6 +148,9 @@ class Check:
         size = self.first_place[2:]
         if size != STAGE:
             raise Failure(f"the window opened at {size}, not at the stage size {STAGE}")
+        window_class = self.screen.window_class(self.window)
+        if window_class != (self.app_id, self.app_id):
+            raise Failure(f"the window's class is {window_class}, not its launcher entry's {self.app_id}")
         icon = self.screen.icon_size(self.window)
         if icon != (64, 64):
             raise Failure(f"the window's icon is {icon}, not the game's 64 x 64 picture")
@@ -276,7 +279,7 @@ class Check:
 
 
 def main():
-    binary, work = sys.argv[1], sys.argv[2]
+    binary, app_id, work = sys.argv[1:4]
     try:
         from xscreen import XScreen
         screen = XScreen()
@@ -296,7 +299,7 @@ def main():
             return 1
     else:
         print("no window manager (openbox) installed: full screen is not checked")
-    check = Check(screen, binary, work)
+    check = Check(screen, binary, app_id, work)
     try:
         check.open_window()
         title = check.reach_title()

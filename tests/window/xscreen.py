@@ -12,6 +12,7 @@ Python standard library and those two libraries.
     screen.key("Return", "Alt_L")            # the same with a modifier held
     screen.icon_size(window)                 # (64, 64): the first picture of its _NET_WM_ICON
     screen.window_manager_running()          # whether one has announced itself
+    screen.window_class(window)              # ("name", "Class") of its WM_CLASS
 """
 
 import ctypes
@@ -40,6 +41,10 @@ class XImage(ctypes.Structure):
         ("create_image", ctypes.c_void_p),
         ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
     ]
+
+
+class XClassHint(ctypes.Structure):
+    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
 
 
 class XWindowAttributes(ctypes.Structure):
@@ -142,6 +147,7 @@ class XScreen:
                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
                                               ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong))]
+        self.x.XGetClassHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XClassHint)]
         self.x.XStringToKeysym.restype = ctypes.c_ulong
         self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
         self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
@@ -238,6 +244,18 @@ class XScreen:
         """(width, height) of the first icon the window offers the desktop, or None when it offers none."""
         size = self._cardinals(window, b"_NET_WM_ICON", 2)
         return tuple(size) if size else None
+
+    def window_class(self, window):
+        """(name, class) of the window's WM_CLASS, by which desktops match it to its launcher entry."""
+        hint = XClassHint()
+        if not self.x.XGetClassHint(self.display, window, ctypes.byref(hint)):
+            return None
+        found = tuple(ctypes.string_at(p).decode("utf-8", "replace") if p else None
+                      for p in (hint.res_name, hint.res_class))
+        for p in (hint.res_name, hint.res_class):
+            if p:
+                self.x.XFree(p)
+        return found
 
     def window_manager_running(self):
         """Whether a window manager has announced itself on the root window."""
