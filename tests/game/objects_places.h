@@ -27,6 +27,8 @@ struct MemberPlace {
     int bottom = 0;      ///< BotCount: the nested close-up open in it
     int panelFrame = 0;  ///< the inspection panel's frame; 0 when the member is not in the panel
     int hotspot = 0;     ///< for a hotspot's own picture: its number k (instance m<k>)
+    std::string board;   ///< a puzzle board there that holds the member on a later frame of its own
+    int boardFrame = 0;  ///< that frame
 };
 
 /// Shows the place afresh: another view first, the counters set, then the view (and the panel frame).
