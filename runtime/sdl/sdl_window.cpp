@@ -73,7 +73,9 @@ SDL_Surface* iconSurface(const std::string& path) {
             for (int x = 0; x < kIconSide; ++x) {
                 Uint32 p = row[x], a = p >> 24;
                 if (a == 0 || a == 255) continue;
-                auto straight = [&](int shift) { return std::min<Uint32>(255, ((p >> shift) & 0xFF) * 255 / a) << shift; };
+                auto straight = [&](int shift) {
+                    return std::min<Uint32>(255, ((p >> shift) & 0xFF) * 255 / a) << shift;
+                };
                 row[x] = (a << 24) | straight(16) | straight(8) | straight(0);
             }
         }
