@@ -1,9 +1,11 @@
 #include "runtime/art_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,6 +55,19 @@ uint32_t parseColour(const json& v) {
     return static_cast<uint32_t>(std::stoul(s, nullptr, 16));
 }
 
+// A frame number or count: a whole number that fits an int (a cast of anything else is undefined).
+int wholeNumber(const json& v, const std::string& what) {
+    if (!v.is_number()) throw std::invalid_argument("\"" + what + "\" must be a whole number");
+    const double d = v.get<double>();
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::trunc(d))
+        throw std::invalid_argument("\"" + what + "\" must be a whole number, not " + v.dump());
+    return static_cast<int>(d);
+}
+
+int wholeNumber(const json& j, const char* key, int fallback) {
+    return j.contains(key) ? wholeNumber(j[key], key) : fallback;
+}
+
 void readProperties(const json& j, Keyframe& k) {
     if (j.contains("x")) k.x = j["x"].get<double>();
     if (j.contains("y")) k.y = j["y"].get<double>();
@@ -100,8 +115,8 @@ Placement readPlacement(const json& j, int totalFrames, size_t index) {
         p.initialText = j.value("value", "");
         p.editable = j.value("editable", false);
     }
-    p.from = j.value("from", 1);
-    p.to = j.value("to", totalFrames);
+    p.from = wholeNumber(j, "from", 1);
+    p.to = wholeNumber(j, "to", totalFrames);
     if (p.from < 1 || p.to > totalFrames || p.from > p.to)
         throw std::invalid_argument("span " + std::to_string(p.from) + ".." + std::to_string(p.to) +
                                     " lies outside the timeline of " + std::to_string(totalFrames) + " frames");
@@ -116,7 +131,7 @@ Placement readPlacement(const json& j, int totalFrames, size_t index) {
     p.keys.push_back(first);
     for (const json& k : j.value("keys", json::array())) {
         Keyframe key = p.keys.back();
-        key.frame = k.at("frame").get<int>();
+        key.frame = wholeNumber(k.at("frame"), "frame");
         if (key.frame < p.from || key.frame > p.to)
             throw std::invalid_argument("keyframe " + std::to_string(key.frame) + " lies outside the span");
         if (key.frame <= p.keys.back().frame && p.keys.size() > 1)
@@ -134,13 +149,13 @@ ClipDef readClip(const json& j, const std::string& file) {
     def.file = file;
     def.symbol = j.at("symbol").get<std::string>();
     def.className = j.value("class", def.symbol);
-    def.totalFrames = j.value("frames", 1);
+    def.totalFrames = wholeNumber(j, "frames", 1);
     if (def.totalFrames < 1) fail(file, def.symbol, "\"frames\" must be 1 or more");
     def.autoplay = j.value("autoplay", true);
     const json labels = j.value("labels", json::object());
     if (!labels.is_object()) fail(file, def.symbol, "\"labels\" must map labels to frame numbers");
     for (const auto& [label, frame] : labels.items()) {
-        int f = frame.get<int>();
+        int f = wholeNumber(frame, label);
         if (f < 1 || f > def.totalFrames)
             fail(file, def.symbol, "label \"" + label + "\" on frame " + std::to_string(f) + ", which does not exist");
         def.labels.emplace_back(label, f);

@@ -76,6 +76,7 @@ Driver::Driver(Runtime& runtime) : runtime_(runtime) {
                {"frame", root ? root->currentFrame() : 0},
                {"label", root ? root->currentLabel() : ""},
                {"input", root && root->mouseEnabled() && root->mouseChildren()},
+               {"animating", animating()},
                {"fields", fields_ ? fields_() : json::object()}};
         return r;
     };
@@ -89,6 +90,12 @@ Driver::Driver(Runtime& runtime) : runtime_(runtime) {
         return json{{"paths", paths}};
     };
     commands_["tap"] = [this](const Args& a) { return tap(a); };
+    commands_["touchables"] = [this](const Args& a) {
+        needArgs(a, 0, "touchables");
+        json paths = json::array();
+        collectTouchables(runtime_.stage(), paths);
+        return json{{"paths", paths}};
+    };
     for (const char* kind : {"press", "move", "release"})
         commands_[kind] = [this, kind](const Args& a) { return pointer(kind, a); };
     commands_["type"] = [this](const Args& a) {
@@ -261,11 +268,28 @@ bool anyClipPlayingTowardsAStop(const DisplayObject& o) {
 
 }  // namespace
 
+bool Driver::animating() const {
+    return runtime_.tweens().busy() || runtime_.clock().pendingCalls() != 0 ||
+           anyClipPlayingTowardsAStop(runtime_.stage());
+}
+
 bool Driver::settled() const {
     MovieClip* root = runtime_.stage().mainTimeline();
     bool inputOn = root && root->mouseEnabled() && root->mouseChildren();
-    return inputOn && !runtime_.tweens().busy() && runtime_.clock().pendingCalls() == 0 &&
-           !anyClipPlayingTowardsAStop(runtime_.stage());
+    return inputOn && !animating();
+}
+
+void Driver::collectTouchables(const DisplayObject& from, json& paths) const {
+    for (const auto& c : from.children()) {
+        if (!c->visibleOnStage()) continue;
+        if (c->buttonMode()) {
+            Rect b = c->stageBounds();
+            Point p = b.centre();
+            bool onStage = p.x >= 0 && p.y >= 0 && p.x < StageConfig::width && p.y < StageConfig::height;
+            if (!b.empty() && onStage && within(runtime_.stage().hitTarget(p), c.get())) paths.push_back(pathOf(c.get()));
+        }
+        collectTouchables(*c, paths);
+    }
 }
 
 json Driver::settle(const Args& a) {

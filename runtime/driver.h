@@ -54,7 +54,11 @@ private:
     nlohmann::json tap(const Args& a);
     nlohmann::json pointer(const std::string& kind, const Args& a);
     nlohmann::json settle(const Args& a);
+    /// A tween runs, a delayed call waits or a clip plays towards a stop.
+    bool animating() const;
     bool settled() const;
+    /// Every object below `from` with the button look that a touch at its centre reaches.
+    void collectTouchables(const DisplayObject& from, nlohmann::json& paths) const;
     Runtime& runtime_;
     std::map<std::string, Command> commands_;
     std::function<nlohmann::json()> fields_;

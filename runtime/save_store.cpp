@@ -63,14 +63,18 @@ json recordToJson(const StoreRecord& record) {
     return object;
 }
 
+// Numbers too large for a double (1e400) parse as infinite, which no save writes.
 std::optional<StoreValue> valueFromJson(const json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>();
+    if (value.is_number()) {
+        if (!std::isfinite(value.get<double>())) return std::nullopt;
+        return value.get<double>();
+    }
     if (value.is_string()) return value.get<std::string>();
     if (!value.is_array()) return std::nullopt;
     std::vector<double> numbers;
     for (const json& element : value) {
-        if (!element.is_number()) return std::nullopt;
+        if (!element.is_number() || !std::isfinite(element.get<double>())) return std::nullopt;
         numbers.push_back(element.get<double>());
     }
     return numbers;
@@ -333,6 +337,8 @@ void SaveStore::load() {
         record_ = std::move(backup.record);
     }
 }
+
+std::string SaveStore::fileTextOf(const StoreRecord& record) { return fileText(record); }
 
 std::optional<StoreRecord> SaveStore::parse(const std::string& fileText, std::string& problem) {
     FileRead read = checkFileText(fileText);

@@ -78,6 +78,8 @@ public:
     static constexpr long kMaxFileBytes = 1 << 20;
     /// Checks the text of a store file; its record, or nullopt with the reason in `problem`.
     static std::optional<StoreRecord> parse(const std::string& fileText, std::string& problem);
+    /// The text of the file a save of `record` writes.
+    static std::string fileTextOf(const StoreRecord& record);
 
     /// Test hook: a later flush() in this process calls _exit(kCrashExitCode) right after `step`;
     /// nullopt turns it off. Tests run the flush in a forked child.

@@ -102,8 +102,11 @@ TEST_F(DriverTest, TimesMustBeFiniteNotNegativeAndBounded) {
 }
 
 TEST_F(DriverTest, TapRefusesAnObjectCoveredOrOffTheStage) {
+    for (const char* button : {"btn", "instance2"}) scene.find(button)->setButtonMode(true);
+    EXPECT_EQ(run("touchables")["paths"], json::array({"btn", "instance2"}));
     // The unnamed button, placed later, now lies over btn.
     scene.find("instance2")->setPosition(100, 100);
+    EXPECT_EQ(run("touchables")["paths"], json::array({"instance2"}));
     json covered = run("tap btn");
     EXPECT_FALSE(covered["ok"]);
     EXPECT_NE(covered["error"].get<std::string>().find("covered at (120, 110) by instance2"), std::string::npos)
@@ -115,6 +118,7 @@ TEST_F(DriverTest, TapRefusesAnObjectCoveredOrOffTheStage) {
     scene.find("btn")->setPosition(100, -524);
     json off = run("tap btn");
     EXPECT_NE(off["error"].get<std::string>().find("(120, -514), is off the stage"), std::string::npos) << off["error"];
+    EXPECT_EQ(run("touchables")["paths"], json::array({"instance2"}));
 
     // A part of a button that takes its children's touches is tapped through the button.
     scene.find("btn")->setPosition(100, 100);
