@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     int side = 0;
     const char* size = argv[2];
     auto [end, error] = std::from_chars(size, size + std::strlen(size), side);
-    if (error != std::errc{} || *end || side < 1 || side > kMaxSide) return fail("not a size of 1 to 1024 pixels", size);
+    if (error != std::errc{} || *end || side < 1 || side > kMaxSide) {
+        return fail("not a size of 1 to 1024 pixels", size);
+    }
 
     GError* gerror = nullptr;
     RsvgHandle* svg = rsvg_handle_new_from_file(argv[1], &gerror);

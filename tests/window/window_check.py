@@ -4,11 +4,12 @@
 
 Starts the game with its save folder in WORK_DIR and checks, bounding every
 wait: the window "Office Escape" opens at 800 x 480 with the game's icon and
-its class named APP_ID (as its launcher entry is), and shows a picture; the stage fills the window exactly when it is resized (also
-to another aspect ratio) and again when it is sized back; F11 turns the 600 x 300 window full
+its class named APP_ID (as its launcher entry is), and shows a picture; the
+stage fills the window exactly when it is resized (also to another aspect
+ratio) and again when it is sized back; F11 turns the 600 x 300 window full
 screen with the stage filling the screen, where a click on play_btn leads on,
-and Alt+Enter brings the window back at 600 x 300; a click on next_btn at
-800 x 480 (both buttons found by name in the art) leads into the first room;
+and Alt+Enter brings the window back at 600 x 300; a click on next_btn at 800
+x 480 (both buttons found by name in the art) leads into the first room;
 ending the process as the desktop does (full screen on again) saves the game
 and the window's place, and exits with status 0; started again, the window
 opens full screen and Alt+Enter brings it back at 800 x 480 where it stood;
