@@ -112,8 +112,12 @@ bool SceneObject::arm(const Control& control) {
 }
 
 void SceneObject::operate(const Control& control) {
+    // A target that the art keeps placed past its rest frame answers only on that frame.
+    const Rest* shown = restShown();
+    bool armedHere = shown && std::any_of(shown->controls.begin(), shown->controls.end(),
+                                          [&](const Control& c) { return &c == &control; });
     rt::DisplayObject* target = child(control.target);
-    if (!target) return;
+    if (!armedHere || !target) return;
     SceneHost& h = host();
     switch (control.kind) {
         case ControlKind::Click:

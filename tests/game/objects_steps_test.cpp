@@ -223,3 +223,28 @@ TEST_F(ObjectStepsTest, LiftCallPanelIsNotArmedOnceTheLiftIsCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneObjectRules, ATargetTheArtKeepsPastItsRestFrameAnswersOnlyOnThatFrame) {
+    // A box whose lid w1 stays placed on every frame; a puzzle inside moves the box on to frame 2.
+    static const game::MemberRow box{"Box",
+                                     game::MemberKind::CloseUp,
+                                     {},
+                                     {game::rest(1, {game::click("w1", nullptr, game::stopAt(3))}), game::rest(2),
+                                      game::rest(3)}};
+    TestScene scene({R"({"symbol": "Root", "class": "TestHost", "children": [{"name": "box", "clip": "Box"}]})",
+                     R"({"symbol": "Box", "frames": 3, "children": [{"name": "w1", "clip": "Lid"}]})",
+                     R"({"symbol": "Lid", "children": [{"picture": "box.svg"}]})"});
+    scene.registry.add<TestHost>("TestHost");
+    game::registerMember(scene.registry, box);
+    rt::MovieClip& root = scene.start("Root");
+    auto* member = root.childAs<rt::MovieClip>("box");
+    ASSERT_NE(member, nullptr);
+    member->gotoAndStop(2);
+    ASSERT_EQ(scene.runtime->stage().pressAt({20, 10}), member->child("w1"));
+    scene.runtime->stage().releaseAt({20, 10});
+    EXPECT_EQ(member->currentFrame(), 2);
+}
+
+}  // namespace
