@@ -1,9 +1,21 @@
 // Replays recorded walks through the real executable, headless, as a player
 // would drive it: every reply must be ok, and a game saved on the way home
 // continues, after a restart of the application, exactly where it was.
+//
+// The whole game's walk (whole_game.txt) is a driver script with a few lines
+// for this test, all starting with "#": "# text" names the step that follows,
+// "#expect NAME=JSON ..." checks fields of the driver's state (or its label),
+// "#restart" starts a new process on the same save store (the state seen next
+// must be the one saved), "#background" and "#adbreak" send a phone build to
+// the background and back there, and at once or during the next ad break.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +61,174 @@ bool runOnly(const std::string& name) {
         "timedeactive", "adStatus", "ef_mut", "zm", "ans", "min", "sec", "smartVis1", "smartVis2", "hasWifi",
         "bgSndObj", "subSoundObj", "gametimeStart", "once"};
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// One process of the game driven a line at a time: one reply per command.
+class Session {
+public:
+    Session(const std::filesystem::path& dataDir, const std::string& arch) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            if (FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), STDERR_FILENO);
+            close(in[1]);
+            close(out[0]);
+            execl(OE_BINARY, OE_BINARY, "--headless", "--drive", "--data-dir", dataDir.c_str(), "--arch",
+                  arch.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to_ = fdopen(in[1], "w");
+        from_ = fdopen(out[0], "r");
+    }
+    ~Session() {
+        if (to_) std::fclose(to_);
+        if (from_) std::fclose(from_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// The reply to one command; {"ok": false} with an error when the process has gone.
+    json send(const std::string& line) {
+        if (!to_ || !from_) return {{"ok", false}, {"error", "the game did not start"}};
+        std::fputs((line + "\n").c_str(), to_);
+        std::fflush(to_);
+        std::string reply;
+        for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) reply += static_cast<char>(c);
+        if (reply.empty()) return {{"ok", false}, {"error", "the game ended without a reply"}};
+        return json::parse(reply, nullptr, false);
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+};
+
+/// A progress flag of the game (its kind of event in its name); flags only ever become true.
+bool progressFlag(const std::string& name) {
+    static const std::regex kind("(_(taken|hitted|clicked|seen|used|solved|fixed|opened)[0-9]*|^nex|^flows|^lights_on)$");
+    return !runOnly(name) && std::regex_search(name, kind);
+}
+
+/// The two lift flags, cleared on entering the upper floor so that every ride needs the keypad.
+bool liftFlag(const std::string& name) { return name == "lift_operated" || name == "played"; }
+
+struct WalkOptions {
+    std::string arch = "x86";
+    /// From this line on (1-based) the walk goes home, restarts and continues before going on; 0: never.
+    int continueAt = 0;
+};
+
+/// Plays a walk of whole_game.txt's form; returns the first difference, naming the line, the step, what was
+/// expected and what was seen, or nothing when the walk went through.
+std::optional<std::string> playWalk(const std::string& walk, const WalkOptions& options) {
+    auto dir = makeTempDir("whole-walk");
+    auto session = std::make_unique<Session>(dir, options.arch);
+    std::ifstream in(std::string(OE_FIXTURES_DIR) + "/walks/" + walk);
+    if (!in) return walk + ": cannot be read";
+    const bool phone = options.arch == "ARM";
+    std::string line, step = "(start)";
+    json seen, saved;
+    int n = 0;
+    auto where = [&] { return walk + ":" + std::to_string(n) + " (" + step + "): "; };
+    auto restart = [&] {
+        session.reset();
+        session = std::make_unique<Session>(dir, options.arch);
+        saved = seen;
+    };
+    auto run = [&](const std::string& command) -> std::optional<std::string> {
+        json r = session->send(command);
+        if (!r.value("ok", false)) return where() + "\"" + command + "\" failed: " + r.dump();
+        return std::nullopt;
+    };
+    const std::vector<std::string> home = {"tap menubtn", "tap menubg.hm_btn", "settle", "quit"};
+    const std::vector<std::string> resume = {"settle 20000", "wait 6000", "ads close", "tap loadbtn", "settle"};
+    while (std::getline(in, line)) {
+        ++n;
+        if (line.empty()) continue;
+        if (n == options.continueAt) {
+            for (const auto& c : home)
+                if (auto e = run(c)) return e;
+            restart();
+            for (const auto& c : resume)
+                if (auto e = run(c)) return e;
+            json now = session->send("state");
+            for (const auto& [name, value] : saved["fields"].items())
+                if (!runOnly(name) && now["fields"][name] != value)
+                    return where() + "continued with " + name + " = " + now["fields"][name].dump() + ", saved " +
+                           value.dump();
+        }
+        if (line.starts_with("# ")) {
+            step = line.substr(2);
+        } else if (line == "#restart") {
+            restart();
+        } else if (line == "#background") {
+            if (!phone) continue;
+            for (const char* c : {"app deactivate", "wait 3000", "app activate"})
+                if (auto e = run(c)) return e;
+        } else if (line == "#adbreak") {
+            if (!phone) continue;
+            auto breakShown = [&] { return session->send("query nMc").value("label", json()) == "adv"; };
+            for (int s = 0; s < 500 && !breakShown(); ++s) session->send("wait 1000");
+            if (!breakShown()) return where() + "no ad break within 500 s";
+            for (const char* c : {"app deactivate", "wait 3000", "app activate"})
+                if (auto e = run(c)) return e;
+            for (int s = 0; s < 60 && breakShown(); ++s) session->send("wait 1000");
+            if (breakShown()) return where() + "the ad break did not end";
+            if (auto e = run("ads close")) return e;
+            if (auto e = run("settle")) return e;
+        } else if (line.starts_with("#expect ")) {
+            json now = session->send("state");
+            if (!now.value("ok", false)) return where() + "no state: " + now.dump();
+            std::istringstream checks(line.substr(8));
+            for (std::string check; checks >> check;) {
+                size_t eq = check.find('=');
+                std::string name = check.substr(0, eq);
+                json expected = json::parse(check.substr(eq + 1), nullptr, false);
+                const json& got = name == "label" ? now["label"] : now["fields"][name];
+                if (got != expected)
+                    return where() + name + " expected " + expected.dump() + ", seen " + got.dump();
+            }
+            if (!saved.is_null()) {
+                for (const auto& [name, value] : saved["fields"].items())
+                    if (!runOnly(name) && !liftFlag(name) && now["fields"][name] != value && name != "TopCount" &&
+                        name != "BotCount")
+                        return where() + "continued with " + name + " = " + now["fields"][name].dump() +
+                               ", saved " + value.dump();
+                saved = json();
+            }
+            if (seen.is_object())
+                for (const auto& [name, value] : seen["fields"].items())
+                    if (progressFlag(name) && !liftFlag(name) && value == true && now["fields"][name] != true)
+                        return where() + name + " went back to false";
+            seen = now;
+        } else if (!line.starts_with("#")) {
+            // A tap must reach the object named, not something lying over it.
+            std::string path = line.starts_with("tap ") ? session->send("query " + line.substr(4)).value("path", "") : "";
+            json r = session->send(line);
+            if (!r.value("ok", false)) return where() + "\"" + line + "\" failed: " + r.dump();
+            if (!path.empty()) {
+                std::string target = r.value("target", "");
+                if (target != path && !target.starts_with(path + "."))
+                    return where() + "\"" + line + "\" reached " + target + " instead of " + path;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(RecordedWalk, TheWholeGameFromTheTitleToTheEndScreen) {
+    EXPECT_EQ(playWalk("whole_game.txt", {}), std::nullopt);
+}
+
+TEST(RecordedWalk, TheWholeGameOnAPhoneSentToTheBackgroundOnTheWay) {
+    EXPECT_EQ(playWalk("whole_game.txt", {.arch = "ARM"}), std::nullopt);
 }
 
 TEST(RecordedWalk, SavedGameContinuesAfterARestartExactlyWhereItWas) {
