@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test; ends with CTest's summary line.
+# Sets everything up and runs every test: first a clang build with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer (tests/sanitizers/) runs the whole suite and each
+# fuzz target for a bounded time (tests/fuzz/run.sh); then the plain build runs the whole suite.
+# Ends with CTest's summary line of the plain build.
+#   OE_QUICK=1 tools/test.sh     the plain build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh build
-cd build
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+status=0
+if [ -z "${OE_QUICK:-}" ]; then
+  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOE_FUZZ=ON >/dev/null
+  cmake --build build-sanitize -j"$(nproc)"
+  # The window test is left to the plain build: the desktop's session bus library keeps memory
+  # that LeakSanitizer reports, and only the font library's caches are suppressed.
+  (source tests/sanitizers/env.sh &&
+   ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600 -E '^window_under_xvfb$') || status=1
+  tests/fuzz/run.sh build-sanitize 20 || status=1
+fi
+(cd build && ctest --output-on-failure -j"$(nproc)" --timeout 300) || status=1
+exit "$status"

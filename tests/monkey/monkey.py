@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""A seeded random player for the headless game: taps on whatever is touchable on screen, raw
+presses, drags and moves at random points, keys, lifecycle and network changes, ad closings and
+waits, sent through the driver. It starts once from a new game and once from a save written at
+the start of each later strand (built from strands.json), so that it reaches every room,
+close-up and puzzle. After every event it checks that
+
+  - the process lives and the reply is one line of JSON with "ok" (and "error" when refused);
+  - input comes back on within 5 s of simulated time after the last animation;
+  - `array` holds object numbers 1 to 45, none twice;
+  - no counter is negative;
+  - progress flags only grow while a game runs, but the two lift flags.
+
+  tests/monkey/monkey.py --binary build/office-escape --seed 1 --events 3000
+  tests/monkey/monkey.py --binary build/office-escape --seed 7 --events 1000000   # the long run
+
+The same seed gives the same run. Exit status 1 and the last commands on a broken invariant.
+"""
+import argparse
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+STAGE_W, STAGE_H = 800, 480
+LIFT_FLAGS = {"lift_operated", "played"}
+PROGRESS_FLAG = re.compile(r"_(taken|hitted|clicked|seen|used|solved)\d*$")
+RUN_FIELDS = {"yes_Clicked", "no_Clicked", "screenDismiss", "Hint_clicked", "monopen", "monVal"}
+OTHER_FLAGS = {"lights_on", "flows", "chip_fixed", "lift_operated", "played", "roll_opened", "nex"}
+COUNTERS = ["TopCount", "BotCount", "IconCount", "IconCount1", "IconCount2", "glassNum", "timerunss",
+            "score", "timeCnt", "lastFrame"]
+COUNTED = {33: "IconCount", 34: "IconCount1", 35: "IconCount2"}
+GAME_LABELS = {"main"} | {"f%d" % n for n in range(1, 9)}
+STUCK_MS = 5000
+KEYS = ["back", "menu", "a", "z", "1", "enter"]
+TEXTS = ["a", "hello", "office@example.org", "1323", "\u00e9t\u00e9"]
+
+
+class Broken(Exception):
+    """An invariant failed."""
+
+
+# ---- Start saves
+
+def strands():
+    with open(os.path.join(HERE, "strands.json")) as f:
+        return json.load(f)["strands"]
+
+
+def done_with(table, names):
+    """Every strand in `names` and every strand they need, in an order that needs come first."""
+    order = []
+
+    def visit(name):
+        if name in order:
+            return
+        for need in table[name]["needs"]:
+            visit(need)
+        order.append(name)
+
+    for name in names:
+        visit(name)
+    return order
+
+
+def record_after(table, names):
+    """The save record of a game in view "main" with the strands `names` (and their needs) done."""
+    record = {"lastFrame": 4.0, "pframe": "main", "timerunss": 0.0, "score": 0.0, "timeCnt": 480.0,
+              "gameStatus": False}
+    held = {}
+    for name in done_with(table, names):
+        strand = table[name]
+        for flag in strand["flags"]:
+            record[flag] = True
+        for n in strand["uses"]:
+            held.pop(n, None)
+        for n, count in strand["gives"]:
+            held[n] = held.get(n, 0) + count
+        if "glassNum" in strand:
+            record["glassNum"] = float(strand["glassNum"])
+    record["array"] = [float(n) for n in reversed(list(held))]  # newest first
+    for n, field in COUNTED.items():
+        record[field] = float(held.get(n, 0))
+    return record
+
+
+def starts():
+    """Name -> save record (None: a new game): the start of every strand that needs others."""
+    table = strands()
+    out = {"new game": None}
+    for name, strand in table.items():
+        if strand["needs"]:
+            out["strand %s" % name] = record_after(table, strand["needs"])
+    # The side views open at the ends of strands 12 and 13.
+    out["side views"] = record_after(table, ["12", "13"])
+    return out
+
+
+def store_file_text(record):
+    """The store's file: the record with its CRC-32 over the compact, key-sorted record text."""
+    canonical = json.dumps(record, sort_keys=True, separators=(",", ":"), ensure_ascii=False)
+    checksum = "%08x" % (zlib.crc32(canonical.encode("utf-8")) & 0xFFFFFFFF)
+    return json.dumps({"checksum": checksum, "format": "office-escape-store", "record": record, "version": 1},
+                      sort_keys=True, separators=(",", ":"), ensure_ascii=False) + "\n"
+
+
+# ---- The game
+
+class Game:
+    def __init__(self, binary, data_dir, log):
+        self.process = subprocess.Popen([binary, "--headless", "--drive", "--data-dir", data_dir, "--arch", "ARM"],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True,
+                                        encoding="utf-8", errors="replace", bufsize=1)
+        self.history = []
+
+    def send(self, command):
+        if command != "state":
+            self.history = (self.history + [command])[-25:]
+        try:
+            self.process.stdin.write(command + "\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise Broken("the process is gone (exit status %s)" % self.process.poll())
+        line = self.process.stdout.readline()
+        if not line:
+            raise Broken("the process ended without a reply (exit status %s)" % self.process.wait())
+        try:
+            reply = json.loads(line)
+        except ValueError:
+            raise Broken("a reply that is not JSON: %r" % line[:200])
+        if not isinstance(reply, dict) or not isinstance(reply.get("ok"), bool):
+            raise Broken("a reply without \"ok\": %r" % line[:200])
+        if not reply["ok"] and not isinstance(reply.get("error"), str):
+            raise Broken("a refusal without an error: %r" % line[:200])
+        return reply
+
+    def close(self):
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.write("quit\n")
+                self.process.stdin.flush()
+                self.process.wait(timeout=30)
+            except (BrokenPipeError, subprocess.TimeoutExpired):
+                self.process.kill()
+                self.process.wait()
+
+
+# ---- Invariants
+
+class Watch:
+    def __init__(self):
+        self.flags = None      # flags of the game running, or None outside a game
+        self.stuck_since = None
+        self.labels = set()
+        self.tapped = set()
+
+    def check(self, state):
+        fields = state["fields"]
+        label = state.get("label") or ""
+        self.labels.add(label)
+        array = fields.get("array", [])
+        if len(set(array)) != len(array):
+            raise Broken("array holds a number twice: %s" % array)
+        if any(not isinstance(n, int) or n < 1 or n > 45 for n in array):
+            raise Broken("array holds a number that is no object: %s" % array)
+        for name in COUNTERS:
+            if isinstance(fields.get(name), (int, float)) and fields[name] < 0:
+                raise Broken("%s went negative: %s" % (name, fields[name]))
+        self.check_flags(fields, label)
+        self.check_input(state)
+
+    def check_flags(self, fields, label):
+        if label not in GAME_LABELS:
+            self.flags = None  # the title, instructions and end screen may reset the game
+            return
+        flags = {k for k, v in fields.items() if v is True and k not in RUN_FIELDS
+                 and (PROGRESS_FLAG.search(k) or k in OTHER_FLAGS)}
+        if self.flags is not None:
+            lost = self.flags - flags - LIFT_FLAGS
+            if lost:
+                raise Broken("flags went back to false: %s" % sorted(lost))
+        self.flags = flags
+
+    def check_input(self, state):
+        if state["input"] or state["animating"]:
+            self.stuck_since = None
+        elif self.stuck_since is None:
+            self.stuck_since = state["time"]
+        elif state["time"] - self.stuck_since > STUCK_MS:
+            raise Broken("input stayed off %d ms after the last animation" % (state["time"] - self.stuck_since))
+
+
+# ---- Events
+
+def random_point(rng):
+    return rng.uniform(-10, STAGE_W + 10), rng.uniform(-10, STAGE_H + 10)
+
+
+def events(rng, game):
+    """One random event as one or more driver commands."""
+    roll = rng.random()
+    if roll < 0.40:
+        paths = game.send("touchables")["paths"]
+        if paths:
+            return ["tap " + rng.choice(paths)]
+        return ["wait 100"]
+    if roll < 0.50:
+        x, y = random_point(rng)
+        return ["press %.1f %.1f" % (x, y), "release %.1f %.1f" % (x, y)]
+    if roll < 0.58:
+        x, y = random_point(rng)
+        drag = ["press %.1f %.1f" % (x, y)]
+        for _ in range(rng.randint(1, 6)):
+            x, y = x + rng.uniform(-80, 80), y + rng.uniform(-80, 80)
+            drag.append("move %.1f %.1f" % (x, y))
+        return drag + ["release %.1f %.1f" % (x, y)]
+    if roll < 0.61:
+        return ["move %.1f %.1f" % random_point(rng)]
+    if roll < 0.65:
+        return ["key " + rng.choice(KEYS)]
+    if roll < 0.67:
+        return ["type " + rng.choice(TEXTS)]
+    if roll < 0.70:
+        return ["app deactivate", "wait %d" % rng.randint(0, 3000), "app activate"]
+    if roll < 0.72:
+        return ["net down", "wait %d" % rng.randint(0, 4000), "net up"]
+    if roll < 0.75:
+        return ["ads close"]
+    if roll < 0.95:
+        return ["wait %d" % rng.choice([0, 16, 100, 500, 1000, 2500])]
+    return ["settle 10000"]
+
+
+def play(binary, name, record, rng, count, verbose):
+    """Plays `count` events from the start `name`; returns the labels seen."""
+    with tempfile.TemporaryDirectory(prefix="oe-monkey-") as data_dir, \
+            open(os.path.join(data_dir, "stderr.log"), "w") as log:
+        if record is not None:
+            with open(os.path.join(data_dir, "tamblesave.json"), "w", encoding="utf-8") as f:
+                f.write(store_file_text(record))
+        game = Game(binary, data_dir, log)
+        watch = Watch()
+        sent = 0
+        try:
+            game.send("settle 20000")
+            game.send("ads close")
+            game.send("settle")
+            if record is None:
+                for command in ("tap play_btn", "tap next_btn"):
+                    game.send(command)
+            elif not game.send("tap loadbtn")["ok"]:
+                raise Broken("the start save of %s offers no continue" % name)
+            game.send("settle")
+            label = game.send("state")["label"]
+            if label not in GAME_LABELS:
+                raise Broken("%s did not start in a view but on %r" % (name, label))
+            while sent < count:
+                for command in events(rng, game):
+                    reply = game.send(command)
+                    sent += 1
+                    if command.startswith("tap ") and reply["ok"]:
+                        watch.tapped.add(command[4:])
+                    watch.check(game.send("state"))
+        except Broken as broken:
+            print("monkey: %s, event %d: %s" % (name, sent, broken), file=sys.stderr)
+            print("monkey: the last commands:\n  " + "\n  ".join(game.history), file=sys.stderr)
+            game.close()
+            log.flush()
+            with open(os.path.join(data_dir, "stderr.log"), errors="replace") as f:
+                print("monkey: the game's last log lines:\n" + "".join(f.readlines()[-15:]), file=sys.stderr)
+            raise
+        game.close()
+        if verbose:
+            print("monkey: %s: %d events, %d objects tapped, views %s"
+                  % (name, sent, len(watch.tapped), " ".join(sorted(watch.labels & GAME_LABELS))))
+        return watch, sent
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--binary", help="the office-escape executable")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--events", type=int, default=3000, help="events in all, shared among the starts")
+    parser.add_argument("--start", action="append", help="only this start (repeatable); --list shows them")
+    parser.add_argument("--list", action="store_true", help="list the starts and their save records")
+    parser.add_argument("--quiet", action="store_true")
+    args = parser.parse_args()
+
+    all_starts = starts()
+    if args.list:
+        for name, record in all_starts.items():
+            print(name, json.dumps(record, sort_keys=True))
+        return 0
+    if not args.binary:
+        parser.error("--binary is needed")
+    chosen = {k: v for k, v in all_starts.items() if not args.start or k in args.start}
+    if not chosen:
+        parser.error("no such start; --list shows them")
+    rng = random.Random(args.seed)
+    per_start = max(1, args.events // len(chosen))
+    began = time.monotonic()
+    total, labels, tapped = 0, set(), set()
+    try:
+        for name, record in chosen.items():
+            watch, sent = play(args.binary, name, record, random.Random(rng.random()), per_start, not args.quiet)
+            total += sent
+            labels |= watch.labels
+            tapped |= watch.tapped
+    except Broken:
+        print("monkey: seed %d broke an invariant" % args.seed, file=sys.stderr)
+        return 1
+    seconds = time.monotonic() - began
+    print("monkey: seed %d, %d events from %d starts in %.1f s (%.0f events/s), %d objects tapped; screens seen: %s"
+          % (args.seed, total, len(chosen), seconds, total / seconds, len(tapped), " ".join(sorted(labels))))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
