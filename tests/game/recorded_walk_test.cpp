@@ -153,6 +153,7 @@ std::optional<std::string> playWalk(const std::string& walk, const WalkOptions& 
         ++n;
         if (line.empty()) continue;
         if (n == options.continueAt) {
+            seen = session->send("state");
             for (const auto& c : home)
                 if (auto e = run(c)) return e;
             restart();
@@ -163,6 +164,7 @@ std::optional<std::string> playWalk(const std::string& walk, const WalkOptions& 
                 if (!runOnly(name) && now["fields"][name] != value)
                     return where() + "continued with " + name + " = " + now["fields"][name].dump() + ", saved " +
                            value.dump();
+            saved = json();
         }
         if (line.starts_with("# ")) {
             step = line.substr(2);
@@ -229,6 +231,41 @@ TEST(RecordedWalk, TheWholeGameFromTheTitleToTheEndScreen) {
 
 TEST(RecordedWalk, TheWholeGameOnAPhoneSentToTheBackgroundOnTheWay) {
     EXPECT_EQ(playWalk("whole_game.txt", {.arch = "ARM"}), std::nullopt);
+}
+
+/// The line of the walk that names this step.
+int lineOfStep(const std::string& walk, const std::string& step) {
+    std::ifstream in(std::string(OE_FIXTURES_DIR) + "/walks/" + walk);
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        if (++n && line == "# " + step) return n;
+    return 0;
+}
+
+TEST(RecordedWalk, AGameSavedAtTheEndOfEachStrandIsContinuedToTheEndScreen) {
+    // The step each strand's last step leads to: the game goes home just before it, a new process continues.
+    const char* const nextSteps[] = {
+        "The office: brush, cable and camera",                                          // lines and bag
+        "The store room: flash and torch",                                              // the card of the dial
+        "The corridor: the key opens the side door",                                    // the printer's clue
+        "The lobby: call the lift to the fifth floor",                                  // the chip board
+        "The store room: the cable into the socket, the screen pulled down",           // the first code
+        "The server room: the plate on the light switch, and the light shows the wheels' code",  // the second
+        "The lobby: the lift again",                                                    // the first pipe
+        "The kitchen: the second coin buys the second card; the juice machine pours two juices",  // the remote
+        "The tube with the bowl and the brush: the new brush",                          // the cups' clue
+        "The server room: the cups lock holds the pen and the cell",                    // the tiles' first clue
+        "The tile board: every border cell on the right gets a tile of the fourth kind",  // the second
+        "The slide cleaned with the new brush: the print",                              // the slide
+        "The corridor: the picture frame takes the print and gives the card machine",  // the print
+        "The exit door: the new ID card in the reader",                                 // the new ID card
+    };
+    for (const char* step : nextSteps) {
+        SCOPED_TRACE(step);
+        int line = lineOfStep("whole_game.txt", step);
+        ASSERT_GT(line, 0) << "no such step in the walk";
+        EXPECT_EQ(playWalk("whole_game.txt", {.continueAt = line}), std::nullopt);
+    }
 }
 
 TEST(RecordedWalk, SavedGameContinuesAfterARestartExactlyWhereItWas) {
