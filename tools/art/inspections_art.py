@@ -20,7 +20,7 @@ from timeline import SceneObject, clip, hit_area, key, object_picture, on, pic, 
 
 FOLDER = "inventory/panel"
 CARD = (92, 50, 696, 376)          # the panel's card: x, y, w, h, clear of the strip and the banner
-CLOSE_AT = (726, 56)
+CLOSE_AT = (726, 63)               # 8 px below the top bar buttons' touch areas
 CLOSE_SIZE = 58
 TITLE_AT = (106, 62)
 TITLE_SIZE = 16
