@@ -70,7 +70,7 @@ def done_with(table, names):
 
 
 def record_after(table, names):
-    """The save record of a game in view "main" with the strands `names` (and their needs) done."""
+    """The save record of a game in the view "main" with the strands `names` (and their needs) done."""
     record = {"lastFrame": 4.0, "pframe": "main", "timerunss": 0.0, "score": 0.0, "timeCnt": 480.0,
               "gameStatus": False}
     held = {}
@@ -97,8 +97,11 @@ def starts():
     for name, strand in table.items():
         if strand["needs"]:
             out["strand %s" % name] = record_after(table, strand["needs"])
-    # The side views open at the ends of strands 12 and 13.
-    out["side views"] = record_after(table, ["12", "13"])
+    # The side views open at the ends of strands 12 and 13; these start in them.
+    for view, frame in (("f4", 8), ("f6", 10)):
+        record = record_after(table, ["12", "13"])
+        record.update({"lastFrame": float(frame), "pframe": view})
+        out["in " + view] = record
     return out
 
 
