@@ -7,6 +7,8 @@
 #include "game/inventory/inventory.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
+#include "runtime/movie_clip.h"
+#include "runtime/runtime.h"
 #include "runtime/save_store.h"
 
 namespace game {
@@ -17,6 +19,28 @@ namespace {
 /// and every sum the clock makes stay far inside an int.
 constexpr int kMaxPlaySeconds = 100'000'000;
 constexpr int kMaxScore = 7 * kMaxPlaySeconds;
+
+/// How long the failed-save notice stays, then fades, in seconds.
+constexpr double kNoticeSeconds = 2.5, kNoticeFadeSeconds = 0.5;
+/// Frames of the notice clip: not shown yet, showing, shown this run.
+constexpr int kNoticeUnshown = 1, kNoticeShowing = 2, kNoticeShown = 3;
+
+/// Tells the player once a run that progress could not be saved: a notice at the top that
+/// takes no touches, locks nothing and fades by itself; play goes on.
+void noticeFailedSave(Ads& ads) {
+    rt::MovieClip* notice = ads.partClip("saveNotice");
+    if (!notice || notice->currentFrame() != kNoticeUnshown) return;
+    notice->setMouseEnabled(false);
+    notice->setMouseChildren(false);
+    notice->gotoAndStop(kNoticeShowing);
+    notice->setAlpha(1);
+    rt::Tweener& tweens = ads.runtime().tweens();
+    // An unchanged value holds the notice for its time; then it fades and stays spent.
+    tweens.to(*notice, kNoticeSeconds, {.alpha = 1}, rt::Ease::Linear, [&tweens, notice] {
+        tweens.to(*notice, kNoticeFadeSeconds, {.alpha = 0}, rt::Ease::Linear,
+                  [notice] { notice->gotoAndStop(kNoticeShown); });
+    });
+}
 
 /// The held objects as saved; numbers that are not object numbers, or repeat, are dropped.
 std::vector<int> loadArray(const rt::SaveStore& store, int total) {
@@ -73,7 +97,7 @@ void Ads::saveFun() {
     s.set("array", std::vector<double>(array.begin(), array.end()));
     s.set("timerunss", static_cast<double>(timerunss));
     s.set("score", static_cast<double>(score));
-    s.flush();
+    if (!s.flush()) noticeFailedSave(*this);
 }
 
 void Ads::loadFun() {

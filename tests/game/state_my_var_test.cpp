@@ -1,13 +1,17 @@
 // MyVar's one table of fields: what it saves, what a reset keeps, and how a
-// record that is short of keys or holds the wrong types loads.
+// record that is short of keys or holds the wrong types loads; then the whole
+// save record loaded key by key, and a save that cannot be written.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/game.h"
 #include "game/state/my_var.h"
 #include "runtime/save_store.h"
-#include "game/shell/ads.h"
 #include "tests/game/game_harness.h"
 #include "tests/runtime/test_scene.h"
 
@@ -175,6 +179,57 @@ TEST(SaveRecordLoading, EachKeyOfTheWrongKindOrOutOfRangeTakesItsDefaultAndTheRe
             EXPECT_EQ(fields["score"], 700);
         }
     }
+}
+
+}  // namespace
+
+// ---- A save that cannot be written
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SaveRecordSaving, AFailedSaveKeepsTheOldRecordAndTellsThePlayerOnceWhilePlayGoesOn) {
+    GameHarness game({.architecture = "ARM"});
+    game.startNewGame();
+    game.settle();
+    game.run("key menu");  // a key press saves on a phone
+    const std::filesystem::path record = game.dataDir / (std::string(game::kSaveStoreName) + ".json");
+    const std::string before = fileBytes(record);
+    ASSERT_FALSE(before.empty());
+    rt::MovieClip* notice = game.clip("saveNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->currentFrame(), 1) << "nothing to tell yet";
+
+    // The disk is full: the temporary record cannot be written.
+    std::filesystem::create_symlink("/dev/full", record.string() + ".tmp");
+    testing::internal::CaptureStderr();
+    game.run("key menu");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("cannot save"), std::string::npos) << errors;
+    EXPECT_EQ(fileBytes(record), before);
+    EXPECT_EQ(notice->currentFrame(), 2);
+    EXPECT_TRUE(game.run("query saveNotice")["visible"]);
+    EXPECT_TRUE(game.run("state")["input"]) << "the notice locks nothing";
+
+    // Play goes on under it, and it fades by itself.
+    game.tap("Right_btn");
+    game.settle();
+    EXPECT_EQ(game.label(), "f1");
+    game.wait(3500);
+    EXPECT_EQ(notice->currentFrame(), 3);
+
+    // Once a run: a later failure says nothing more; a later save that works writes the record.
+    testing::internal::CaptureStderr();
+    game.run("key menu");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(notice->currentFrame(), 3);
+    std::filesystem::remove(record.string() + ".tmp");
+    game.run("key menu");
+    EXPECT_NE(fileBytes(record), before);
 }
 
 }  // namespace

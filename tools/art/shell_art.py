@@ -856,6 +856,7 @@ def make_main_timeline(b, screens):
         clip("quit_msg", "Symbol1copy41_35", x=0, y=-700, **span(2, 3)),
         clip("popUp", "ShellOfflinePopup", visible=False),
         clip("nMc", "Symbol70copy3_28"),
+        clip("saveNotice", "ShellSaveNotice", x=230, y=58, **span(2, 13)),  # save_notice_art.py
         {"name": "ftxt", "text": {"width": 1, "height": 1, "size": 1, "color": "#000000"},
          "x": 0, "y": 479, "alpha": 0},
     ]
