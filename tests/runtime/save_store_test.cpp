@@ -395,10 +395,16 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldRecordAndReturnsFalse) {
         const char* name;
         std::function<void(const std::string& temp)> block;
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         {"temporary name taken by a folder", [](const std::string& t) { fs::create_directories(t + "/inside"); }},
         {"disk full", [](const std::string& t) { fs::create_symlink("/dev/full", t); }},
     };
+    // Permissions do not hold back root.
+    if (::geteuid() != 0) {
+        rows.push_back({"read-only folder", [](const std::string& t) {
+                            fs::permissions(fs::path(t).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+                        }});
+    }
     ASSERT_TRUE(fs::exists("/dev/full"));
     int n = 0;
     for (const Row& row : rows) {
@@ -419,6 +425,7 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldRecordAndReturnsFalse) {
         EXPECT_EQ(readBytes(mainFile(dir)), before);
         EXPECT_EQ(store.readDevice(), kOld);
         EXPECT_EQ(store.getNumber("lastFrame"), 8.0);  // the game goes on with what it has
+        fs::permissions(dir, fs::perms::owner_all);
     }
 }
 
