@@ -1,12 +1,17 @@
-// Frame times of the renderer, each also as a multiple of one memcpy of the
-// output-sized frame buffer, measured around it in the same run. A frame is
-// render() plus the present (a copy of the frame buffer into another buffer).
+// Frame times of the renderer, each as a multiple of one memcpy of the
+// output-sized frame buffer (F at 800x480, F2 at 1600x960), measured around it
+// in the same run. A frame is render() plus the present (a copy of the frame
+// buffer into another buffer).
 //
 //   worst frame: an opaque 800x480 background, 40 cached pictures of 48 to 240 pixels
 //                (8 turning, 32 scaling with alpha, all changing every frame), 3 moving glows
 //                and 1,024 snow flakes in 32 sprite batches; the pictures are sized like the
 //                game's own pictures of 48 to 240 pixels, and, heavier, spread evenly over that range
-//   snow alone, the idle frame, and the worst frame at twice the stage size and at a 4:3 window;
+//   pathological frame: the same with all 40 pictures turning, at 1600x960
+//   held still: a whole frame of the runtime (clock, tick, tweens) and the renderer over the
+//               worst frame's scene held still, and the same where one text field changes
+//               each frame (the goals of these are measured in a game room, by the playthrough)
+//   snow alone, and the worst frame at twice the stage size and at a 4:3 window;
 //   the cold frame: every one of the game's pictures drawn anew (nothing cached yet), at 800x480
 //   and at a 4:3 window, where pictures are drawn at one scale and then stretched.
 #include <algorithm>
@@ -27,6 +32,8 @@
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
 #include "runtime/sprite_batch.h"
+#include "runtime/text_field.h"
+#include "bench/bench_goal.h"
 
 namespace {
 
@@ -46,16 +53,6 @@ double medianMicros(const std::function<void()>& frame, int frames, int rounds) 
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-double memcpyMicros(size_t bytes) {
-    std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
-    return medianMicros(
-        [&] {
-            std::memcpy(to.data(), from.data(), bytes);
-            asm volatile("" : : "r"(to.data()) : "memory");
-        },
-        100, 9);
 }
 
 /// 40 sides spread evenly from 48 to 240 pixels.
@@ -119,13 +116,13 @@ struct BusyScene {
     std::unique_ptr<Snow> snow;
     double t = 0;
 
-    BusyScene(rt::Stage& stage, const std::vector<double>& sides, bool withSnow) {
+    BusyScene(rt::Stage& stage, const std::vector<double>& sides, bool withSnow, bool allTurn = false) {
         if (!sides.empty()) stage.addChild(std::make_shared<rt::Picture>("background.svg", 800, 480));
         for (size_t i = 0; i < sides.size(); ++i) {
             double s = sides[i];
             auto p = std::make_shared<rt::Picture>("circle.svg", s, s, rt::Point{s / 2, s / 2});
             p->setPosition(50 + static_cast<double>(i % 8) * 100, 48 + static_cast<double>(i / 8) * 96);
-            (i % 5 == 0 ? turning : scaling).push_back(p.get());
+            (allTurn || i % 5 == 0 ? turning : scaling).push_back(p.get());
             stage.addChild(p);
         }
         for (int i = 0; i < (sides.empty() ? 0 : 3); ++i) {
@@ -155,9 +152,9 @@ struct Bench {
     rt::RecordingPlatform devices;
 
     /// Median time of one frame at the output size, present included.
-    double frameMicros(int width, int height, const std::vector<double>& sides, bool snow) {
+    double frameMicros(int width, int height, const std::vector<double>& sides, bool snow, bool allTurn = false) {
         rt::Runtime runtime(art, registry, devices.platform());
-        BusyScene scene(runtime.stage(), sides, snow);
+        BusyScene scene(runtime.stage(), sides, snow, allTurn);
         rt::Renderer renderer(art, width, height);
         std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * height);
         return medianMicros(
@@ -189,22 +186,37 @@ struct Bench {
         return times[times.size() / 2];
     }
 
-    double idleMicros(const std::vector<double>& sides) {
+    /// Median time of a whole runtime frame and its drawing over a static room; with `clockText`
+    /// one text field, like the play clock's, changes every frame.
+    double staticRoomMicros(const std::vector<double>& sides, bool clockText) {
         rt::Runtime runtime(art, registry, devices.platform());
         BusyScene scene(runtime.stage(), sides, true);
+        auto field = std::make_shared<rt::TextField>(rt::TextFormat{.width = 90, .height = 30, .size = 20});
+        field->setPosition(690, 10);
+        runtime.stage().addChild(field);
         rt::Renderer renderer(art, 800, 480);
-        renderer.render(runtime.stage());
-        return medianMicros([&] { renderer.render(runtime.stage()); }, 10000, 7);
+        std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * 480);
+        int seconds = 0;
+        return medianMicros(
+            [&] {
+                if (clockText) field->setText("00:" + std::to_string(10 + ++seconds % 50));
+                runtime.advance(1000.0 / 30);
+                if (renderer.render(runtime.stage())) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+            },
+            clockText ? 300 : 3000, 7);
     }
 };
 
-/// Prints a figure with the memcpy of `width` x `height` pixels measured just before and after it.
-void report(const char* what, int width, int height, double target, const std::function<double()>& measure) {
-    size_t bytes = static_cast<size_t>(width) * height * 4;
-    double before = memcpyMicros(bytes);
+/// Runs `measure` between two memcpy floors of a `width` x `height` frame; returns {micros, F}.
+std::pair<double, double> measureFrame(int width, int height, const std::function<double()>& measure) {
+    double before = bench::memcpyMicros(width, height);
     double micros = measure();
-    double copy = (before + memcpyMicros(bytes)) / 2;
-    std::printf("%-44s %10.2f us %8.3f x memcpy (%.1f us)  target %g\n", what, micros, micros / copy, copy, target);
+    double floor = (before + bench::memcpyMicros(width, height)) / 2;
+    return {micros, micros / floor};
+}
+
+void report(const char* what, std::pair<double, double> figure) {
+    std::printf("%-44s %10.2f us %8.3f x memcpy\n", what, figure.first, figure.second);
 }
 
 double meanArea(const std::vector<double>& sides) {
@@ -227,13 +239,24 @@ int main() {
     std::printf("mean picture area: %.0f px sized like the game's pictures, %.0f px spread evenly\n",
                 meanArea(game), meanArea(even));
 
-    report("worst frame, 800x480", 800, 480, 80, [&] { return bench.frameMicros(800, 480, game, true); });
-    report("worst frame, 800x480, sides spread evenly", 800, 480, 80,
-           [&] { return bench.frameMicros(800, 480, even, true); });
-    report("1,024 snow flakes alone, 800x480", 800, 480, 12, [&] { return bench.frameMicros(800, 480, {}, true); });
-    report("idle frame, 800x480", 800, 480, 0.1, [&] { return bench.idleMicros(game); });
-    report("worst frame, 1600x960", 1600, 960, 80, [&] { return bench.frameMicros(1600, 960, game, true); });
-    report("worst frame, 960x720", 960, 720, 80, [&] { return bench.frameMicros(960, 720, game, true); });
+    auto worst = measureFrame(800, 480, [&] { return bench.frameMicros(800, 480, game, true); });
+    report("worst frame, 800x480", worst);
+    report("worst frame, 800x480, sides spread evenly",
+           measureFrame(800, 480, [&] { return bench.frameMicros(800, 480, even, true); }));
+    report("1,024 snow flakes alone, 800x480",
+           measureFrame(800, 480, [&] { return bench.frameMicros(800, 480, {}, true); }));
+    auto worst2 = measureFrame(1600, 960, [&] { return bench.frameMicros(1600, 960, game, true); });
+    report("worst frame, 1600x960", worst2);
+    report("worst frame, 960x720", measureFrame(960, 720, [&] { return bench.frameMicros(960, 720, game, true); }));
+    auto turning2 = measureFrame(1600, 960, [&] { return bench.frameMicros(1600, 960, game, true, true); });
+    report("all 40 turning, 1600x960", turning2);
+    auto idle = measureFrame(800, 480, [&] { return bench.staticRoomMicros(game, false); });
+    report("idle pass of a busy scene held still, 800x480", idle);
+    auto clock = measureFrame(800, 480, [&] { return bench.staticRoomMicros(game, true); });
+    report("the same, a text field changing", clock);
     std::printf("cold frame, every picture drawn anew: %.0f us at 800x480, %.0f us at 960x720\n",
                 bench.coldMicros(800, 480), bench.coldMicros(960, 720));
+    bench::goal("worst frame, 800x480", worst.second, 30, "F");
+    bench::goal("worst frame, 1600x960", worst2.second, 60, "F2");
+    bench::goal("all 40 turning, 1600x960", turning2.first / 1000, 16, "ms");
 }

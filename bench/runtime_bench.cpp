@@ -1,7 +1,6 @@
-// The runtime core's per-frame costs: advancing a large tree of placed clips,
-// and routing one touch through a deep tree.
-#include <benchmark/benchmark.h>
-
+// The runtime core's per-frame costs: one tick of a tree of 2,000 placed clips
+// with none, a tenth and all of them playing, and routing one touch through a
+// deep tree.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,6 +11,7 @@
 #include "runtime/movie_clip.h"
 #include "runtime/recording_platform.h"
 #include "runtime/runtime.h"
+#include "bench/bench_goal.h"
 
 namespace {
 
@@ -47,14 +47,16 @@ struct Tree {
     std::unique_ptr<rt::Runtime> runtime;
 };
 
-void BM_TickTwoThousandClips(benchmark::State& state) {
-    Tree tree(2000, static_cast<int>(state.range(0)));
-    for (auto _ : state) tree.runtime->stage().tick();
-    state.SetLabel(std::to_string(state.range(0)) + " playing");
+/// Median microseconds of one tick of 2,000 clips of which `playing` play.
+double tickMicros(int playing) {
+    Tree tree(2000, playing);
+    rt::Stage& stage = tree.runtime->stage();
+    for (int i = 0; i < 30; ++i) stage.tick();
+    return bench::medianMicros([&] { stage.tick(); }, 1000, 9);
 }
-BENCHMARK(BM_TickTwoThousandClips)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-void BM_TouchThroughTenLevels(benchmark::State& state) {
+/// Median microseconds of a touch down and up that passes ten levels of clips.
+double touchMicros() {
     fs::path dir = benchArt();
     rt::ArtLibrary art(dir.string());
     for (int level = 0; level < 10; ++level) {
@@ -73,15 +75,27 @@ void BM_TouchThroughTenLevels(benchmark::State& state) {
     while (leaf->numChildren() > 0) leaf = leaf->childAt(0);
     int downs = 0;
     leaf->parent()->on(rt::EventType::TouchDown, "count", [&](const rt::Event&) { ++downs; });
-    for (auto _ : state) {
-        runtime.stage().pressAt({4, 4});
-        runtime.stage().releaseAt({4, 4});
-    }
-    if (downs == 0) state.SkipWithError("the touch did not arrive");
+    double micros = bench::medianMicros(
+        [&] {
+            runtime.stage().pressAt({4, 4});
+            runtime.stage().releaseAt({4, 4});
+        },
+        10000, 9);
     fs::remove_all(dir);
+    return downs > 0 ? micros : -1;
 }
-BENCHMARK(BM_TouchThroughTenLevels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    double tenth = tickMicros(200);
+    std::printf("tick, 2,000 clips, 200 playing: %.1f us\n", tenth);
+    double touch = touchMicros();
+    if (touch < 0) {
+        std::fprintf(stderr, "the touch did not arrive\n");
+        return 1;
+    }
+    std::printf("touch down and up through ten levels: %.2f us\n", touch);
+    bench::goal("tick, 2,000 clips, none playing", tickMicros(0), 20, "us");
+    bench::goal("tick, 2,000 clips, all playing", tickMicros(2000), 40, "us");
+}

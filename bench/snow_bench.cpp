@@ -1,11 +1,7 @@
-// One frame of the snow effect with its default 1,024 flakes: the per-frame
-// update and the drawing with the renderer at 800 x 480, reported as a
-// multiple of one memcpy of the 800 x 480 x 4 frame buffer measured in the
-// same run ("x_memcpy"; the aim is at most 12).
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
+// One frame of the game's snow effect with its default 1,024 flakes at
+// 800x480: the tick that moves the flakes, the drawing and the present (a copy
+// of the frame buffer to the screen's), as a multiple F of one memcpy of the
+// frame buffer measured in the same run.
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -18,29 +14,11 @@
 #include "runtime/recording_platform.h"
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
+#include "bench/bench_goal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kFrameBytes = 800 * 480 * 4;
-
-/// Median seconds of one memcpy of the frame buffer.
-double memcpySeconds() {
-    std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes, 2);
-    std::vector<double> rounds;
-    for (int r = 0; r < 9; ++r) {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 100; ++i) {
-            std::memcpy(to.data(), from.data(), kFrameBytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 100);
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
-}
 
 /// A runtime whose main timeline holds nothing but a set-up snow effect.
 struct SnowScene {
@@ -65,38 +43,21 @@ struct SnowScene {
     std::unique_ptr<rt::Runtime> runtime;
 };
 
-void BM_SnowFrame(benchmark::State& state) {
+}  // namespace
+
+int main() {
     SnowScene scene;
     rt::Renderer renderer(scene.art, 800, 480);
     rt::Stage& stage = scene.runtime->stage();
-    for (int i = 0; i < 30; ++i) {  // the flake bitmaps are made once, before timing
+    std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * 480);
+    auto frame = [&] {
         stage.tick();
-        renderer.render(stage);
-    }
-    double before = memcpySeconds();
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        stage.tick();
-        benchmark::DoNotOptimize(renderer.render(stage));
-    }
-    double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                   static_cast<double>(state.iterations());
-    double copy = (before + memcpySeconds()) / 2;
-    state.counters["x_memcpy"] = frame / copy;
-    state.counters["memcpy_us"] = copy * 1e6;
+        if (renderer.render(stage)) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+    };
+    for (int i = 0; i < 30; ++i) frame();  // the flake bitmaps are made once, before timing
+    double before = bench::memcpyMicros(800, 480);
+    double micros = bench::medianMicros(frame, 300, 9);
+    double floor = (before + bench::memcpyMicros(800, 480)) / 2;
+    std::printf("snow frame: %.1f us, memcpy %.1f us\n", micros, floor);
+    bench::goal("snow, 1,024 flakes, 800x480", micros / floor, 12, "F");
 }
-BENCHMARK(BM_SnowFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-void BM_FrameBufferMemcpy(benchmark::State& state) {
-    std::vector<uint8_t> from(kFrameBytes, 1), to(kFrameBytes, 2);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FrameBufferMemcpy)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-}  // namespace
-
-BENCHMARK_MAIN();

@@ -61,6 +61,7 @@ void Runtime::frame() {
     ++frames_;
     stage_->tick();
     tweens_.update();
+    if (afterFrame_) afterFrame_();
 }
 
 bool Runtime::boundsOverlap(const DisplayObject& a, const DisplayObject& b) {

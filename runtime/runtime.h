@@ -57,6 +57,8 @@ public:
     /// Pixel-accurate overlap; falls back to bounds until a renderer sets the test.
     bool pixelOverlap(const DisplayObject& a, const DisplayObject& b) const;
     void setPixelOverlapTest(PixelOverlapTest test) { pixelTest_ = std::move(test); }
+    /// Called after every frame's tick and tweens (a front end that draws each frame, a bench).
+    void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
 
 private:
     void frame();
@@ -68,6 +70,7 @@ private:
     std::shared_ptr<Stage> stage_;
     InputQueue input_;
     PixelOverlapTest pixelTest_;
+    std::function<void()> afterFrame_;
     uint64_t frames_ = 0;
     bool quit_ = false;
 };

@@ -1,0 +1,133 @@
+// The recorded walk of the whole game, from the title to the end screen, run
+// in this process through the headless driver with a renderer drawing and
+// presenting every frame, as the window loop does: first visits of every view
+// included. A frame's time runs from the end of the previous frame (or from the
+// start of the driver command that moves the clock) to the end of its present,
+// so it holds the input, timers, tick, tweens, drawing and present.
+//
+//   playthrough_bench 1600x960     # the output size; 800x480 by default
+//
+// Prints the distribution of frame times and the process's peak memory. At
+// 800x480 it also stays ten seconds in the first room once the walk has
+// entered it: the median of those frames is the idle pass of a static room,
+// the longest the frame in which the play clock's text changes.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/bench_goal.h"
+#include "game/game.h"
+#include "runtime/art_library.h"
+#include "runtime/clip_registry.h"
+#include "runtime/driver.h"
+#include "runtime/house_ads.h"
+#include "runtime/recording_platform.h"
+#include "runtime/render/renderer.h"
+#include "runtime/runtime.h"
+#include "runtime/save_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kWalk = fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/walks/whole_game.txt";
+
+/// The process's peak resident memory in megabytes, from /proc.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+double percentile(std::vector<double> sorted, double p) {
+    return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int width = 800, height = 480;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "usage: playthrough_bench [WIDTHxHEIGHT]\n");
+        return 2;
+    }
+    std::ifstream walk(kWalk);
+    if (!walk) {
+        std::fprintf(stderr, "cannot read the walk %s\n", kWalk.c_str());
+        return 1;
+    }
+    fs::path dataDir = fs::temp_directory_path() / ("oe-playthrough-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dataDir);
+    std::vector<double> frames;
+    int failed = 0;
+    std::vector<double> idle;
+    bool inRoom = false;
+    {
+        rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
+        rt::SaveStore store(game::kSaveStoreName, dataDir.string());
+        rt::RecordingPlatform devices;
+        game::GameContext context{store};
+        rt::ClipRegistry registry;
+        game::registerClips(registry, context);
+        rt::HouseAds ads(rt::HouseAdsMode{});
+        rt::Runtime runtime(art, registry, {devices.sound, devices.lifecycle, devices.network, devices.browser, ads,
+                                            devices.rate});
+        ads.attach(runtime);
+        rt::Renderer renderer(art, width, height);
+        runtime.setPixelOverlapTest(
+            [&](const rt::DisplayObject& a, const rt::DisplayObject& b) { return renderer.pixelOverlap(a, b); });
+        std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * static_cast<size_t>(height));
+        auto mark = bench::Clock::now();
+        runtime.setAfterFrame([&] {
+            if (renderer.render(runtime.stage())) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+            auto now = bench::Clock::now();
+            (inRoom ? idle : frames).push_back(std::chrono::duration<double, std::milli>(now - mark).count());
+            mark = now;
+        });
+        runtime.start(game::kMainTimeline);
+        runtime.stage().raise(rt::EventType::Invoke);
+
+        rt::Driver driver(runtime);
+        driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, (dataDir / "ads-mode").string()));
+        for (std::string line; std::getline(walk, line);) {
+            if (width == 800 && idle.empty() && line.rfind("# Reception", 0) == 0) {
+                inRoom = true;
+                for (int i = 0; i < 300; ++i) {
+                    mark = bench::Clock::now();
+                    runtime.advance(1000.0 / 30);
+                }
+                inRoom = false;
+            }
+            if (line.empty() || line[0] == '#') continue;  // the walk test's own checks and restarts
+            mark = bench::Clock::now();
+            if (nlohmann::json reply = driver.execute(line); !reply.value("ok", false)) {
+                ++failed;
+                std::fprintf(stderr, "refused: %s: %s\n", line.c_str(), reply.value("error", "").c_str());
+            }
+        }
+    }
+    fs::remove_all(dataDir);
+    if (frames.empty()) {
+        std::fprintf(stderr, "the walk ran no frame\n");
+        return 1;
+    }
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    std::string size = std::to_string(width) + "x" + std::to_string(height);
+    std::printf("playthrough at %s: %zu frames, %d commands refused; frame median %.2f ms, 99th percentile %.2f ms, "
+                "maximum %.1f ms; %zu frames over 16 ms\n",
+                size.c_str(), frames.size(), failed, percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(),
+                static_cast<size_t>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 16.0)));
+    bench::goal("playthrough, longest frame at " + size, sorted.back(), 16, "ms");
+    if (!idle.empty()) {
+        std::sort(idle.begin(), idle.end());
+        double floor = bench::memcpyMicros(width, height) / 1000;
+        bench::goal("idle pass of a static room", percentile(idle, 0.5) / floor, 0.05, "F");
+        bench::goal("the clock's tick in a static room", idle.back() / floor, 1, "F");
+    }
+    if (width > 800) bench::goal("playthrough, peak memory at " + size, peakMegabytes(), 150, "MB");
+}
