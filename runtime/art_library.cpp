@@ -235,7 +235,7 @@ void ArtLibrary::addClipJson(const std::string& text, const std::string& file) {
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         fail(file, "", std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object() || !j.contains("symbol") || !j["symbol"].is_string())

@@ -41,6 +41,7 @@ TEST(ArtLoader, RejectsBrokenArtWithOneMessageNamingWhereAndWhat) {
         {"a frame number past any int",
          {R"({"symbol": "Room", "frames": 2, "children": [{"name": "a", "picture": "box.svg", "to": 1e300}]})"},
          {"clip 'Room'", "child 1", "\"to\" must be a whole number"}},
+        {"a number too large for a double", {R"({"symbol": "Room", "frames": 778E777})"}, {"clip0.json", "not valid JSON"}},
         {"a fractional frame count", {R"({"symbol": "Room", "frames": 2.5})"}, {"clip 'Room'", "\"frames\" must be a whole number"}},
         {"more than one kind of child",
          {R"({"symbol": "Room", "children": [{"clip": "Room", "picture": "box.svg"}]})"},
