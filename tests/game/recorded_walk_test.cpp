@@ -5,9 +5,11 @@
 // The whole game's walk (whole_game.txt) is a driver script with a few lines
 // for this test, all starting with "#": "# text" names the step that follows,
 // "#expect NAME=JSON ..." checks fields of the driver's state (or its label),
-// "#restart" starts a new process on the same save store (the state seen next
-// must be the one saved), "#background" and "#adbreak" send a phone build to
-// the background and back there, and at once or during the next ad break.
+// "#restart" starts a new process on the same save store (the continued game
+// must hold the state it went home with), "#background" and "#adbreak" send a
+// phone build to the background and back, at once or during the next ad break.
+// At every step and check no progress flag may have gone back to false, and
+// every tap must reach the object it names.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,17 +136,36 @@ std::optional<std::string> playWalk(const std::string& walk, const WalkOptions& 
     if (!in) return walk + ": cannot be read";
     const bool phone = options.arch == "ARM";
     std::string line, step = "(start)";
-    json seen, saved;
+    json seen, saved;  // the last state seen in this process; the state the last process went home with
     int n = 0;
     auto where = [&] { return walk + ":" + std::to_string(n) + " (" + step + "): "; };
+    auto run = [&](const std::string& command) -> std::optional<std::string> {
+        json r = session->send(command);
+        if (!r.value("ok", false)) return where() + "\"" + command + "\" failed: " + r.dump();
+        return std::nullopt;
+    };
     auto restart = [&] {
         session.reset();
         session = std::make_unique<Session>(dir, options.arch);
         saved = seen;
+        seen = json();
     };
-    auto run = [&](const std::string& command) -> std::optional<std::string> {
-        json r = session->send(command);
-        if (!r.value("ok", false)) return where() + "\"" + command + "\" failed: " + r.dump();
+    // A state: like the saved one after a continue, and no progress flag lost since the last one.
+    auto look = [&]() -> std::optional<std::string> {
+        json now = session->send("state");
+        if (!now.value("ok", false)) return where() + "no state: " + now.dump();
+        if (!saved.is_null() && now["fields"]["once"] == true) {  // once the continued game runs
+            for (const auto& [name, value] : saved["fields"].items())
+                if (!runOnly(name) && now["fields"][name] != value)
+                    return where() + "continued with " + name + " = " + now["fields"][name].dump() + ", saved " +
+                           value.dump();
+            saved = json();
+        }
+        if (seen.is_object())
+            for (const auto& [name, value] : seen["fields"].items())
+                if (progressFlag(name) && !liftFlag(name) && value == true && now["fields"][name] != true)
+                    return where() + name + " went back to false";
+        seen = now;
         return std::nullopt;
     };
     const std::vector<std::string> home = {"tap menubtn", "tap menubg.hm_btn", "settle", "quit"};
@@ -153,20 +174,16 @@ std::optional<std::string> playWalk(const std::string& walk, const WalkOptions& 
         ++n;
         if (line.empty()) continue;
         if (n == options.continueAt) {
-            seen = session->send("state");
+            if (auto e = look()) return e;
             for (const auto& c : home)
                 if (auto e = run(c)) return e;
             restart();
             for (const auto& c : resume)
                 if (auto e = run(c)) return e;
-            json now = session->send("state");
-            for (const auto& [name, value] : saved["fields"].items())
-                if (!runOnly(name) && now["fields"][name] != value)
-                    return where() + "continued with " + name + " = " + now["fields"][name].dump() + ", saved " +
-                           value.dump();
-            saved = json();
+            if (auto e = look()) return e;
         }
         if (line.starts_with("# ")) {
+            if (auto e = look()) return e;
             step = line.substr(2);
         } else if (line == "#restart") {
             restart();
@@ -186,30 +203,16 @@ std::optional<std::string> playWalk(const std::string& walk, const WalkOptions& 
             if (auto e = run("ads close")) return e;
             if (auto e = run("settle")) return e;
         } else if (line.starts_with("#expect ")) {
-            json now = session->send("state");
-            if (!now.value("ok", false)) return where() + "no state: " + now.dump();
+            if (auto e = look()) return e;
             std::istringstream checks(line.substr(8));
             for (std::string check; checks >> check;) {
                 size_t eq = check.find('=');
                 std::string name = check.substr(0, eq);
                 json expected = json::parse(check.substr(eq + 1), nullptr, false);
-                const json& got = name == "label" ? now["label"] : now["fields"][name];
+                const json& got = name == "label" ? seen["label"] : seen["fields"][name];
                 if (got != expected)
                     return where() + name + " expected " + expected.dump() + ", seen " + got.dump();
             }
-            if (!saved.is_null()) {
-                for (const auto& [name, value] : saved["fields"].items())
-                    if (!runOnly(name) && !liftFlag(name) && now["fields"][name] != value && name != "TopCount" &&
-                        name != "BotCount")
-                        return where() + "continued with " + name + " = " + now["fields"][name].dump() +
-                               ", saved " + value.dump();
-                saved = json();
-            }
-            if (seen.is_object())
-                for (const auto& [name, value] : seen["fields"].items())
-                    if (progressFlag(name) && !liftFlag(name) && value == true && now["fields"][name] != true)
-                        return where() + name + " went back to false";
-            seen = now;
         } else if (!line.starts_with("#")) {
             // A tap must reach the object named, not something lying over it.
             std::string path = line.starts_with("tap ") ? session->send("query " + line.substr(4)).value("path", "") : "";
