@@ -40,7 +40,10 @@ DisplayObject* DisplayObject::addChild(std::shared_ptr<DisplayObject> c, std::st
     if (index < 0 || index > numChildren()) index = numChildren();
     children_.insert(children_.begin() + index, c);
     markChanged();
-    if (onStage()) c->addedToStage();
+    if (Stage* s = stage()) {
+        s->treeChanged();
+        c->addedToStage();
+    }
     return c.get();
 }
 
@@ -82,6 +85,7 @@ void DisplayObject::setChildIndex(DisplayObject* c, int index) {
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
     markChanged();
+    if (Stage* s = stage()) s->treeChanged();  // the stacking order, which the tick follows, changed
 }
 
 Stage* DisplayObject::stage() const {
@@ -182,6 +186,8 @@ void DisplayObject::on(EventType type, const std::string& key, Listener fn) {
     for (const auto& l : list)
         if (l.key == key) return;
     list.push_back({key, std::move(fn)});
+    if (type == EventType::EnterFrame)
+        if (Stage* s = stage()) s->listenersChanged();
 }
 
 void DisplayObject::off(EventType type, const std::string& key) {

@@ -26,7 +26,8 @@ void MovieClip::setDefinition(const ClipDef& def, const ArtLibrary& art, const C
     setClassName(def.className);
     frame_ = 1;
     looped_ = false;
-    playing_ = def.autoplay;
+    if (def.autoplay) startPlaying();
+    else playing_ = false;
     buildChildren(1);
     scriptPending_ = true;
 }
@@ -46,9 +47,15 @@ int MovieClip::frameOf(const std::string& label) const {
     return 0;
 }
 
+void MovieClip::startPlaying() {
+    if (playing_) return;
+    playing_ = true;
+    if (Stage* s = stage()) s->playingChanged();
+}
+
 void MovieClip::play() {
     if (!playing_) looped_ = false;
-    playing_ = true;
+    startPlaying();
 }
 
 void MovieClip::gotoAndStop(int frame) {
@@ -57,7 +64,7 @@ void MovieClip::gotoAndStop(int frame) {
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    playing_ = true;
+    startPlaying();
     looped_ = false;
     enterFrame(std::clamp(frame, 1, totalFrames()));
 }

@@ -74,6 +74,8 @@ public:
     void addedToStage() override;
 
 private:
+    /// Starts playing, telling the stage, whose tick then visits this clip.
+    void startPlaying();
     void enterFrame(int frame);
     void buildChildren(int frame);
     std::shared_ptr<DisplayObject> makeChild(int placementIndex, int frame);

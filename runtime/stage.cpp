@@ -133,17 +133,25 @@ void Stage::setFocus(TextField* field) {
 }
 
 void Stage::tick() {
-    std::vector<std::weak_ptr<DisplayObject>> playing;
-    collectPlaying(*this, playing);
-    for (const auto& w : playing) {
-        auto obj = w.lock();
+    // Clips started or placed during this tick play from the next one, as they were not gathered;
+    // listeners added while the clips advance run in this tick, as they are gathered after.
+    if (playingStale_) {
+        playingStale_ = false;
+        playing_.clear();
+        collectPlaying(*this, playing_);
+    }
+    for (size_t i = 0; i < playing_.size(); ++i) {
+        auto obj = playing_[i].lock();
         if (!obj || obj->stage() != this) continue;
         static_cast<MovieClip*>(obj.get())->advance();
     }
-    std::vector<std::weak_ptr<DisplayObject>> listening;
-    collectListening(*this, EventType::EnterFrame, listening);
-    for (const auto& w : listening) {
-        auto obj = w.lock();
+    if (listeningStale_) {
+        listeningStale_ = false;
+        listening_.clear();
+        collectListening(*this, EventType::EnterFrame, listening_);
+    }
+    for (size_t i = 0; i < listening_.size(); ++i) {
+        auto obj = listening_[i].lock();
         if (!obj || obj->stage() != this) continue;
         Event e{.type = EventType::EnterFrame, .target = obj.get(), .stagePoint = pointer_};
         obj->notify(e);

@@ -49,8 +49,14 @@ public:
     TextField* focus() const;
     void setFocus(TextField* field);
 
-    /// One frame: playing clips advance, then EnterFrame listeners run.
+    /// One frame: playing clips advance, then EnterFrame listeners run, each in stacking order.
     void tick();
+    /// Objects joined the stage or changed places in it: both tick lists are gathered anew.
+    void treeChanged() { playingStale_ = listeningStale_ = true; }
+    /// A clip on the stage started playing.
+    void playingChanged() { playingStale_ = true; }
+    /// An object on the stage got an EnterFrame listener.
+    void listenersChanged() { listeningStale_ = true; }
 
     /// Bumped by every change that alters what is drawn.
     uint64_t revision() const { return revision_; }
@@ -64,6 +70,13 @@ private:
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> focus_;
     uint64_t revision_ = 0;
+    // What a tick visits, in stacking order, gathered by a walk of the tree only after a change that
+    // may add to them. Entries that stopped playing, lost their listeners or left the stage are
+    // skipped when visited and dropped at the next gathering.
+    std::vector<std::weak_ptr<DisplayObject>> playing_;
+    std::vector<std::weak_ptr<DisplayObject>> listening_;
+    bool playingStale_ = true;
+    bool listeningStale_ = true;
 };
 
 }  // namespace rt
