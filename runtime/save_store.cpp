@@ -63,18 +63,14 @@ json recordToJson(const StoreRecord& record) {
     return object;
 }
 
-// Numbers too large for a double (1e400) parse as infinite, which no save writes.
 std::optional<StoreValue> valueFromJson(const json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) {
-        if (!std::isfinite(value.get<double>())) return std::nullopt;
-        return value.get<double>();
-    }
+    if (value.is_number()) return value.get<double>();
     if (value.is_string()) return value.get<std::string>();
     if (!value.is_array()) return std::nullopt;
     std::vector<double> numbers;
     for (const json& element : value) {
-        if (!element.is_number() || !std::isfinite(element.get<double>())) return std::nullopt;
+        if (!element.is_number()) return std::nullopt;
         numbers.push_back(element.get<double>());
     }
     return numbers;
@@ -308,11 +304,15 @@ void SaveStore::set(const std::string& key, StoreValue value) {
     record_[key] = std::move(value);
 }
 
+namespace {
+
 // Says once, on opening, which keys of the loaded file were left out.
 void reportDropped(const std::string& path, const FileRead& read) {
     for (const std::string& key : read.dropped)
         report(path + ": " + key + ", not a truth value, number, text or list of numbers; left out");
 }
+
+}  // namespace
 
 void SaveStore::load() {
     FileRead main = readRecordFile(path());
