@@ -287,10 +287,6 @@ std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key)
     return static_cast<int>(*v);
 }
 
-}  // namespace game
-
-namespace game {
-
 int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault, const IntRange& range) {
     if (!store.get(key)) return byDefault;
     std::optional<int> v = storedInt(store, key);
