@@ -263,6 +263,7 @@ def play(binary, name, record, rng, count, verbose):
             label = game.send("state")["label"]
             if label not in GAME_LABELS:
                 raise Broken("%s did not start in a view but on %r" % (name, label))
+            watch.labels.add(label)
             while sent < count:
                 for command in events(rng, game):
                     reply = game.send(command)
