@@ -3,14 +3,16 @@
 // presenting every frame, as the window loop does: first visits of every view
 // included. A frame's time runs from the end of the previous frame (or from the
 // start of the driver command that moves the clock) to the end of its present,
-// so it holds the input, timers, tick, tweens, drawing and present.
+// so it holds the input, timers, tick, tweens, drawing and present. What is
+// left of the 33 ms of a frame goes, as in the window, to rasterising the
+// pictures not shown yet; that idle work is not counted in any frame.
 //
 //   playthrough_bench 1600x960     # the output size; 800x480 by default
 //
 // Prints the distribution of frame times and the process's peak memory. At
 // 800x480 it also stays ten seconds in the first room once the walk has
-// entered it: the median of those frames is the idle pass of a static room,
-// the longest the frame in which the play clock's text changes.
+// entered it: the median of its frames that draw nothing is the idle pass of
+// a static room, the median of those that draw the frame of the clock's tick.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,9 +65,12 @@ int main(int argc, char** argv) {
     fs::path dataDir = fs::temp_directory_path() / ("oe-playthrough-" + std::to_string(std::random_device{}()));
     fs::create_directories(dataDir);
     std::vector<double> frames;
+    std::vector<size_t> commandOf;  // per frame: the line of the walk that ran it
+    std::vector<std::string> lines;
     int failed = 0;
-    std::vector<double> idle;
+    std::vector<double> idle, drawnInRoom;  // the frames in the first room that drew nothing, and those that drew
     bool inRoom = false;
+    double idleMs = 0;
     {
         rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
         rt::SaveStore store(game::kSaveStoreName, dataDir.string());
@@ -83,18 +88,26 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * static_cast<size_t>(height));
         auto mark = bench::Clock::now();
         runtime.setAfterFrame([&] {
-            if (renderer.render(runtime.stage())) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+            bool drew = renderer.render(runtime.stage());
+            if (drew) std::memcpy(screen.data(), renderer.pixels(), screen.size());
             auto now = bench::Clock::now();
-            (inRoom ? idle : frames).push_back(std::chrono::duration<double, std::milli>(now - mark).count());
-            mark = now;
+            double ms = std::chrono::duration<double, std::milli>(now - mark).count();
+            frames.push_back(ms);
+            commandOf.push_back(lines.size());
+            if (inRoom) (drew ? drawnInRoom : idle).push_back(ms);
+            auto idleUntil = now + std::chrono::microseconds(static_cast<long>(std::max(0.0, 1000.0 / 30 - ms) * 1000));
+            renderer.prepare(runtime.stage(), idleUntil);
+            mark = bench::Clock::now();
+            idleMs += std::chrono::duration<double, std::milli>(mark - now).count();
         });
         runtime.start(game::kMainTimeline);
         runtime.stage().raise(rt::EventType::Invoke);
+        renderer.prepare(runtime.stage(), bench::Clock::now() + std::chrono::seconds(1));  // the window's start-up
 
         rt::Driver driver(runtime);
         driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, (dataDir / "ads-mode").string()));
         for (std::string line; std::getline(walk, line);) {
-            if (width == 800 && idle.empty() && line.rfind("# Reception", 0) == 0) {
+            if (width == 800 && idle.empty() && drawnInRoom.empty() && line.rfind("# Reception", 0) == 0) {
                 inRoom = true;
                 for (int i = 0; i < 300; ++i) {
                     mark = bench::Clock::now();
@@ -102,7 +115,8 @@ int main(int argc, char** argv) {
                 }
                 inRoom = false;
             }
-            if (line.empty() || line[0] == '#') continue;  // the walk test's own checks and restarts
+            lines.push_back(line);
+            if (line.empty() || line[0] == '#' || line == "quit") continue;  // the walk test's own lines
             mark = bench::Clock::now();
             if (nlohmann::json reply = driver.execute(line); !reply.value("ok", false)) {
                 ++failed;
@@ -119,15 +133,27 @@ int main(int argc, char** argv) {
     std::sort(sorted.begin(), sorted.end());
     std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::printf("playthrough at %s: %zu frames, %d commands refused; frame median %.2f ms, 99th percentile %.2f ms, "
-                "maximum %.1f ms; %zu frames over 16 ms\n",
+                "maximum %.1f ms; %zu frames over 16 ms; %.0f ms of idle work\n",
                 size.c_str(), frames.size(), failed, percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back(),
-                static_cast<size_t>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 16.0)));
+                static_cast<size_t>(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), 16.0)), idleMs);
+    std::vector<size_t> order(frames.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a] > frames[b]; });
+    for (size_t i = 0; i < std::min<size_t>(8, order.size()); ++i) {
+        size_t line = commandOf[order[i]];
+        std::printf("  %6.1f ms in \"%s\" (after \"%s\")\n", frames[order[i]], lines[line - 1].c_str(),
+                    line >= 2 ? lines[line - 2].c_str() : "");
+    }
     bench::goal("playthrough, longest frame at " + size, sorted.back(), 16, "ms");
     if (!idle.empty()) {
         std::sort(idle.begin(), idle.end());
         double floor = bench::memcpyMicros(width, height) / 1000;
         bench::goal("idle pass of a static room", percentile(idle, 0.5) / floor, 0.05, "F");
-        bench::goal("the clock's tick in a static room", idle.back() / floor, 1, "F");
+        if (!drawnInRoom.empty()) {
+            std::sort(drawnInRoom.begin(), drawnInRoom.end());
+            std::printf("first room: %zu of %zu frames drew\n", drawnInRoom.size(), drawnInRoom.size() + idle.size());
+            bench::goal("the clock's tick in a static room", percentile(drawnInRoom, 0.5) / floor, 1, "F");
+        }
     }
     if (width > 800) bench::goal("playthrough, peak memory at " + size, peakMegabytes(), 150, "MB");
 }

@@ -136,6 +136,13 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
     return bitmaps_.emplace(std::move(key), Entry{std::move(b), frame_}).first->second.bitmap;
 }
 
+bool PictureCache::has(const std::string& file, const Rect& area, double kx, double ky) {
+    auto it = bitmaps_.find(Key{file, area.x, area.y, area.width, area.height, kx, ky});
+    if (it == bitmaps_.end()) return false;
+    it->second.lastUsed = frame_;
+    return true;
+}
+
 void PictureCache::endFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;

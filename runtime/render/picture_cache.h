@@ -30,6 +30,8 @@ public:
     /// The picture `file` fitted into `area` (local units) at kx, ky pixels per unit. An empty bitmap
     /// when the file cannot be read; that is reported once on stderr.
     const Bitmap& bitmap(const std::string& file, const Rect& area, double kx, double ky);
+    /// Whether that bitmap is cached; marks it used, so that it is kept.
+    bool has(const std::string& file, const Rect& area, double kx, double ky);
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
     /// Ends a frame; bitmaps not used for `kKeepFrames` frames are dropped.

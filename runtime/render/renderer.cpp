@@ -33,6 +33,8 @@ struct Renderer::Impl {
     const Stage* lastStage = nullptr;
     uint64_t lastRevision = 0;
     bool drawn = false;
+    uint64_t preparedRevision = 0;  // the revision at which every picture was last found ready
+    bool prepared = false;
 
     Matrix stageToOutput() const {
         return {static_cast<double>(width) / StageConfig::width, 0, 0,
@@ -48,6 +50,7 @@ void Renderer::Impl::allocate(int w, int h) {
     height = std::max(1, h);
     frame = imageSurface(CAIRO_FORMAT_ARGB32, width, height);
     drawn = false;
+    prepared = false;
 }
 
 void Renderer::Impl::drawFrame(const Stage& stage) {
@@ -96,6 +99,17 @@ bool Renderer::render(const Stage& stage) {
         return false;
     impl_->drawFrame(stage);
     return true;
+}
+
+bool Renderer::prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
+    if (impl_->prepared && impl_->preparedRevision == stage.revision()) return true;
+    Matrix toOutput = impl_->stageToOutput();
+    Painter painter(impl_->pictures, impl_->objects, {nullptr, toOutput.a, toOutput.d, toOutput});
+    bool done = painter.preparePictures(stage, toOutput,
+                                        [&] { return std::chrono::steady_clock::now() < deadline; });
+    impl_->prepared = done;
+    impl_->preparedRevision = stage.revision();
+    return done;
 }
 
 const uint8_t* Renderer::pixels() const { return cairo_image_surface_get_data(impl_->frame.get()); }

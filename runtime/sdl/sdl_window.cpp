@@ -214,6 +214,8 @@ void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
     SdlInput input(w, h);
+    // Before the first frame: the pictures of what the game has built so far, for at most a second.
+    renderer.prepare(runtime.stage(), std::chrono::steady_clock::now() + std::chrono::seconds(1));
     FramePacer pacer(runtime.clock().now());
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000;
@@ -235,6 +237,10 @@ void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
         showHandCursor(runtime.stage().handCursor());
         acceptText(runtime.stage().focus() != nullptr);
         present(renderer, runtime.stage(), exposed);
+        // The time left before the next frame rasterises pictures not shown yet.
+        double idleMs = pacer.sleepMs(realMs(), runtime.clock().nextDue());
+        renderer.prepare(runtime.stage(), std::chrono::steady_clock::now() +
+                                              std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
         SDL_Delay(Uint32(std::ceil(pacer.sleepMs(realMs(), runtime.clock().nextDue()))));
     }
 }
