@@ -88,18 +88,19 @@ void Painter::drawBody(const DisplayObject& obj, const Matrix& m, double alpha) 
     for (const auto& child : obj.children()) draw(*child, m, alpha);
 }
 
-void TurnMemory::nextFrame() {
-    anyTurning_ = false;
+void MotionMemory::nextFrame() {
+    anyMoving_ = false;
     previous_.swap(current_);
     current_.clear();
 }
 
-bool TurnMemory::turning(const DisplayObject* obj, double angle) {
-    current_[obj] = angle;
+bool MotionMemory::moving(const DisplayObject* obj, const Matrix& toTarget) {
+    Linear now{toTarget.a, toTarget.b, toTarget.c, toTarget.d};
+    current_[obj] = now;
     auto it = previous_.find(obj);
-    bool turned = it != previous_.end() && it->second != angle;
-    anyTurning_ = anyTurning_ || turned;
-    return turned;
+    bool moved = it != previous_.end() && !(it->second == now);
+    anyMoving_ = anyMoving_ || moved;
+    return moved;
 }
 
 void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
@@ -224,9 +225,8 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
         }
         setMatrix(cr, toTarget);
         cairo_set_source_surface(cr, source, 0, 0);
-        bool turned = toTarget.b != 0 || toTarget.c != 0;
-        bool turning = turned && target_.turns && target_.turns->turning(drawing_, std::atan2(toTarget.b, toTarget.a));
-        cairo_pattern_set_filter(cairo_get_source(cr), turning ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
+        bool moving = target_.motion && target_.motion->moving(drawing_, toTarget);
+        cairo_pattern_set_filter(cairo_get_source(cr), moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
     }
     if (alpha >= 1)
         cairo_paint(cr);

@@ -28,27 +28,33 @@ class PictureCache;
 class SpriteBatch;
 class TextField;
 
-/// The angle at which each object was drawn in the last frame and in this one. A turned bitmap whose
-/// angle changed since the last frame is sampled at the nearest pixel, several times cheaper than
-/// bilinear sampling; once it rests, the next frame draws it smoothly again.
-class TurnMemory {
+/// The angle and scale at which each object's bitmap was drawn in the last frame and in this one. A
+/// bitmap drawn turned or scaled whose angle or scale changed since the last frame is sampled at the
+/// nearest pixel, several times cheaper than bilinear sampling; once it rests, the next frame draws it
+/// smoothly again.
+class MotionMemory {
 public:
     void nextFrame();
-    /// Records the angle; true when the object was drawn at another angle in the last frame.
-    bool turning(const DisplayObject* obj, double angle);
-    /// Whether something was turning in the frame drawn last, so that one more frame must be drawn.
-    bool anyTurning() const { return anyTurning_; }
+    /// Records the bitmap-to-target transform's linear part; true when the object was drawn with
+    /// another one in the last frame.
+    bool moving(const DisplayObject* obj, const Matrix& toTarget);
+    /// Whether something was turning or scaling in the frame drawn last, so that one more frame must be drawn.
+    bool anyMoving() const { return anyMoving_; }
 
 private:
-    std::unordered_map<const DisplayObject*, double> previous_, current_;
-    bool anyTurning_ = false;
+    struct Linear {
+        double a, b, c, d;
+        bool operator==(const Linear&) const = default;
+    };
+    std::unordered_map<const DisplayObject*, Linear> previous_, current_;
+    bool anyMoving_ = false;
 };
 
 struct PaintTarget {
     cairo_t* cr = nullptr;
     double baseX = 1, baseY = 1;  ///< target pixels per stage pixel
     Matrix stageToTarget;         ///< for the iris reveal, which is placed in stage space
-    TurnMemory* turns = nullptr;  ///< null: every turned bitmap is sampled smoothly
+    MotionMemory* motion = nullptr;  ///< null: every turned or scaled bitmap is sampled smoothly
 };
 
 class Painter {

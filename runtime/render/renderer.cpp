@@ -27,7 +27,7 @@ struct Renderer::Impl {
 
     PictureCache pictures;
     ObjectCache objects;
-    TurnMemory turns;
+    MotionMemory motion;
     Surface frame;
     int width = 0, height = 0;
     const Stage* lastStage = nullptr;
@@ -57,8 +57,8 @@ void Renderer::Impl::drawFrame(const Stage& stage) {
     Matrix toOutput = stageToOutput();
     {
         Context cr(cairo_create(frame.get()));
-        turns.nextFrame();
-        Painter painter(pictures, objects, {cr.get(), toOutput.a, toOutput.d, toOutput, &turns});
+        motion.nextFrame();
+        Painter painter(pictures, objects, {cr.get(), toOutput.a, toOutput.d, toOutput, &motion});
         painter.clearFirst();
         painter.drawTree(stage, toOutput);
         painter.finish();
@@ -93,9 +93,9 @@ Renderer::~Renderer() = default;
 void Renderer::resize(int outputWidth, int outputHeight) { impl_->allocate(outputWidth, outputHeight); }
 
 bool Renderer::render(const Stage& stage) {
-    // A frame drawn while something turned is drawn once more after it rests, smoothly sampled.
+    // A frame drawn while something turned or scaled is drawn once more after it rests, smoothly sampled.
     if (impl_->drawn && impl_->lastStage == &stage && impl_->lastRevision == stage.revision() &&
-        !impl_->turns.anyTurning())
+        !impl_->motion.anyMoving())
         return false;
     impl_->drawFrame(stage);
     return true;
