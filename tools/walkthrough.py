@@ -58,15 +58,23 @@ class Game:
 CLOSING = (".Down_btn", ".dd_btn", "panel.btn")
 
 
+def winds_up(command):
+    """Whether a command only ends a step: a take, closing a close-up or panel, an arrow, waiting."""
+    if command in ("settle", "tap Left_btn", "tap Right_btn"):
+        return True
+    last = command.rsplit(".", 1)[-1]
+    return command.startswith("tap ") and (command.endswith(CLOSING) or last.startswith(("sk", "pt")))
+
+
 def shot_index(commands):
-    """Where the step's picture is taken: before the close-up or panel is closed at its end, if it is."""
-    for i in range(len(commands) - 1, -1, -1):
-        command = commands[i][1]
-        if command.startswith("tap") and command.endswith(CLOSING):
-            return i
-        if command not in ("settle", "tap Left_btn", "tap Right_btn"):
-            break
-    return len(commands)
+    """Where the step's picture is taken: before the takes and closes that end it, so that it shows
+    what the step opened and the objects it gives."""
+    at = len(commands)
+    while at > 0 and winds_up(commands[at - 1][1]):
+        at -= 1
+    while at < len(commands) and commands[at][1] == "settle":  # once what the step did has played
+        at += 1
+    return at if at > 0 else len(commands)
 
 
 def corners(points):
