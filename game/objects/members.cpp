@@ -302,6 +302,9 @@ std::vector<MemberRow> hotspotPictures() {
         hotspot("Symbol91_684", {{&M::battery_taken, stopAt(3)}}),
         hotspot("Symbol38_416", {{&M::bag_clicked, stopAt(3)}}),
         hotspot("Symbol2_494", {{&M::roll_opened, stopAt(3)}}),
+        // Hotspots without a close-up class of their own whose look in the room still follows the state.
+        hotspot("Symbol74_481_m2", {{&M::cable_hitted, stopAt(3)}}),                                // the socket, plugged
+        hotspot("Symbol90_683_m4", {{&M::lights_on, stopAt(4)}, {&M::plate_hitted, stopAt(3)}}),  // the light switch
         // The key door: open, its doorway leads to "f6".
         hotspot("Symbol5_503", {{&M::key_hitted, stopAt(3)}}, {rest(3, {click("ww", nullptr, leaveTo("f6"))})}),
         // The lift call panel: its close-up calls the lift on a zoomed keypad, left by `ff`; the solved
