@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "game/button.h"
 #include "game/inventory/inventory.h"
 #include "game/objects/scene_host.h"
 #include "game/state/my_var.h"
@@ -104,7 +105,7 @@ bool SceneObject::arm(const Control& control) {
         target->setButtonMode(false);
         return true;
     }
-    target->setButtonMode(true);
+    makeButton(*target);
     target->on(eventOf(control), control.handlerName(), [self = weak(), &control](const rt::Event&) {
         if (auto alive = self.lock()) static_cast<SceneObject&>(*alive).operate(control);
     });

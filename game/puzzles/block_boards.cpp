@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/button.h"
 #include "game/objects/scene_host.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
@@ -81,7 +82,7 @@ void ColourBoxBoard::box_fun() {
         rt::DisplayObject* block = child(blockName(num));
         if (!block) continue;
         block->values<PieceValues>() = {.num = num, .hits = model_->placed(num - 1)};
-        makePuzzleButton(*block);
+        makeButton(*block);
         block->on(rt::EventType::Click, kClickKey, [this, num](const rt::Event&) { FunCall(num); });
     }
 }
@@ -194,7 +195,7 @@ void ChipBoard::box_fun() {
         rt::DisplayObject* chip = child(chipName(num));
         if (!chip) continue;
         chip->values<PieceValues>() = {.num = num, .hits = false};
-        makePuzzleButton(*chip);
+        makeButton(*chip);
         chip->on(rt::EventType::TouchDown, kDownKey, [this, num](const rt::Event& e) { on_downs(num, e.stagePoint); });
     }
 }

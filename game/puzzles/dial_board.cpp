@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/button.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void DialBoard::build() {
     model_.emplace(placed);
     if (!MyVar::round_solved) fun();
     if (rt::DisplayObject* st = child("st")) {
-        makePuzzleButton(*st);
+        makeButton(*st);
         st->on(rt::EventType::Click, kResetKey, [this](const rt::Event&) { on_click(); });
     }
 }
@@ -43,7 +44,7 @@ void DialBoard::fun() {
         rt::DisplayObject* handle = child(handleName(num));
         if (!handle) continue;
         handle->values<DialHandleValues>().num = num;
-        makePuzzleButton(*handle);
+        makeButton(*handle);
         handle->on(rt::EventType::TouchDown, kDownKey, [this, num](const rt::Event&) { mcclick(num); });
     }
     release_.listen(*this, rt::EventType::TouchUp, [this](const rt::Event&) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/objects/scene_host.h"
-#include "game/puzzles/puzzle_touch.h"
+#include "game/button.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -49,7 +49,7 @@ void WheelLock::DiscountFun() {
     for (int i = 1; i <= rule_.wheelCount(); ++i) {
         rt::MovieClip* w = wheel(i);
         if (!w) continue;
-        makeTouchable(*w);
+        makeButton(*w);
         w->on(rt::EventType::Click, kWheelHandler,
               [this](const rt::Event& e) { FunCall(static_cast<rt::MovieClip&>(*e.currentTarget)); });
     }
@@ -90,7 +90,7 @@ void LiftKeypad::DiscountFun() {
         rt::DisplayObject* button = child("d" + std::to_string(num));
         if (!button) continue;
         button->values<KeypadButtonValues>().num = num;
-        makeTouchable(*button);
+        makeButton(*button);
         button->on(rt::EventType::Click, kWheelHandler, [this](const rt::Event& e) {
             FunCall(e.currentTarget->values<KeypadButtonValues>().num);
         });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/puzzles/puzzle_touch.h"
+#include "game/button.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -55,7 +55,7 @@ void LineBoardClip::fun1() {
         rt::MovieClip* d = dot(k);
         if (!d) continue;
         d->values<LineDotValues>() = {.num = k, .enab = false};
-        makeTouchable(*d);
+        makeButton(*d);
         d->on(rt::EventType::TouchDown, kDotHandler,
               [this](const rt::Event& e) { ms_dwn(e.currentTarget->values<LineDotValues>().num); });
     }

@@ -5,7 +5,7 @@
 
 #include "game/objects/member_hooks.h"
 #include "game/objects/scene_host.h"
-#include "game/puzzles/puzzle_touch.h"
+#include "game/button.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -75,7 +75,7 @@ void PipeBoardClip::showFittedPipes() {
 void PipeBoardClip::clickfun() {
     rt::DisplayObject* gaps = child("w1");
     if (!gaps) return;
-    makeTouchable(*gaps);
+    makeButton(*gaps);
     gaps->on(rt::EventType::Click, kGapHandler, [this](const rt::Event& e) {
         SceneHost& h = sceneHost(*e.currentTarget);
         for (const Gap& gap : kGaps) {
@@ -109,7 +109,7 @@ void PipeBoardClip::DiscountFun() {
         rt::MovieClip* p = piece(k);
         if (!p) continue;
         p->values<PipePieceValues>().num = k;
-        makeTouchable(*p);
+        makeButton(*p);
         p->on(rt::EventType::Click, kPieceHandler,
               [this](const rt::Event& e) { FunCall(e.currentTarget->values<PipePieceValues>().num); });
     }

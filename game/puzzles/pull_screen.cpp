@@ -1,5 +1,6 @@
 #include "game/puzzles/pull_screen.h"
 
+#include "game/button.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 
@@ -41,7 +42,7 @@ void PullScreen::mainFun() {
     handleStartY_ = handle->y();
     model_.emplace(handle->boundsInParent(), box("upan"), box("dpan"), box("ss"), screen ? screen->totalFrames() : 1);
     handle->values<PullHandleValues>() = {.num = 1, .prop = "vertical"};
-    makePuzzleButton(*handle);
+    makeButton(*handle);
     handle->on(rt::EventType::TouchDown, kDownKey, [this](const rt::Event& e) { downFun(e.stagePoint); });
 }
 

@@ -6,11 +6,6 @@
 
 namespace game {
 
-void makePuzzleButton(rt::DisplayObject& control) {
-    control.setButtonMode(true);
-    control.setTabEnabled(false);
-}
-
 void StageListener::listen(rt::DisplayObject& anyOnStage, rt::EventType type, rt::Listener fn) {
     stop();
     rt::Stage* stage = anyOnStage.stage();

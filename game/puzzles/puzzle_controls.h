@@ -1,8 +1,7 @@
-// What the puzzle boards share beyond the scene objects' rules: the button
-// look of their pieces and handles, and listeners on the stage (a release
-// or a move anywhere) that a board owns and that go away with it.
+// What the puzzle boards share beyond the scene objects' rules: listeners on
+// the stage (a release or a move anywhere) that a board owns and that go away
+// with it.
 //
-//   makePuzzleButton(*handle);
 //   release_.listen(*this, rt::EventType::TouchUp, [this](const rt::Event&) { onRelease(); });
 //   release_.stop();                                   // or let the board's destruction do it
 #pragma once
@@ -13,9 +12,6 @@
 #include "runtime/display_object.h"
 
 namespace game {
-
-/// The button look: hand cursor, out of the keyboard focus order.
-void makePuzzleButton(rt::DisplayObject& control);
 
 /// A listener on the stage owned by a clip: it is removed when stopped, when listen() is
 /// called again, and at the latest when the owner (and so this member) goes away.

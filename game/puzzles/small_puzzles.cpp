@@ -6,6 +6,7 @@
 #include "game/objects/scene_host.h"
 #include "game/puzzles/glasses_model.h"
 #include "game/puzzles/mail_model.h"
+#include "game/button.h"
 #include "game/puzzles/puzzle_controls.h"
 #include "game/state/my_var.h"
 #include "runtime/art_library.h"
@@ -57,7 +58,7 @@ void KeySequence::keypad() {
         if (!key) continue;
         key->gotoAndStop(1);
         key->values<KeyValues>().num = num;
-        makePuzzleButton(*key);
+        makeButton(*key);
         key->on(rt::EventType::Click, kKeyHandler, [this, num](const rt::Event&) { keyPressed(num); });
     }
 }
@@ -110,7 +111,7 @@ void FourGlasses::showPoured() {
 void FourGlasses::armGlasses() {
     showPoured();
     if (rt::DisplayObject* w1 = child("w1")) {
-        makePuzzleButton(*w1);
+        makeButton(*w1);
         w1->on(rt::EventType::Click, "w2_fun1", [this](const rt::Event&) { pour(); });
     }
 }

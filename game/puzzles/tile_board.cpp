@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/objects/scene_host.h"
-#include "game/puzzles/puzzle_touch.h"
+#include "game/button.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -64,7 +64,7 @@ void TileBoardClip::MoveFun1() {
         m->gotoAndStop(board_.kind(k));
         m->values<TileValues>() = {.num = k, .dx = m->x(), .dy = m->y()};
         c->values<TileValues>() = {.num = k};
-        makeTouchable(*c);
+        makeButton(*c);
         c->on(rt::EventType::Click, kCellHandler,
               [this](const rt::Event& e) { fun1(e.currentTarget->values<TileValues>().num); });
     }

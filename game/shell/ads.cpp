@@ -70,9 +70,4 @@ Ads& ads(const rt::DisplayObject& anyObjectOnStage) {
     return *root;
 }
 
-void makeButton(rt::DisplayObject& obj) {
-    obj.setButtonMode(true);
-    obj.setTabEnabled(false);
-}
-
 }  // namespace game

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/button.h"
 #include "game/inventory/inventory.h"
 #include "game/objects/scene_host.h"
 #include "runtime/clock.h"
@@ -234,7 +235,5 @@ private:
 /// The main timeline, reached from any object on stage.
 Ads& ads(const rt::DisplayObject& anyObjectOnStage);
 
-/// The button look: a hand cursor over it, and out of keyboard focus.
-void makeButton(rt::DisplayObject& obj);
 
 }  // namespace game
