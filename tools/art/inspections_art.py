@@ -87,7 +87,7 @@ def dashed_place(name, w, h, round_=False):
 
 # ---------------------------------------------------------------- the panel
 
-PANEL_TITLES = {2: "camera", 3: "water", 4: "pen", 5: "glasses", 6: "card machine",
+PANEL_TITLES = {2: "camera", 3: "water", 4: "pen", 5: "glasses", 6: "card unit",
                 7: "tube", 8: "liquid", 9: "slide"}
 # The close-up of each frame and where it stands: ours are drawn in stage
 # coordinates, the glasses (420 x 240) are centred on the card.
