@@ -304,6 +304,7 @@ std::vector<MemberRow> hotspotPictures() {
         hotspot("Symbol2_494", {{&M::roll_opened, stopAt(3)}}),
         // Hotspots without a close-up class of their own whose look in the room still follows the state.
         hotspot("Symbol74_481_m2", {{&M::cable_hitted, stopAt(3)}}),                                // the socket, plugged
+        hotspot("Symbol76_502_m4", {{&M::remote_hitted, stopAt(3)}}),                               // the TV, lit
         hotspot("Symbol90_683_m4", {{&M::lights_on, stopAt(4)}, {&M::plate_hitted, stopAt(3)}}),  // the light switch
         // The key door: open, its doorway leads to "f6".
         hotspot("Symbol5_503", {{&M::key_hitted, stopAt(3)}}, {rest(3, {click("ww", nullptr, leaveTo("f6"))})}),

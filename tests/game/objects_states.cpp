@@ -208,6 +208,8 @@ const std::vector<StateCase>& memberStates() {
         {"Symbol2_494", "roll_opened", 3, ""},
         {"Symbol74_481_m2", "", 1, ""},
         {"Symbol74_481_m2", "cable_hitted", 3, ""},
+        {"Symbol76_502_m4", "", 1, ""},
+        {"Symbol76_502_m4", "remote_hitted", 3, ""},
         {"Symbol90_683_m4", "", 1, ""},
         {"Symbol90_683_m4", "plate_hitted", 3, ""},
         {"Symbol90_683_m4", "plate_hitted lights_on", 4, ""},

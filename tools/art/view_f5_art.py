@@ -108,13 +108,21 @@ def key_door_look():
     return s
 
 
-def tv_look():
-    """A flat television on a wall bracket, with a small red remote sensor."""
+TV_LOOK_SCREEN = (9, 14, 126, 68)     # the screen in the room look: x, y, w, h
+
+
+def tv_look(lit=False):
+    """A flat television on a wall bracket, with a small red remote sensor; lit, its screen
+    glows blue as in the close-up (the clue it shows is placed over it)."""
+    x, y, w, h = TV_LOOK_SCREEN
     s = Svg(144, 96)
     s.rect(60, 0, 24, 10, METAL_DARK, sw=1.5)
     s.rect(2, 8, 140, 84, "#23272d", rx=5)
-    s.rect(9, 14, 126, 68, s.linear([(0, "#3a4a5a"), (1, "#141b22")], x2=1, y2=1), sw=1.5)
-    s.poly([(20, 14), (56, 14), (30, 82), (9, 82), (9, 40)], "#ffffff12", stroke=None)
+    if lit:
+        s.rect(x, y, w, h, s.radial([(0, "#3d6f9a"), (1, "#142a40")], r=0.75), sw=1.5)
+    else:
+        s.rect(x, y, w, h, s.linear([(0, "#3a4a5a"), (1, "#141b22")], x2=1, y2=1), sw=1.5)
+        s.poly([(20, 14), (56, 14), (30, 82), (9, 82), (9, 40)], "#ffffff12", stroke=None)
     s.circle(126, 87, 2.5, "#e2453c", stroke=None)
     s.rect(64, 84, 16, 4, "#555c64", stroke=None, rx=2)
     return s
@@ -552,8 +560,13 @@ def tv_device():
 
 
 def television(at):
+    """`Symbol76_502_m4`: the set in the room, its close-up, and its look once lit by the remote (3)."""
+    x, y, w, h = TV_LOOK_SCREEN
+    clue_scale = 1.4 * w / TV_SCREEN[2]     # the clue as large on the screen as in the close-up
+    lit = [picture("tv_lit.svg", tv_look(lit=True)),
+           clip("clue", "ClueTileBlue", x=x + w / 2, y=y + h / 2, scale=round(clue_scale, 3))]
     return hotspot_clip("Symbol76_502_m4", at, picture("tv.svg", tv_look()), picture("tv_closeup.svg", tv_closeup()),
-                        content=[clip("device", tv_device())])
+                        content=[clip("device", tv_device())], later=[lit])
 
 
 # ---------------------------------------------------------------- the exit door, its card reader and the ending
