@@ -295,7 +295,7 @@ std::vector<MemberRow> hotspotPictures() {
         hotspot("Symbol1_165", {{&M::early_used, stopAt(3)}}),
         hotspot("Symbol12_462", {{&M::mail_used, stopAt(3)}}),
         hotspot("Symbol10_453", {{&M::cam_hitted, stopAt(3)}}),
-        hotspot("Symbol19_552", {{&M::tube_taken, stopAt(3)}}),
+        hotspot("Symbol19_552", {{&M::tube_taken, stopAt(4)}, {&M::tube_clicked, stopAt(3)}}),
         hotspot("Symbol44_560", {{&M::spray_hitted, stopAt(3)}}),
         hotspot("Symbol58_583", {{&M::flush_clicked, stopAt(3)}}),
         hotspot("Symbol7_426", {{&M::camera_taken, stopAt(3)}}),

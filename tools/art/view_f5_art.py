@@ -804,12 +804,18 @@ def tube_holder_content():
     return holder.write()
 
 
+TUBE_LOOK_SIZE = 36                    # the tube standing in the opened holder in the room look
+
+
 def tube_holder(at):
-    """`Symbol19_552`: the holder in the room, its close-up, and its look once the tube is taken (3)."""
+    """`Symbol19_552`: the holder in the room, its close-up, its look opened with the tube
+    standing in it as the close-up leaves it (3), and opened and empty once the tube is taken (4)."""
+    opened = picture("tube_holder_open.svg", tube_holder_look(opened=True))
+    tube = pic(object_picture(17, TUBE_LOOK_SIZE), x=28 - TUBE_LOOK_SIZE / 2, y=22 - TUBE_LOOK_SIZE)
     return hotspot_clip("Symbol19_552", at, picture("tube_holder.svg", tube_holder_look()),
                         picture("tube_holder_closeup.svg", tube_holder_closeup()),
                         content=[clip("holder", tube_holder_content())],
-                        later=[picture("tube_holder_open.svg", tube_holder_look(opened=True))])
+                        later=[[opened, tube], opened])
 
 
 # ---------------------------------------------------------------- the view
