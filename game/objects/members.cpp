@@ -306,6 +306,9 @@ std::vector<MemberRow> hotspotPictures() {
         hotspot("Symbol74_481_m2", {{&M::cable_hitted, stopAt(3)}}),                                // the socket, plugged
         hotspot("Symbol76_502_m4", {{&M::remote_hitted, stopAt(3)}}),                               // the TV, lit
         hotspot("Symbol90_683_m4", {{&M::lights_on, stopAt(4)}, {&M::plate_hitted, stopAt(3)}}),  // the light switch
+        hotspot("Symbol102_621_m1", {{&M::coin_taken1, stopAt(4)}, {&M::scissor_hitted, stopAt(3)}}),  // the parcel, cut
+        hotspot("Symbol102_621_m4", {{&M::coin_taken2, stopAt(4)}, {&M::flows, stopAt(3)}}),      // the spout, wet
+        hotspot("Symbol102_621_m5", {{&M::pipes_used, stopAt(3)}}),                                // the pipe box, mended
         // The key door: open, its doorway leads to "f6".
         hotspot("Symbol5_503", {{&M::key_hitted, stopAt(3)}}, {rest(3, {click("ww", nullptr, leaveTo("f6"))})}),
         // The lift call panel: its close-up calls the lift on a zoomed keypad, left by `ff`; the solved

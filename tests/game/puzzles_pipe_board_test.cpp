@@ -145,7 +145,7 @@ TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
     game.settle();
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(MyVar::BotCount, 0);
-    EXPECT_EQ(game.clip(kPipeBoard.hotspot)->currentFrame(), 1);
+    EXPECT_EQ(game.clip(kPipeBoard.hotspot)->currentFrame(), 3) << "closed, on the mended box's look";
 }
 
 TEST_F(PipeBoardInPlay, AContinuedGameKeepsTheFittedPipeButNeverATurnedPiece) {

@@ -15,6 +15,7 @@ from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEA
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, nested_container_clip,
                       object_picture, pic, take_target, target_clip, view_container_clip, write_clip)
 from puzzle_blocks_art import BLOCK, FRAME_AT, slot_centre
+from puzzle_pipes_art import COLS, PIPE as PIPE_COPPER, ROWS, RUN, WATER as PIPE_WATER
 from scenery import FLOOR_Y, VANISH, closeup_wall, name_plate, picture_saver, shadow, wall, window
 
 save_picture = picture_saver("rooms_a")
@@ -857,9 +858,16 @@ def parcel_content():
 
 
 def parcel_hotspot():
-    shut, _, off = parcel_pictures("look", 120, 70)
+    """The parcel on its shelf; once the scissors have cut its tape it stands open with the coin
+    inside (3), and open and empty once the coin is taken (4)."""
+    w, h = 120, 70
+    shut, opened, (ox, oy) = parcel_pictures("look", w, h)
+    scale = w / PARCEL[2]
+    coin_size = round(COIN_SIZE * scale)
+    lid = h * 0.32
+    coin = pic(object_picture(33, coin_size), x=-ox + w / 2 - coin_size * 0.44, y=-oy + lid * 0.46 - coin_size * 0.46)
     return hotspot_clip("Symbol102_621_m1", PARCEL_LOOK, shut, shelf_closeup("parcel"),
-                        content=[clip("parcel", parcel_content())])
+                        content=[clip("parcel", parcel_content())], later=[[opened, coin], opened])
 
 
 # -- the spares crate, where the switch plate lies
@@ -1041,12 +1049,37 @@ def water_flow_content():
     return obj.write()
 
 
-def water_flow_hotspot():
+SPOUT_LOOK_BASIN = (40, 118, 120, 58)     # the basin in the spout's room look: x, y, w, h
+
+
+def water_flow_look(wet=False):
+    """The spout over its basin; wet, water stands in the basin and a drop hangs from the spout,
+    as the close-up leaves them once the water has run."""
+    bx, by, bw, bh = SPOUT_LOOK_BASIN
+
     def draw(s):
         spout(s, 20, 4, 120, 100)
-        basin(s, 40, 118, 120, 58)
-    return hotspot_clip("Symbol102_621_m4", SPOUT_LOOK, picture("water_flow_look.svg", 170, 180, draw),
-                        spout_closeup(), content=[clip("flow", water_flow_content())])
+        basin(s, bx, by, bw, bh)
+        if wet:
+            s.ellipse(bx + bw / 2, by + 8, bw * 0.43 - 2, bh * 0.14 - 2, WATER, stroke=None, opacity=0.9)
+            mx, my = spout_mouth(20, 4, 120, 100)
+            s.path(f"M {mx} {my + 1} C {mx + 2} {my + 4}, {mx + 3} {my + 6}, {mx + 3} {my + 7} "
+                   f"A 3 3 0 0 1 {mx - 3} {my + 7} C {mx - 3} {my + 6}, {mx - 2} {my + 4}, {mx} {my + 1} Z",
+                   WATER, stroke=INK, sw=0.8)
+    return picture("water_flow_look_wet.svg" if wet else "water_flow_look.svg", 170, 180, draw)
+
+
+def water_flow_hotspot():
+    """The spout: once the water has run it is wet with the coin lying in the basin (3); once
+    the coin is taken it is wet and empty (4)."""
+    bx, by, bw, _ = SPOUT_LOOK_BASIN
+    scale = bw / BASIN[2]
+    coin_size = round(COIN_SIZE * scale)
+    coin = pic(object_picture(33, coin_size), x=bx + bw / 2 - coin_size * 0.44 + round(30 * scale),
+               y=by + 4 * scale - coin_size * 0.5)
+    wet = water_flow_look(wet=True)
+    return hotspot_clip("Symbol102_621_m4", SPOUT_LOOK, water_flow_look(), spout_closeup(),
+                        content=[clip("flow", water_flow_content())], later=[[wet, coin], wet])
 
 
 # -- the pipe box, holding the pipe puzzle
@@ -1058,7 +1091,19 @@ def pipe_box(s, x, y, w, h):
     s.rect(x + w, y + h * 0.62, w * 0.1, h * 0.12, METAL_DARK, stroke=INK, sw=2)
 
 
+def mended_pipes(s, x, y, w, h):
+    """The mended board in small, as its close-up leaves it: copper pipes along the run with the
+    water through them."""
+    pitch = min(w / COLS, h / ROWS)
+    gx, gy = x + (w - pitch * COLS) / 2, y + (h - pitch * ROWS) / 2
+    points = [(gx + (c + 0.5) * pitch, gy + (r + 0.5) * pitch) for r, c in RUN]
+    points = [(gx - 6, points[0][1])] + points + [(points[-1][0], gy + ROWS * pitch + 6)]
+    s.polyline(points, stroke=PIPE_COPPER, sw=pitch * 0.42)
+    s.polyline(points, stroke=PIPE_WATER, sw=pitch * 0.16, opacity=0.9)
+
+
 def pipe_box_hotspot():
+    """The pipe box behind its cover; once the pipes are mended it stands open on the board (3)."""
     def look(s):
         pipe_box(s, 24, 8, 156, 176)
         s.rect(40, 26, 124, 140, "#7c8893", stroke=INK, sw=1.5, rx=3)
@@ -1067,12 +1112,17 @@ def pipe_box_hotspot():
         s.text(86, 68, "!", size=16, fill=INK)
         s.text(102, 140, "PIPES", size=14, fill="#e9ebec")
 
+    def mended(s):
+        pipe_box(s, 24, 8, 156, 176)
+        mended_pipes(s, 40, 26, 124, 140)
+
     def closeup(s):
         s.rect(0, 0, STAGE_W, STAGE_H, s.linear([(0, CUPBOARD[0]), (1, CUPBOARD[1])]), stroke=None)
         pegboard(s, 70, 460)
     return hotspot_clip("Symbol102_621_m5", PIPE_BOX_LOOK, picture("pipe_box_look.svg", 200, 190, look),
                         picture("pipe_box_closeup.svg", STAGE_W, STAGE_H, closeup),
-                        content=[clip("pipes", "Symbol128_656")])
+                        content=[clip("pipes", "Symbol128_656")],
+                        later=[picture("pipe_box_look_mended.svg", 200, 190, mended)])
 
 
 # -- the remote box: a click opens it on the colour-box board; solved, the board lifts out
