@@ -309,6 +309,7 @@ std::vector<MemberRow> hotspotPictures() {
         hotspot("Symbol102_621_m1", {{&M::coin_taken1, stopAt(4)}, {&M::scissor_hitted, stopAt(3)}}),  // the parcel, cut
         hotspot("Symbol102_621_m4", {{&M::coin_taken2, stopAt(4)}, {&M::flows, stopAt(3)}}),      // the spout, wet
         hotspot("Symbol102_621_m5", {{&M::pipes_used, stopAt(3)}}),                                // the pipe box, mended
+        hotspot("Symbol96_598_m5", {{&M::coin_hitted2, stopAt(4)}, {&M::coin_hitted1, stopAt(3)}}),  // the card dispenser
         // The key door: open, its doorway leads to "f6".
         hotspot("Symbol5_503", {{&M::key_hitted, stopAt(3)}}, {rest(3, {click("ww", nullptr, leaveTo("f6"))})}),
         // The lift call panel: its close-up calls the lift on a zoomed keypad, left by `ff`; the solved

@@ -720,8 +720,12 @@ def dispenser_content():
 
 
 def dispenser_hotspot():
+    """The dispenser in the kitchen; its lamps show the coins paid as in its close-up: one (3), two (4)."""
     x, y, w, h = DISPENSER_LOOK
-    look = picture("card_dispenser_look.svg", w, h, lambda s: card_dispenser(s, 1, 1, w - 2, h - 2))
+    look, one_coin, two_coins = [
+        picture(f"card_dispenser_look{'' if coins == 0 else f'_{coins}'}.svg", w, h,
+                lambda s, c=coins: card_dispenser(s, 1, 1, w - 2, h - 2, c))
+        for coins in range(3)]
     def backdrop(s):
         closeup_wall(s, *F4_WALL)
         wall_tiles(s, 0, 0, STAGE_W, STAGE_H, size=60)
@@ -729,7 +733,7 @@ def dispenser_hotspot():
         s.rect(dx + 8, dy + 8, dw, dh, "#00000026", stroke=None, rx=16)
     return hotspot_clip("Symbol96_598_m5", (x, y), look, picture("card_dispenser_closeup.svg", STAGE_W, STAGE_H,
                                                                   backdrop),
-                        content=[clip("dispenser", dispenser_content())])
+                        content=[clip("dispenser", dispenser_content())], later=[one_coin, two_coins])
 
 
 # ---------------------------------------------------------------- the utility cupboard: its look in the room and its close-up
