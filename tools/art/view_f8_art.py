@@ -65,12 +65,17 @@ def f8_room():
     return s
 
 
-def toilet_look():
-    """A white toilet with its cistern, seen from the front."""
+def toilet_look(panel_open=False):
+    """A white toilet with its cistern, seen from the front; once the flush was operated the
+    cistern's service panel hangs open."""
     s = Svg(126, 208)
     s.rect(10, 2, 106, 78, s.linear([(0, WHITE), (1, "#dcdcd6")], x2=1, y2=0), rx=8)
     s.rect(4, 0, 118, 12, "#f4f4ef", rx=5)
-    s.rect(30, 30, 66, 28, "#eeeeea", stroke="#c9c9c2", sw=1.5, rx=6)
+    if panel_open:
+        s.rect(30, 26, 66, 32, "#2d3b3b", sw=1.5, rx=4)
+        s.rect(30, 58, 66, 8, "#eeeeea", stroke="#c9c9c2", sw=1.5, rx=2)
+    else:
+        s.rect(30, 30, 66, 28, "#eeeeea", stroke="#c9c9c2", sw=1.5, rx=6)
     s.rect(56, 80, 14, 14, "#e2e2dc", sw=1.5)
     s.path("M 8 96 h 110 q 0 56 -38 72 l 4 34 h -42 l 4 -34 q -38 -16 -38 -72 z",
            s.linear([(0, WHITE), (1, "#d6d6cf")], x2=1, y2=0))
@@ -295,21 +300,6 @@ def flush_clip():
     return flush.write()
 
 
-def toilet_open_look():
-    """The toilet after the flush was operated: the cistern's service panel hangs open."""
-    s = Svg(126, 208)
-    s.rect(10, 2, 106, 78, s.linear([(0, WHITE), (1, "#dcdcd6")], x2=1, y2=0), rx=8)
-    s.rect(4, 0, 118, 12, "#f4f4ef", rx=5)
-    s.rect(30, 26, 66, 32, "#2d3b3b", sw=1.5, rx=4)
-    s.rect(30, 58, 66, 8, "#eeeeea", stroke="#c9c9c2", sw=1.5, rx=2)
-    s.rect(56, 80, 14, 14, "#e2e2dc", sw=1.5)
-    s.path("M 8 96 h 110 q 0 56 -38 72 l 4 34 h -42 l 4 -34 q -38 -16 -38 -72 z",
-           s.linear([(0, WHITE), (1, "#d6d6cf")], x2=1, y2=0))
-    s.rect(4, 88, 118, 14, "#f4f4ef", rx=7)
-    s.ellipse(63, 120, 40, 10, "#e6e6e0", stroke="#c9c9c2", sw=1.5)
-    return s
-
-
 # ---------------------------------------------------------------- the colour box (Symbol59_561)
 
 WINDOWS = (180, 170, 460, 200)   # the box's window: x, y, w, h
@@ -406,7 +396,7 @@ def main():
     symbol, at = TOILET
     hotspot_clip(symbol, at, picture("f8/toilet.svg", toilet_look()), picture("f8/toilet_closeup.svg", flush_closeup()),
                  content=[clip("flush", flush_clip())],
-                 later=[picture("f8/toilet_open.svg", toilet_open_look())])
+                 later=[picture("f8/toilet_open.svg", toilet_look(panel_open=True))])
 
     takes = [clip("sk", take_target(18, BOTTLE_SIZE), x=BOTTLE_AT[0], y=BOTTLE_AT[1]),
              clip("sk1", take_target(20, CAP_SIZE), x=CAP_AT[0], y=CAP_AT[1])]
