@@ -1,5 +1,7 @@
 #include "runtime/render/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +10,42 @@
 namespace rt {
 
 namespace {
+
+// Pixel blocks from this size up get a memory mapping of their own, so that a dropped bitmap gives its
+// memory back to the system at once. From the heap, a large block freed among live ones stays resident,
+// and the process keeps the high-water mark of every picture it ever cached.
+constexpr size_t kOwnMappingBytes = 128 * 1024;
+
+struct Mapping {
+    void* pixels;
+    size_t bytes;
+};
+const cairo_user_data_key_t kMappingKey{};
+const cairo_user_data_key_t kSharedPixelsKey{};
+
+void unmap(void* data) {
+    auto* m = static_cast<Mapping*>(data);
+    munmap(m->pixels, m->bytes);
+    delete m;
+}
+
+// A cleared image surface: zero pages of a fresh mapping for large ones, the heap for small ones.
+Surface imageSurface(cairo_format_t format, int w, int h) {
+    int stride = cairo_format_stride_for_width(format, w);
+    size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(h);
+    if (stride <= 0 || bytes < kOwnMappingBytes) return Surface(cairo_image_surface_create(format, w, h));
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) return Surface(cairo_image_surface_create(format, w, h));
+    Surface s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, w, h, stride));
+    auto* mapping = new Mapping{pixels, bytes};
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s.get(), &kMappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
+        s.reset();
+        unmap(mapping);
+        return Surface(cairo_image_surface_create(format, w, h));  // an error surface, or pixels from the heap
+    }
+    return s;
+}
 
 int pixelsFor(double units, double& scale) {
     double side = std::ceil(units * scale - 1e-6);
@@ -37,7 +75,7 @@ Bitmap Bitmap::blank(const Rect& area, double scaleX, double scaleY) {
     if (area.empty() || !(scaleX > 0) || !(scaleY > 0)) return b;
     int w = pixelsFor(area.width, scaleX);
     int h = pixelsFor(area.height, scaleY);
-    b.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    b.surface = imageSurface(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(b.surface.get()) != CAIRO_STATUS_SUCCESS) {
         b.surface.reset();
         return b;
@@ -63,16 +101,20 @@ void Bitmap::markOpaqueIfSo() {
     if (!surface || opaque) return;
     cairo_surface_flush(surface.get());
     if (!everyPixelOpaque(surface.get())) return;
-    // The same pixels without alpha: Cairo then composites them as a plain copy.
-    int w = width(), h = height();
-    Surface rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    // The same pixels seen without alpha, in place: Cairo then composites them as a plain copy. The view
+    // holds a reference to the surface that owns them.
+    cairo_surface_t* argb = surface.get();
+    int stride = cairo_image_surface_get_stride(argb);
+    if (cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width()) != stride) return;
+    Surface rgb(cairo_image_surface_create_for_data(cairo_image_surface_get_data(argb), CAIRO_FORMAT_RGB24, width(),
+                                                    height(), stride));
     if (cairo_surface_status(rgb.get()) != CAIRO_STATUS_SUCCESS) return;
-    const unsigned char* from = cairo_image_surface_get_data(surface.get());
-    unsigned char* to = cairo_image_surface_get_data(rgb.get());
-    int fromStride = cairo_image_surface_get_stride(surface.get());
-    int toStride = cairo_image_surface_get_stride(rgb.get());
-    for (int y = 0; y < h; ++y) std::memcpy(to + y * toStride, from + y * fromStride, static_cast<size_t>(w) * 4);
-    cairo_surface_mark_dirty(rgb.get());
+    auto release = [](void* owner) { cairo_surface_destroy(static_cast<cairo_surface_t*>(owner)); };
+    if (cairo_surface_set_user_data(rgb.get(), &kSharedPixelsKey, cairo_surface_reference(argb), release) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(argb);  // the reference the view did not take
+        return;
+    }
     surface = std::move(rgb);
     opaque = true;
 }
@@ -99,7 +141,7 @@ void Bitmap::trimTransparentEdges() {
     }
     if (left == 0 && top == 0 && right == w - 1 && bottom == h - 1) return;
     int tw = right - left + 1, th = bottom - top + 1;
-    Surface trimmed(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th));
+    Surface trimmed = imageSurface(CAIRO_FORMAT_ARGB32, tw, th);
     if (cairo_surface_status(trimmed.get()) != CAIRO_STATUS_SUCCESS) return;
     unsigned char* to = cairo_image_surface_get_data(trimmed.get());
     int toStride = cairo_image_surface_get_stride(trimmed.get());
