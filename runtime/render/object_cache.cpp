@@ -1,6 +1,8 @@
 #include "runtime/render/object_cache.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "runtime/movie_clip.h"
 #include "runtime/render/content_raster.h"
@@ -101,10 +103,48 @@ size_t ObjectCache::KeyHash::operator()(const Key& k) const {
     return h * 31 + std::hash<double>{}(k.ky);
 }
 
+void ObjectCache::store(Entry& e, const DisplayObject& obj, const std::string& state, Bitmap bitmap) {
+    bytes_ -= e.bytes;
+    e.bitmap = std::move(bitmap);
+    e.state = state;
+    e.made = true;
+    e.owner = obj.weak_from_this();
+    e.owned = !e.owner.expired();
+    size_t pixels = e.bitmap ? static_cast<size_t>(cairo_image_surface_get_stride(e.bitmap.surface.get())) *
+                                   static_cast<size_t>(e.bitmap.height())
+                             : 0;
+    e.bytes = pixels + e.state.capacity();
+    bytes_ += e.bytes;
+}
+
+bool ObjectCache::stale(const Entry& e) const {
+    if (e.lastUsed + kKeepFrames < frame_) return true;
+    if (!e.owned) return false;
+    std::shared_ptr<const DisplayObject> obj = e.owner.lock();
+    return !obj || !obj->onStage();
+}
+
 void ObjectCache::endFrame() {
     ++frame_;
-    if (frame_ % 30 != 0) return;
-    std::erase_if(entries_, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+    std::erase_if(entries_, [this](const auto& item) {
+        if (!stale(item.second)) return false;
+        bytes_ -= item.second.bytes;
+        return true;
+    });
+    if (bytes_ > maxBytes_) dropLeastRecentlyUsed();
+}
+
+void ObjectCache::dropLeastRecentlyUsed() {
+    std::vector<std::pair<uint64_t, Key>> byAge;
+    for (const auto& [key, e] : entries_)
+        if (e.lastUsed + 1 < frame_) byAge.emplace_back(e.lastUsed, key);  // not those of the frame just drawn
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastUsed, key] : byAge) {
+        if (bytes_ <= maxBytes_) return;
+        auto it = entries_.find(key);
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+    }
 }
 
 }  // namespace rt
