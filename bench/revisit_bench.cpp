@@ -14,7 +14,9 @@
 //
 // Prints the resident memory and the heap in use after each round. The goal
 // is no growth from the end of the second round (the caches are full by then)
-// to the end of the last; up to 2 MB of it counts as allocator noise.
+// to the end of the last; up to 2 MB of it counts as allocator noise. A round
+// plays about a minute; the first ad break comes in the seventh, and its
+// pictures then count as growth until the caches forget them.
 #include <malloc.h>
 
 #include <cstdio>
@@ -104,18 +106,31 @@ private:
         }
     }
     void arrive(const std::string& label, const std::string& container) {
+        waitOutAdBreak();
         root_.gotoAndStop(label);
         act("wait 100");  // the view's frame script runs with the next frame
         closeOpen(container);  // a close-up left open elsewhere opens again here
         act(kLook);
     }
 
+    /// Every 480 s of play an ad break covers the game; the player closes its ad and waits for the game.
+    void waitOutAdBreak() {
+        auto inBreak = [&] {
+            return shown("stage.ads.cover") ||
+                   driver_.execute("query nMc").value("label", nlohmann::json()) == nlohmann::json("adv");
+        };
+        for (int s = 0; s < 60 && inBreak(); ++s) {
+            driver_.execute("ads close");
+            driver_.execute("wait 1000");
+        }
+    }
     bool shown(const std::string& selector) const {
         const rt::DisplayObject* obj = driver_.select(selector);
         return obj && obj->visible();
     }
     /// A tap that opens a close-up; counted when refused (the hotspot hidden, covered or not yet there).
     bool open(const std::string& tap) {
+        waitOutAdBreak();
         if (act(tap)) {
             act(kLook);
             return true;
