@@ -52,7 +52,7 @@ public:
     size_t bytes() const { return bytes_; }
 
     static constexpr uint64_t kKeepFrames = 90;
-    /// The default bound: four frames of 1600 x 960.
+    /// The default bound: about four frames of 1600 x 960.
     static constexpr size_t kMaxBytes = 24u << 20;
 
 private:
