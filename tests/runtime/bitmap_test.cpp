@@ -1,0 +1,45 @@
+// Cached rasters: an opaque bitmap is its pixels seen without alpha, and those
+// pixels live as long as the bitmap, whether they came from the heap or from a
+// mapping of their own.
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "runtime/render/bitmap.h"
+
+namespace {
+
+uint32_t pixelAt(const rt::Bitmap& b, int x, int y) {
+    cairo_surface_flush(b.surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(b.surface.get());
+    return reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(b.surface.get()))[x];
+}
+
+TEST(BitmapTest, AnOpaqueBitmapKeepsItsPixelsWithoutAlphaAtEverySize) {
+    struct Case {
+        const char* what;
+        double side;
+    };
+    const Case cases[] = {{"small, from the heap", 16}, {"large, in a mapping of its own", 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Bitmap painted = rt::Bitmap::blank({0, 0, c.side, c.side}, 1, 1);
+        ASSERT_TRUE(painted);
+        EXPECT_EQ(pixelAt(painted, 3, 3), 0u) << "a new bitmap is transparent";
+        {
+            rt::Context cr = painted.context();
+            cairo_set_source_rgb(cr.get(), 1, 0, 0);
+            cairo_paint(cr.get());
+            cairo_set_source_rgb(cr.get(), 0, 0, 1);
+            cairo_rectangle(cr.get(), 0, 0, 2, 2);
+            cairo_fill(cr.get());
+        }
+        painted.markOpaqueIfSo();  // from here only the view without alpha holds the surface painted into
+        ASSERT_TRUE(painted.opaque);
+        EXPECT_EQ(cairo_image_surface_get_format(painted.surface.get()), CAIRO_FORMAT_RGB24);
+        EXPECT_EQ(pixelAt(painted, 0, 0) & 0xFFFFFF, 0x0000FFu);
+        EXPECT_EQ(pixelAt(painted, painted.width() - 1, painted.height() - 1) & 0xFFFFFF, 0xFF0000u);
+    }
+}
+
+}  // namespace
