@@ -103,6 +103,13 @@ std::string fileText(const StoreRecord& record) {
     return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+using FileStamp = SaveStore::FileStamp;
+
+FileStamp stampOf(const struct stat& info) {
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
 // What one file of the store holds.
 struct FileRead {
     enum class State { Missing, Sound, Damaged };
@@ -110,9 +117,10 @@ struct FileRead {
     StoreRecord record;                 // when sound
     std::vector<std::string> dropped;   // when sound: the keys left out, with their values
     std::string problem;                // when damaged
+    std::optional<FileStamp> stamp;     // when sound: the file that was read
 };
 
-FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, {}, std::move(problem)}; }
+FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, {}, std::move(problem), {}}; }
 
 const json* field(const json& doc, const char* name) {
     auto it = doc.find(name);
@@ -132,7 +140,7 @@ FileRead checkFileText(const std::string& text) {
     const json* record = field(doc, "record");
     if (!checksum || !checksum->is_string() || !record || !record->is_object()) return damaged("header incomplete");
     if (*checksum != checksumOf(*record)) return damaged("checksum mismatch");
-    FileRead sound{FileRead::State::Sound, {}, {}, {}};
+    FileRead sound{FileRead::State::Sound, {}, {}, {}, {}};
     sound.record = recordFromJson(*record, sound.dropped);
     return sound;
 }
@@ -160,7 +168,8 @@ FileRead readRecordFile(const std::string& path) {
     }
     // A file larger than any record the game writes is damaged; it is not read at all.
     struct stat info;
-    if (::fstat(fd.get(), &info) == 0 && info.st_size > SaveStore::kMaxFileBytes) {
+    const bool stated = ::fstat(fd.get(), &info) == 0;
+    if (stated && info.st_size > SaveStore::kMaxFileBytes) {
         return damaged("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes");
     }
     std::string text;
@@ -175,7 +184,9 @@ FileRead readRecordFile(const std::string& path) {
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > static_cast<size_t>(SaveStore::kMaxFileBytes)) return damaged("grew while it was read");
     }
-    return checkFileText(text);
+    FileRead read = checkFileText(text);
+    if (read.state == FileRead::State::Sound && stated) read.stamp = stampOf(info);
+    return read;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -231,13 +242,17 @@ void crashHereForTesting(SaveStep step) {
     if (crashPoint == step) ::_exit(SaveStore::kCrashExitCode);
 }
 
-bool writeTempFile(const std::string& temp, const std::string& text) {
+// Writes and syncs the temporary file; `stamp` is set to its stamp when that is known.
+bool writeTempFile(const std::string& temp, const std::string& text, std::optional<FileStamp>& stamp) {
     UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.valid()) return reportFailure(temp, "cannot create the temporary file");
     if (!writeAll(fd.get(), text)) return reportFailure(temp, "cannot write the temporary file");
     crashHereForTesting(SaveStep::TempWritten);
     if (::fsync(fd.get()) != 0) return reportFailure(temp, "cannot sync the temporary file");
     crashHereForTesting(SaveStep::TempSynced);
+    // A rename keeps the inode, size and modification time, so this is the stamp of the record file to be.
+    struct stat info;
+    if (::fstat(fd.get(), &info) == 0) stamp = stampOf(info);
     return true;
 }
 
@@ -319,6 +334,7 @@ void SaveStore::load() {
     if (main.state == FileRead::State::Sound) {
         reportDropped(path(), main);
         record_ = std::move(main.record);
+        knownSound_ = main.stamp;
         return;
     }
     // The record file is missing (a save stopped between its two renames, or it was damaged
@@ -363,11 +379,15 @@ bool SaveStore::flush() {
         return false;
     }
     const std::string temp = tempPath();
-    if (!writeTempFile(temp, fileText(record_))) {
+    std::optional<FileStamp> written;
+    if (!writeTempFile(temp, fileText(record_), written)) {
         ::unlink(temp.c_str());
+        knownSound_.reset();
         return false;
     }
     keepBackup();
+    // Whatever happens next, the file the store knew is no longer the record file.
+    knownSound_.reset();
     crashHereForTesting(SaveStep::BackupKept);
     if (::rename(temp.c_str(), path().c_str()) != 0) {
         // The old record is the backup now, which is what opening the store reads.
@@ -377,23 +397,34 @@ bool SaveStore::flush() {
     }
     crashHereForTesting(SaveStep::Renamed);
     if (!syncFolder(dir_)) return reportFailure(dir_, "cannot sync the folder");
+    knownSound_ = written;
     return true;
 }
 
 // The record file about to be replaced becomes the backup when it is sound; damaged, it is moved
 // aside instead. Until the new record is renamed into place the record file is missing, and
-// opening the store then reads the backup: still the old record.
+// opening the store then reads the backup: still the old record. The file the store knows is
+// sound is kept without reading it again.
 void SaveStore::keepBackup() {
-    const FileRead current = readRecordFile(path());
-    if (current.state == FileRead::State::Damaged) {
-        report(path() + " is damaged (" + current.problem + "); " + setAside(path()));
-    } else if (current.state == FileRead::State::Sound && ::rename(path().c_str(), backupPath().c_str()) != 0) {
-        report("cannot keep " + path() + " as the backup: " + std::strerror(errno));
+    struct stat info;
+    const bool present = ::lstat(path().c_str(), &info) == 0;
+    if (!present && (errno == ENOENT || errno == ENOTDIR)) return;  // nothing to keep
+    const bool known = present && knownSound_ && S_ISREG(info.st_mode) && stampOf(info) == *knownSound_;
+    if (!known) {
+        const FileRead current = readRecordFile(path());
+        if (current.state == FileRead::State::Damaged) {
+            report(path() + " is damaged (" + current.problem + "); " + setAside(path()));
+            return;
+        }
+        if (current.state == FileRead::State::Missing) return;
     }
+    if (::rename(path().c_str(), backupPath().c_str()) != 0)
+        report("cannot keep " + path() + " as the backup: " + std::strerror(errno));
 }
 
 void SaveStore::clear() {
     record_.clear();
+    knownSound_.reset();
     // The backup goes first, so that a crash in between cannot bring a cleared record back.
     const bool removedBackup = removeFile(backupPath());
     const bool removedRecord = removeFile(path());
