@@ -28,39 +28,48 @@ using json = nlohmann::json;
 constexpr const char* kFormat = "office-escape-store";
 constexpr int kVersion = 1;
 
-constexpr std::array<uint32_t, 256> makeCrcTable() {
-    std::array<uint32_t, 256> table{};
+// CRC-32 (the polynomial of zip and PNG), eight bytes a step: kCrcTables[k][b] is the CRC of byte b
+// followed by k zero bytes, so that eight table reads replace eight dependent steps.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+constexpr CrcTables makeCrcTables() {
+    CrcTables tables{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (size_t k = 1; k < 8; ++k)
+        for (size_t i = 0; i < 256; ++i) tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+    return tables;
 }
 
-constexpr std::array<uint32_t, 256> kCrcTable = makeCrcTable();
+constexpr CrcTables kCrcTables = makeCrcTables();
 
 uint32_t crc32(std::string_view text) {
+    const auto& t = kCrcTables;
     uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : text) c = kCrcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const uint32_t low = c ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^ t[3][p[4]] ^
+            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string checksumOf(const json& record) {
-    // Objects keep their keys sorted, so the same record always gives the same text.
-    // Text that is not UTF-8 is replaced rather than thrown on.
-    const std::string canonical = record.dump(-1, ' ', false, json::error_handler_t::replace);
+std::string checksumText(std::string_view canonical) {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", crc32(canonical));
     return hex;
 }
 
-json recordToJson(const StoreRecord& record) {
-    json object = json::object();
-    for (const auto& [key, value] : record) {
-        object[key] = std::visit([](const auto& v) { return json(v); }, value);
-    }
-    return object;
+std::string checksumOf(const json& record) {
+    // Objects keep their keys sorted, so the same record always gives the same text.
+    // Text that is not UTF-8 is replaced rather than thrown on.
+    return checksumText(record.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 std::optional<StoreValue> valueFromJson(const json& value) {
@@ -96,11 +105,72 @@ StoreRecord recordFromJson(const json& object, std::vector<std::string>& dropped
     return record;
 }
 
+// The record's text below is byte for byte what checksumOf() takes the checksum of on opening: compact
+// JSON with the keys in order (a StoreRecord and a JSON object order them alike). It is written here
+// without building a JSON document; text that needs no escaping is copied as it stands, while numbers
+// and any other text are written by the JSON library itself, so that both agree on every byte.
+bool isPlain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
+void appendText(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), isPlain);
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+
+void appendNumber(std::string& out, double number) { out += json(number).dump(); }
+
+void appendValue(std::string& out, const StoreValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        out += *flag ? "true" : "false";
+    } else if (const double* number = std::get_if<double>(&value)) {
+        appendNumber(out, *number);
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+        appendText(out, *text);
+    } else {
+        out += '[';
+        const auto& numbers = std::get<std::vector<double>>(value);
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0) out += ',';
+            appendNumber(out, numbers[i]);
+        }
+        out += ']';
+    }
+}
+
+std::string recordText(const StoreRecord& record) {
+    std::string out;
+    out.reserve(record.size() * 24);  // about what a key and its value take
+    out += '{';
+    for (const auto& [key, value] : record) {
+        if (out.size() > 1) out += ',';
+        appendText(out, key);
+        out += ':';
+        appendValue(out, value);
+    }
+    out += '}';
+    return out;
+}
+
+// The header's keys in order around the record, as the JSON library writes the whole document.
 std::string fileText(const StoreRecord& record) {
-    json recordJson = recordToJson(record);
-    json doc = {{"format", kFormat}, {"version", kVersion}, {"checksum", checksumOf(recordJson)}};
-    doc["record"] = std::move(recordJson);
-    return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = recordText(record);
+    std::string file;
+    file.reserve(text.size() + 96);
+    file += R"({"checksum":")";
+    file += checksumText(text);
+    file += R"(","format":")";
+    file += kFormat;
+    file += R"(","record":)";
+    file += text;
+    file += R"(,"version":)";
+    file += std::to_string(kVersion);
+    file += "}\n";
+    return file;
 }
 
 using FileStamp = SaveStore::FileStamp;

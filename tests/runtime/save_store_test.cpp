@@ -125,6 +125,35 @@ TEST_F(SaveStoreTest, EveryValueTypeSurvivesAReopen) {
     EXPECT_EQ(entriesIn(root_), std::set<std::string>{kName + ".json"});
 }
 
+// The store writes its text itself and checks it on opening through the JSON library: any byte on
+// which the two disagree would turn a save into a damaged file.
+TEST_F(SaveStoreTest, EveryRecordWrittenIsReadBackSound) {
+    struct Row {
+        const char* name;
+        StoreRecord record;
+        bool same;  // text that is not UTF-8 is replaced, so its record reads back changed
+    };
+    const std::vector<Row> rows = {
+        {"nothing", {}, true},
+        {"numbers at the edges of their notations",
+         {{"n", std::vector<double>{0.0, -0.0, 1e15, 1e16, 999999999999999.0, 1e-4, 1e-5, 123.456, -7, 2.5e-308,
+                                    1.7976931348623157e308}}},
+         true},
+        {"text needing escapes", {{"t", std::string("\x01\x1f\x7f tab\t quote\" slash\\ /")}}, true},
+        {"keys needing escapes", {{"a\"b", true}, {"c\\d", false}, {"\n", 1.0}, {"Ünï", std::string("✓")}}, true},
+        {"text that is not UTF-8", {{"bad", std::string("\xff\xfe")}, {"k\xc3", 1.0}}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string problem;
+        const std::optional<StoreRecord> back = SaveStore::parse(SaveStore::fileTextOf(row.record), problem);
+        ASSERT_TRUE(back.has_value()) << problem;
+        if (row.same) {
+            EXPECT_EQ(*back, row.record);
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, TypedReadOfAnotherTypeIsAbsent) {
     SaveStore store(kName, root_);
     store.set("flag", true);
