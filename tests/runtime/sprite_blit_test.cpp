@@ -119,6 +119,47 @@ TEST(SpriteBlitTest, TurnedBitmapLooksAsCairoDrawsItAndStaysInsideTheClip) {
     }
 }
 
+// Copies drawn straight through pixman must give Cairo's pixels, the clip and alpha included.
+TEST(SpriteBlitTest, SpriteCopiesLookAsCairoDrawsThem) {
+    struct Row {
+        const char* name;
+        int side;
+        cairo_format_t format;
+        double alpha;
+        bool clipped;
+    };
+    for (const Row& row : {Row{"small", 9, CAIRO_FORMAT_ARGB32, 1, false}, Row{"small, faded", 9, CAIRO_FORMAT_ARGB32, 0.45, false},
+                           Row{"small, without alpha", 7, CAIRO_FORMAT_RGB24, 1, false},
+                           Row{"small, clipped", 12, CAIRO_FORMAT_ARGB32, 0.8, true},
+                           Row{"large, faded", 40, CAIRO_FORMAT_ARGB32, 0.6, true}}) {
+        SCOPED_TRACE(row.name);
+        Bitmap sprite;
+        sprite.surface.reset(cairo_image_surface_create(row.format, row.side, row.side));
+        {
+            rt::Context cr(cairo_create(sprite.surface.get()));
+            cairo_set_source_rgba(cr.get(), 0.2, 0.9, 0.4, 0.3);
+            cairo_paint(cr.get());
+            cairo_arc(cr.get(), row.side / 2.0, row.side / 2.0, row.side / 2.5, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr.get(), 1, 1, 1, 0.9);
+            cairo_fill(cr.get());
+        }
+        const std::vector<rt::SpritePosition> positions = {{10, 10}, {100.4f, 57.6f}, {-3, 200}, {315, 235}, {130, 70}};
+        rt::Surface expected = targetSurface(CAIRO_FORMAT_ARGB32), drawn = targetSurface(CAIRO_FORMAT_ARGB32);
+        rt::Context viaCairo(cairo_create(expected.get())), direct(cairo_create(drawn.get()));
+        for (cairo_t* cr : {viaCairo.get(), direct.get()}) {
+            if (!row.clipped) continue;
+            cairo_rectangle(cr, 95, 50, 50, 30);
+            cairo_clip(cr);
+        }
+        for (const rt::SpritePosition& p : positions) {
+            cairo_set_source_surface(viaCairo.get(), sprite.surface.get(), std::lround(p.x), std::lround(p.y));
+            cairo_paint_with_alpha(viaCairo.get(), row.alpha);
+        }
+        rt::blitSprites(direct.get(), sprite, positions, {}, row.alpha);
+        EXPECT_EQ(pixelsDiffering(expected.get(), drawn.get()), 0);
+    }
+}
+
 TEST(SpriteBlitTest, TransformsAndTargetsItDoesNotDrawAreLeftToCairo) {
     struct Row {
         const char* name;
