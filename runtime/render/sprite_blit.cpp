@@ -130,6 +130,9 @@ void overTurnedRow(uint32_t* row, int first, int last, int64_t sx, int64_t sy, i
     }
 }
 
+// A whole-pixel coordinate held to [0, size].
+int pixelAt(double v, int size) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(size))); }
+
 }  // namespace
 
 bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget) {
@@ -144,8 +147,11 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
     std::vector<PixelRect> clips;
     if (!clipRectangles(cr, clips)) return false;
 
-    // Target pixel centres map to bitmap positions through the inverse in 16.16 fixed point, as in pixman.
+    // Target pixel centres map to bitmap positions through the inverse in 16.16 fixed point, as in pixman;
+    // a map whose inverse does not fit that (a bitmap shrunk to almost nothing, far away) is left to Cairo.
     const Matrix inverse = toTarget.inverted();
+    for (double v : {inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty})
+        if (!(std::abs(v) < 32767)) return false;
     pixman_transform_t t;
     pixman_transform_init_identity(&t);
     t.matrix[0][0] = pixman_double_to_fixed(inverse.a);
@@ -167,10 +173,10 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
     // A pixel more on every side than the bitmap covers, for fixed-point rounding; the steps of each row are
     // then narrowed exactly to those that sample inside the bitmap.
     for (const PixelRect& clip : clips) {
-        const int left = std::max({0, clip.left, static_cast<int>(std::floor(covered.x)) - 1});
-        const int right = std::min({width, clip.right, static_cast<int>(std::ceil(covered.right())) + 1});
-        const int top = std::max({0, clip.top, static_cast<int>(std::floor(covered.y)) - 1});
-        const int bottom = std::min({height, clip.bottom, static_cast<int>(std::ceil(covered.bottom())) + 1});
+        const int left = std::max({0, clip.left, pixelAt(std::floor(covered.x) - 1, width)});
+        const int right = std::min({width, clip.right, pixelAt(std::ceil(covered.right()) + 1, width)});
+        const int top = std::max({0, clip.top, pixelAt(std::floor(covered.y) - 1, height)});
+        const int bottom = std::min({height, clip.bottom, pixelAt(std::ceil(covered.bottom()) + 1, height)});
         for (int y = top; y < bottom; ++y) {
             pixman_vector_t v{{pixman_int_to_fixed(left) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2,
                                pixman_fixed_1}};

@@ -97,6 +97,7 @@ TEST(SpriteBlitTest, TurnedBitmapLooksAsCairoDrawsItAndStaysInsideTheClip) {
         {"a quarter turn on whole pixels", turn(90, 1, 200, 40), CAIRO_FORMAT_ARGB32, nullptr},
         {"sheared and mirrored", {-1.1, 0.3, 0.4, 0.9, 200.7, 30.2}, CAIRO_FORMAT_ARGB32, nullptr},
         {"half off the target's edge", turn(33, 1.2, -30.2, 180.4), CAIRO_FORMAT_ARGB32, nullptr},
+        {"bigger than the target", turn(15, 9, -200, -150), CAIRO_FORMAT_ARGB32, nullptr},
         {"clipped to a box", turn(20, 1.3, 140.1, 40.8), CAIRO_FORMAT_ARGB32, box},
         {"clipped to two boxes", turn(200, 1.5, 220.1, 160.8), CAIRO_FORMAT_ARGB32, twoBoxes},
     };
@@ -170,6 +171,8 @@ TEST(SpriteBlitTest, TransformsAndTargetsItDoesNotDrawAreLeftToCairo) {
     for (const Row& row : {Row{"only scaled", {1.3, 0, 0, 0.8, 10, 10}, CAIRO_FORMAT_ARGB32, false},
                            Row{"mirrored", {-1, 0, 0, 1, 100, 10}, CAIRO_FORMAT_ARGB32, false},
                            Row{"flattened", {1, 1, 1, 1, 10, 10}, CAIRO_FORMAT_ARGB32, false},
+                           Row{"shrunk to almost nothing", turn(30, 1e-6, 50, 50), CAIRO_FORMAT_ARGB32, false},
+                           Row{"not a number", {NAN, 0.5, -0.5, 1, 10, 10}, CAIRO_FORMAT_ARGB32, false},
                            Row{"an alpha-only target", turn(30, 1, 50, 50), CAIRO_FORMAT_A8, false},
                            Row{"a turned clip", turn(30, 1, 50, 50), CAIRO_FORMAT_ARGB32, true}}) {
         SCOPED_TRACE(row.name);
