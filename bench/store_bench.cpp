@@ -1,15 +1,40 @@
 // One save of a record shaped like the game's, and one open of it. The save's
-// goal is on its work: the processor time of the saving thread, which leaves
-// out the time spent waiting for the disk's syncs (the wall time is printed
-// beside it).
+// goal is on its work apart from the syncs its write order needs: the
+// processor time of the saving thread over the whole of flush(), less the
+// processor time the kernel spends inside its syncs. Waiting for the disk is in
+// neither; the wall time, the whole processor time and the syncs' share are
+// printed beside it.
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "bench/bench_goal.h"
 #include "runtime/save_store.h"
+
+namespace {
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+/// Processor time spent inside fsync() so far, in microseconds.
+double syncCpu = 0;
+
+}  // namespace
+
+// Stands in for the C library's fsync() in this program, the store's calls included, to time the syncs.
+extern "C" int fsync(int fd) {
+    const double start = threadCpuMicros();
+    const int result = static_cast<int>(::syscall(SYS_fsync, fd));
+    syncCpu += threadCpuMicros() - start;
+    return result;
+}
 
 namespace {
 
@@ -26,10 +51,9 @@ std::string makeTempDir() {
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-double threadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -40,24 +64,23 @@ int main() {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
     }
-    double cpu = 0;
     bool failed = false;
     double wall = 0;
+    std::vector<double> whole, syncs, work;
     {
         rt::SaveStore store("tamblesave", dir);
         fillGameSizedRecord(store);
         double seconds = 0;
-        std::vector<double> work;
         wall = bench::medianMicros(
             [&] {
                 store.set("timerunss", ++seconds);
-                double start = threadCpuMicros();
+                const double syncsBefore = syncCpu, start = threadCpuMicros();
                 failed |= !store.flush();
-                work.push_back(threadCpuMicros() - start);
+                whole.push_back(threadCpuMicros() - start);
+                syncs.push_back(syncCpu - syncsBefore);
+                work.push_back(whole.back() - syncs.back());
             },
             50, 9);
-        std::sort(work.begin(), work.end());
-        cpu = work[work.size() / 2];
     }
     double open = bench::medianMicros(
         [&] {
@@ -70,6 +93,7 @@ int main() {
         std::fprintf(stderr, "a save failed in %s\n", dir.c_str());
         return 1;
     }
-    std::printf("save: %.0f us of wall time with its syncs; open: %.0f us\n", wall, open);
-    bench::goal("save, work without the syncs", cpu / 1000, 0.3, "ms");
+    std::printf("save: %.0f us of wall time; %.0f us of processor time, %.0f us of it in the two syncs; open: %.0f us\n",
+                wall, median(whole), median(syncs), open);
+    bench::goal("save, work without the syncs", median(work) / 1000, 0.3, "ms");
 }

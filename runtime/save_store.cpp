@@ -28,39 +28,48 @@ using json = nlohmann::json;
 constexpr const char* kFormat = "office-escape-store";
 constexpr int kVersion = 1;
 
-constexpr std::array<uint32_t, 256> makeCrcTable() {
-    std::array<uint32_t, 256> table{};
+// CRC-32 (the polynomial of zip and PNG), eight bytes a step: kCrcTables[k][b] is the CRC of byte b
+// followed by k zero bytes, so that eight table reads replace eight dependent steps.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+constexpr CrcTables makeCrcTables() {
+    CrcTables tables{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (size_t k = 1; k < 8; ++k)
+        for (size_t i = 0; i < 256; ++i) tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+    return tables;
 }
 
-constexpr std::array<uint32_t, 256> kCrcTable = makeCrcTable();
+constexpr CrcTables kCrcTables = makeCrcTables();
 
 uint32_t crc32(std::string_view text) {
+    const auto& t = kCrcTables;
     uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : text) c = kCrcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const uint32_t low = c ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^ t[3][p[4]] ^
+            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string checksumOf(const json& record) {
-    // Objects keep their keys sorted, so the same record always gives the same text.
-    // Text that is not UTF-8 is replaced rather than thrown on.
-    const std::string canonical = record.dump(-1, ' ', false, json::error_handler_t::replace);
+std::string checksumText(std::string_view canonical) {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%08x", crc32(canonical));
     return hex;
 }
 
-json recordToJson(const StoreRecord& record) {
-    json object = json::object();
-    for (const auto& [key, value] : record) {
-        object[key] = std::visit([](const auto& v) { return json(v); }, value);
-    }
-    return object;
+std::string checksumOf(const json& record) {
+    // Objects keep their keys sorted, so the same record always gives the same text.
+    // Text that is not UTF-8 is replaced rather than thrown on.
+    return checksumText(record.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 std::optional<StoreValue> valueFromJson(const json& value) {
@@ -96,11 +105,79 @@ StoreRecord recordFromJson(const json& object, std::vector<std::string>& dropped
     return record;
 }
 
+// The record's text below is byte for byte what checksumOf() takes the checksum of on opening: compact
+// JSON with the keys in order (a StoreRecord and a JSON object order them alike). It is written here
+// without building a JSON document; text that needs no escaping is copied as it stands, while numbers
+// and any other text are written by the JSON library itself, so that both agree on every byte.
+bool isPlain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
+void appendText(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), isPlain);
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+
+void appendNumber(std::string& out, double number) { out += json(number).dump(); }
+
+void appendValue(std::string& out, const StoreValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        out += *flag ? "true" : "false";
+    } else if (const double* number = std::get_if<double>(&value)) {
+        appendNumber(out, *number);
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+        appendText(out, *text);
+    } else {
+        out += '[';
+        const auto& numbers = std::get<std::vector<double>>(value);
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0) out += ',';
+            appendNumber(out, numbers[i]);
+        }
+        out += ']';
+    }
+}
+
+std::string recordText(const StoreRecord& record) {
+    std::string out;
+    out.reserve(record.size() * 24);  // about what a key and its value take
+    out += '{';
+    for (const auto& [key, value] : record) {
+        if (out.size() > 1) out += ',';
+        appendText(out, key);
+        out += ':';
+        appendValue(out, value);
+    }
+    out += '}';
+    return out;
+}
+
+// The header's keys in order around the record, as the JSON library writes the whole document.
 std::string fileText(const StoreRecord& record) {
-    json recordJson = recordToJson(record);
-    json doc = {{"format", kFormat}, {"version", kVersion}, {"checksum", checksumOf(recordJson)}};
-    doc["record"] = std::move(recordJson);
-    return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = recordText(record);
+    std::string file;
+    file.reserve(text.size() + 96);
+    file += R"({"checksum":")";
+    file += checksumText(text);
+    file += R"(","format":")";
+    file += kFormat;
+    file += R"(","record":)";
+    file += text;
+    file += R"(,"version":)";
+    file += std::to_string(kVersion);
+    file += "}\n";
+    return file;
+}
+
+using FileStamp = SaveStore::FileStamp;
+
+FileStamp stampOf(const struct stat& info) {
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 // What one file of the store holds.
@@ -110,9 +187,10 @@ struct FileRead {
     StoreRecord record;                 // when sound
     std::vector<std::string> dropped;   // when sound: the keys left out, with their values
     std::string problem;                // when damaged
+    std::optional<FileStamp> stamp;     // when sound: the file that was read
 };
 
-FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, {}, std::move(problem)}; }
+FileRead damaged(std::string problem) { return {FileRead::State::Damaged, {}, {}, std::move(problem), {}}; }
 
 const json* field(const json& doc, const char* name) {
     auto it = doc.find(name);
@@ -132,7 +210,7 @@ FileRead checkFileText(const std::string& text) {
     const json* record = field(doc, "record");
     if (!checksum || !checksum->is_string() || !record || !record->is_object()) return damaged("header incomplete");
     if (*checksum != checksumOf(*record)) return damaged("checksum mismatch");
-    FileRead sound{FileRead::State::Sound, {}, {}, {}};
+    FileRead sound{FileRead::State::Sound, {}, {}, {}, {}};
     sound.record = recordFromJson(*record, sound.dropped);
     return sound;
 }
@@ -160,7 +238,8 @@ FileRead readRecordFile(const std::string& path) {
     }
     // A file larger than any record the game writes is damaged; it is not read at all.
     struct stat info;
-    if (::fstat(fd.get(), &info) == 0 && info.st_size > SaveStore::kMaxFileBytes) {
+    const bool stated = ::fstat(fd.get(), &info) == 0;
+    if (stated && info.st_size > SaveStore::kMaxFileBytes) {
         return damaged("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes");
     }
     std::string text;
@@ -175,7 +254,9 @@ FileRead readRecordFile(const std::string& path) {
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > static_cast<size_t>(SaveStore::kMaxFileBytes)) return damaged("grew while it was read");
     }
-    return checkFileText(text);
+    FileRead read = checkFileText(text);
+    if (read.state == FileRead::State::Sound && stated) read.stamp = stampOf(info);
+    return read;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -231,13 +312,17 @@ void crashHereForTesting(SaveStep step) {
     if (crashPoint == step) ::_exit(SaveStore::kCrashExitCode);
 }
 
-bool writeTempFile(const std::string& temp, const std::string& text) {
+// Writes and syncs the temporary file; `stamp` is set to its stamp when that is known.
+bool writeTempFile(const std::string& temp, const std::string& text, std::optional<FileStamp>& stamp) {
     UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.valid()) return reportFailure(temp, "cannot create the temporary file");
     if (!writeAll(fd.get(), text)) return reportFailure(temp, "cannot write the temporary file");
     crashHereForTesting(SaveStep::TempWritten);
     if (::fsync(fd.get()) != 0) return reportFailure(temp, "cannot sync the temporary file");
     crashHereForTesting(SaveStep::TempSynced);
+    // A rename keeps the inode, size and modification time, so this is the stamp of the record file to be.
+    struct stat info;
+    if (::fstat(fd.get(), &info) == 0) stamp = stampOf(info);
     return true;
 }
 
@@ -319,6 +404,7 @@ void SaveStore::load() {
     if (main.state == FileRead::State::Sound) {
         reportDropped(path(), main);
         record_ = std::move(main.record);
+        knownSound_ = main.stamp;
         return;
     }
     // The record file is missing (a save stopped between its two renames, or it was damaged
@@ -363,11 +449,15 @@ bool SaveStore::flush() {
         return false;
     }
     const std::string temp = tempPath();
-    if (!writeTempFile(temp, fileText(record_))) {
+    std::optional<FileStamp> written;
+    if (!writeTempFile(temp, fileText(record_), written)) {
         ::unlink(temp.c_str());
+        knownSound_.reset();
         return false;
     }
     keepBackup();
+    // Whatever happens next, the file the store knew is no longer the record file.
+    knownSound_.reset();
     crashHereForTesting(SaveStep::BackupKept);
     if (::rename(temp.c_str(), path().c_str()) != 0) {
         // The old record is the backup now, which is what opening the store reads.
@@ -377,23 +467,34 @@ bool SaveStore::flush() {
     }
     crashHereForTesting(SaveStep::Renamed);
     if (!syncFolder(dir_)) return reportFailure(dir_, "cannot sync the folder");
+    knownSound_ = written;
     return true;
 }
 
 // The record file about to be replaced becomes the backup when it is sound; damaged, it is moved
 // aside instead. Until the new record is renamed into place the record file is missing, and
-// opening the store then reads the backup: still the old record.
+// opening the store then reads the backup: still the old record. The file the store knows is
+// sound is kept without reading it again.
 void SaveStore::keepBackup() {
-    const FileRead current = readRecordFile(path());
-    if (current.state == FileRead::State::Damaged) {
-        report(path() + " is damaged (" + current.problem + "); " + setAside(path()));
-    } else if (current.state == FileRead::State::Sound && ::rename(path().c_str(), backupPath().c_str()) != 0) {
-        report("cannot keep " + path() + " as the backup: " + std::strerror(errno));
+    struct stat info;
+    const bool present = ::lstat(path().c_str(), &info) == 0;
+    if (!present && (errno == ENOENT || errno == ENOTDIR)) return;  // nothing to keep
+    const bool known = present && knownSound_ && S_ISREG(info.st_mode) && stampOf(info) == *knownSound_;
+    if (!known) {
+        const FileRead current = readRecordFile(path());
+        if (current.state == FileRead::State::Damaged) {
+            report(path() + " is damaged (" + current.problem + "); " + setAside(path()));
+            return;
+        }
+        if (current.state == FileRead::State::Missing) return;
     }
+    if (::rename(path().c_str(), backupPath().c_str()) != 0)
+        report("cannot keep " + path() + " as the backup: " + std::strerror(errno));
 }
 
 void SaveStore::clear() {
     record_.clear();
+    knownSound_.reset();
     // The backup goes first, so that a crash in between cannot bring a cleared record back.
     const bool removedBackup = removeFile(backupPath());
     const bool removedRecord = removeFile(path());

@@ -23,6 +23,15 @@
 // each of those four states is one of the two above. A failed write leaves the
 // old record byte for byte as it was, in <name>.json or in the backup.
 //
+// Step 2 reads <name>.json only when the store does not know it: the store
+// remembers the device, inode, size and modification time of the file it last
+// loaded soundly or wrote itself, and a file at <name>.json with that stamp is
+// taken to be that file. Anything else there (a file replaced or rewritten by
+// somebody else, the first save after the record was loaded from the backup,
+// any save after a failed one) is read and checked as on opening. A rewrite in
+// place to the same size within one tick of the file system's clock after the
+// store's own write is the one change the stamp cannot see.
+//
 //   rt::SaveStore store("tamblesave", rt::SaveStore::defaultDirectory());
 //   store.set("lastFrame", 5.0);
 //   store.set("array", std::vector<double>{12, 3});
@@ -30,6 +39,7 @@
 //   double frame = store.getNumber("lastFrame").value_or(0);
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +96,13 @@ public:
     static void setCrashPointForTesting(std::optional<SaveStep> step);
     static constexpr int kCrashExitCode = 86;
 
+    /// What tells one file from another without reading it.
+    struct FileStamp {
+        uint64_t device = 0, inode = 0;
+        int64_t size = 0, modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
 private:
     void load();
     void keepBackup();
@@ -94,6 +111,8 @@ private:
     std::string name_;
     std::string dir_;
     StoreRecord record_;
+    /// The stamp of <name>.json while it is the file this store last loaded soundly or wrote.
+    std::optional<FileStamp> knownSound_;
 };
 
 }  // namespace rt

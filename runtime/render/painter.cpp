@@ -223,9 +223,10 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
             toTarget.tx = std::round(toTarget.tx);
             toTarget.ty = std::round(toTarget.ty);
         }
+        bool moving = target_.motion && target_.motion->moving(drawing_, toTarget);
+        if (moving && alpha >= 1 && blitTurnedNearest(cr, bitmap, toTarget)) return;
         setMatrix(cr, toTarget);
         cairo_set_source_surface(cr, source, 0, 0);
-        bool moving = target_.motion && target_.motion->moving(drawing_, toTarget);
         cairo_pattern_set_filter(cairo_get_source(cr), moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
     }
     if (alpha >= 1)

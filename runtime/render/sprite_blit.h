@@ -1,7 +1,10 @@
-// Draws one bitmap at many whole-pixel positions straight through pixman,
-// skipping Cairo's per-call overhead: used for the copies of a SpriteBatch.
+// Straight pixel paths past Cairo for the two heaviest kinds of drawing in a
+// busy frame: one bitmap at many whole-pixel positions (the copies of a
+// SpriteBatch), and a turned bitmap sampled at the nearest pixel while it turns,
+// which pixman draws only through its slow general path.
 //
 //   rt::blitSprites(cr, sample, batch.positions(), batchToTarget, alpha);
+//   if (!rt::blitTurnedNearest(cr, bitmap, bitmapToTarget)) { /* draw it through Cairo */ }
 #pragma once
 
 #include <cairo.h>
@@ -17,5 +20,11 @@ namespace rt {
 /// sprite's own scale) and translate; the context's clip is honoured by its bounding box.
 void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
                  const Matrix& toTarget, double alpha);
+
+/// Composites `bitmap` at full alpha over the context's target (ARGB32) through `toTarget`, bitmap pixels to target
+/// pixels, sampling the nearest pixel exactly as pixman's nearest filter does. Only for a turned transform; false,
+/// drawing nothing, for one that only scales or mirrors (pixman has a fast path for those), for another target
+/// format, and when the context's clip is not a set of whole-pixel rectangles.
+bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget);
 
 }  // namespace rt

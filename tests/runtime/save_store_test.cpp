@@ -125,6 +125,35 @@ TEST_F(SaveStoreTest, EveryValueTypeSurvivesAReopen) {
     EXPECT_EQ(entriesIn(root_), std::set<std::string>{kName + ".json"});
 }
 
+// The store writes its text itself and checks it on opening through the JSON library: any byte on
+// which the two disagree would turn a save into a damaged file.
+TEST_F(SaveStoreTest, EveryRecordWrittenIsReadBackSound) {
+    struct Row {
+        const char* name;
+        StoreRecord record;
+        bool same;  // text that is not UTF-8 is replaced, so its record reads back changed
+    };
+    const std::vector<Row> rows = {
+        {"nothing", {}, true},
+        {"numbers at the edges of their notations",
+         {{"n", std::vector<double>{0.0, -0.0, 1e15, 1e16, 999999999999999.0, 1e-4, 1e-5, 123.456, -7, 2.5e-308,
+                                    1.7976931348623157e308}}},
+         true},
+        {"text needing escapes", {{"t", std::string("\x01\x1f\x7f tab\t quote\" slash\\ /")}}, true},
+        {"keys needing escapes", {{"a\"b", true}, {"c\\d", false}, {"\n", 1.0}, {"Ünï", std::string("✓")}}, true},
+        {"text that is not UTF-8", {{"bad", std::string("\xff\xfe")}, {"k\xc3", 1.0}}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string problem;
+        const std::optional<StoreRecord> back = SaveStore::parse(SaveStore::fileTextOf(row.record), problem);
+        ASSERT_TRUE(back.has_value()) << problem;
+        if (row.same) {
+            EXPECT_EQ(*back, row.record);
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, TypedReadOfAnotherTypeIsAbsent) {
     SaveStore store(kName, root_);
     store.set("flag", true);
@@ -386,6 +415,99 @@ TEST_F(SaveStoreTest, RecordDamagedAfterOpeningIsMovedAsideBySave) {
     EXPECT_EQ(linesIn(testing::internal::GetCapturedStderr()), 1);
     EXPECT_EQ(readBytes(mainFile(root_) + ".corrupt"), "overwritten by something else");
     EXPECT_EQ(SaveStore(kName, root_).getNumber("lastFrame"), 6.0);
+}
+
+TEST_F(SaveStoreTest, BackupIsTheRecordOfTheSaveBefore) {
+    const StoreRecord third = [] {
+        StoreRecord r = kNew;
+        r["lastFrame"] = 9.0;
+        return r;
+    }();
+    for (bool reopen : {false, true}) {
+        SCOPED_TRACE(reopen ? "reopened before each save" : "one store saving each time");
+        const std::string dir = caseDir(reopen);
+        std::optional<SaveStore> store;
+        for (const StoreRecord* record : {&kOld, &kNew, &third}) {
+            if (reopen || !store) store.emplace(kName, dir);
+            for (const auto& [key, value] : *record) store->set(key, value);
+            ASSERT_TRUE(store->flush());
+            if (record == &kNew) {
+                EXPECT_EQ(readBytes(mainFile(dir) + ".bak"), SaveStore::fileTextOf(kOld));
+            }
+        }
+        EXPECT_EQ(readBytes(mainFile(dir) + ".bak"), SaveStore::fileTextOf(kNew));
+        EXPECT_EQ(readBytes(mainFile(dir)), SaveStore::fileTextOf(third));
+    }
+}
+
+// The store skips reading the record file it wrote itself before it becomes the backup; one
+// that another hand replaced or rewrote since must still be checked first.
+TEST_F(SaveStoreTest, RecordReplacedBehindTheStoresBackIsCheckedBeforeItBecomesTheBackup) {
+    enum class Fate { SetAside, KeptAsBackup, NothingToKeep };
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& main, const std::string& text)> replace;
+        Fate fate;
+    };
+    // Writes `bytes` beside `main` and renames them over it, as another program saving safely would.
+    auto renameOver = [](const std::string& main, const std::string& bytes) {
+        writeBytes(main + ".other", bytes);
+        fs::rename(main + ".other", main);
+    };
+    const std::vector<Row> rows = {
+        {"damaged, the same size, renamed into place",
+         [&](const std::string& m, const std::string& text) {
+             std::string flipped = text;
+             flipped[flipped.find("f3") + 1] ^= 0x04;
+             renameOver(m, flipped);
+         },
+         Fate::SetAside},
+        {"damaged, rewritten in place to another size",
+         [](const std::string& m, const std::string& text) { writeBytes(m, text.substr(0, text.size() - 5)); },
+         Fate::SetAside},
+        {"another sound record, renamed into place",
+         [&](const std::string& m, const std::string&) {
+             renameOver(m, SaveStore::fileTextOf({{"lastFrame", 2.0}}));
+         },
+         Fate::KeptAsBackup},
+        {"removed", [](const std::string& m, const std::string&) { fs::remove(m); }, Fate::NothingToKeep},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string dir = caseDir(++n);
+        SaveStore store(kName, dir);
+        for (const StoreRecord* record : {&kOld, &kNew}) {
+            for (const auto& [key, value] : *record) store.set(key, value);
+            ASSERT_TRUE(store.flush());
+        }
+        const std::string main = mainFile(dir);
+        row.replace(main, readBytes(main));
+        const std::string replacement = fs::exists(main) ? readBytes(main) : "";
+
+        store.set("lastFrame", 11.0);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(store.flush());
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(SaveStore(kName, dir).getNumber("lastFrame"), 11.0);
+        const std::string backup = readBytes(main + ".bak");
+        switch (row.fate) {
+            case Fate::SetAside:
+                EXPECT_EQ(readBytes(main + ".corrupt"), replacement);
+                EXPECT_EQ(backup, SaveStore::fileTextOf(kOld)) << "the backup before stays";
+                EXPECT_EQ(linesIn(errors), 1) << errors;
+                break;
+            case Fate::KeptAsBackup:
+                EXPECT_EQ(backup, replacement);
+                EXPECT_EQ(errors, "");
+                break;
+            case Fate::NothingToKeep:
+                EXPECT_EQ(backup, SaveStore::fileTextOf(kOld));
+                EXPECT_EQ(errors, "");
+                break;
+        }
+    }
 }
 
 // Tests run as root, so file modes stop nothing: writes are made to fail by
