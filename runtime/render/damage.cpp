@@ -92,6 +92,23 @@ std::vector<bool> longestRising(const std::vector<size_t>& order) {
     return kept;
 }
 
+// Where two operations differ: for sprite copies that only moved, the copies that moved, where they were
+// and where they are; otherwise all of both.
+void addChanges(DamageRegion& damage, const DrawOp& before, const DrawOp& after) {
+    if (before.copies.empty() || before.copies.size() != after.copies.size() || !sameBesidesCopies(before, after)) {
+        damage.add(before.bounds);
+        damage.add(after.bounds);
+        return;
+    }
+    for (size_t i = 0; i < before.copies.size() && !damage.whole(); ++i) {
+        const SpritePosition& was = before.copies[i];
+        const SpritePosition& is = after.copies[i];
+        if (was.x == is.x && was.y == is.y) continue;
+        damage.add(copyPixels(before.bitmap, before.toTarget, was).intersected(before.bounds));
+        damage.add(copyPixels(after.bitmap, after.toTarget, is).intersected(after.bounds));
+    }
+}
+
 }  // namespace
 
 std::vector<IntRect> damageBetween(const DrawList& before, const DrawList& after, int width, int height) {
@@ -114,8 +131,7 @@ std::vector<IntRect> damageBetween(const DrawList& before, const DrawList& after
             oldIndex.push_back(i);
             newIndex.push_back(j);
         } else {
-            damage.add(before[i].bounds);
-            damage.add(after[j].bounds);
+            addChanges(damage, before[i], after[j]);
         }
     }
     for (size_t i = 0; i < before.size() && !damage.whole(); ++i)

@@ -53,15 +53,13 @@ IntRect pixelsTouched(const Matrix& toTarget, int w, int h) {
     return grown(pixelsHolding(toTarget.applyToRect({-0.5, -0.5, w + 1.0, h + 1.0})), 1);
 }
 
-// The pixels the copies of blitSprites() touch, placed as it places them.
+// The pixels the copies of a sprite touch.
 IntRect copiesTouched(const Bitmap& sprite, const Matrix& toTarget, const std::vector<SpritePosition>& copies) {
-    const double left = toTarget.tx + toTarget.a * sprite.origin.x;
-    const double top = toTarget.ty + toTarget.d * sprite.origin.y;
     Rect all;
     for (const SpritePosition& p : copies) {
-        double x = static_cast<double>(std::lround(left + toTarget.a * p.x));
-        double y = static_cast<double>(std::lround(top + toTarget.d * p.y));
-        all = all.united({x, y, static_cast<double>(sprite.width()), static_cast<double>(sprite.height())});
+        IntRect r = copyPixels(sprite, toTarget, p);
+        all = all.united({static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                          static_cast<double>(r.height)});
     }
     return pixelsHolding(all);
 }
