@@ -3,9 +3,9 @@
 // rt::Renderer draws the stage at the window's size, filling it exactly
 // without keeping the aspect ratio, and the rectangles it drew are copied into
 // the window surface and shown (SDL's own renderer is not used). F11 and
-// Alt+Enter switch full screen on and off; the game never sees those keys. run() holds 30 frames
-// per second with the runtime's clock following the wall clock, and polls the
-// network once a second.
+// Alt+Enter switch full screen on and off; the game never sees those keys.
+// run() holds 30 frames per second with the runtime's clock following the wall
+// clock, and polls the network once a second.
 //
 //   auto window = rt::SdlWindow::open({.title = "Office Escape", .appId = "org.example.Game",
 //                                      .icon = art + "/pictures/app/icon.svg",
