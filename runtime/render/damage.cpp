@@ -113,13 +113,22 @@ void addChanges(DamageRegion& damage, const DrawOp& before, const DrawOp& after)
 
 std::vector<IntRect> damageBetween(const DrawList& before, const DrawList& after, int width, int height) {
     DamageRegion damage(width, height);
-    std::unordered_map<OpKey, size_t, OpKeyHash> earlier;
-    earlier.reserve(before.size());
-    for (size_t i = 0; i < before.size(); ++i) earlier.emplace(keyOf(before[i]), i);
-
     std::vector<bool> matched(before.size(), false);
     std::vector<size_t> oldIndex, newIndex;  // operations drawn alike in both frames
-    for (size_t j = 0; j < after.size() && !damage.whole(); ++j) {
+    // Mostly the same objects draw in the same order: those are paired in step, without a look-up.
+    size_t same = 0;
+    for (; same < std::min(before.size(), after.size()) && keyOf(before[same]) == keyOf(after[same]); ++same) {
+        matched[same] = true;
+        if (sameDrawing(before[same], after[same])) {
+            oldIndex.push_back(same);
+            newIndex.push_back(same);
+        } else {
+            addChanges(damage, before[same], after[same]);
+        }
+    }
+    std::unordered_map<OpKey, size_t, OpKeyHash> earlier;
+    for (size_t i = same; i < before.size(); ++i) earlier.emplace(keyOf(before[i]), i);
+    for (size_t j = same; j < after.size() && !damage.whole(); ++j) {
         auto it = earlier.find(keyOf(after[j]));
         if (it == earlier.end() || matched[it->second]) {
             damage.add(after[j].bounds);
