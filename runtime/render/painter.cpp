@@ -144,15 +144,20 @@ Painter::Scale Painter::cacheScaleOf(const Matrix& m) const {
     return {cacheScale(sx, target_.baseX), cacheScale(sy, target_.baseY)};
 }
 
+bool Painter::outOfSight(const Rect& content, const Matrix& m) const {
+    IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
+    return !grown(pixelsHolding(m.applyToRect(content)), 2).intersects(limit);
+}
+
 void Painter::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
     Scale k = cacheScaleOf(m);
-    if (k.x <= 0) return;
+    if (k.x <= 0 || outOfSight(picture.ownContentBounds(), m)) return;
     composite(pictures_.bitmap(picture.file(), picture.ownContentBounds(), k.x, k.y), m, alpha);
 }
 
 void Painter::drawText(const TextField& field, const Matrix& m, double alpha) {
     Scale k = cacheScaleOf(m);
-    if (k.x <= 0) return;
+    if (k.x <= 0 || outOfSight(field.ownContentBounds(), m)) return;
     bool caret = showsCaret(field);
     const Bitmap& b = objects_.get(&field, CacheSlot::Content, k.x, k.y, contentKey(field),
                                    [&] { return rasteriseText(field, k.x, k.y, caret); });

@@ -95,6 +95,9 @@ private:
     /// Lists `bitmap` drawn with `toTarget` (bitmap pixels to target pixels), or whole-pixel copies of it.
     void record(const Bitmap& bitmap, const Matrix& toTarget, double alpha, cairo_filter_t filter,
                 std::vector<SpritePosition> copies = {});
+    /// True when `content` drawn with `m` lies wholly outside the clips in force or the target: a picture
+    /// or text parked out of sight is then not even looked up in its cache.
+    bool outOfSight(const Rect& content, const Matrix& m) const;
     /// The cache scale for content drawn with `m`.
     Scale cacheScaleOf(const Matrix& m) const;
 
