@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/geometry.h"
 #include "runtime/render/draw_list.h"
@@ -68,7 +69,7 @@ public:
     /// Lists `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
     void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
     /// What was listed so far, handed over; the painter starts a new list.
-    DrawList take() { return std::move(ops_); }
+    DrawList take() { return std::exchange(ops_, {}); }
     /// Renders into the picture cache, drawing nothing, every picture of `root`'s tree as it would be drawn
     /// were it shown, hidden ones included, while `more()` allows; false when it stopped before the end.
     bool preparePictures(const DisplayObject& root, const Matrix& parentToTarget, const std::function<bool()>& more);
