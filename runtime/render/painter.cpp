@@ -128,14 +128,16 @@ bool MotionMemory::moving(const DisplayObject* obj, const Matrix& toTarget) {
 
 void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
     drawing_ = &obj;
-    if (const auto* picture = dynamic_cast<const Picture*>(&obj))
+    // Clips are the most common objects and mostly draw nothing themselves: they are told apart first.
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&obj)) {
+        if (!clip->graphics().empty()) drawStrokes(*clip, m, alpha);
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&obj)) {
         drawPicture(*picture, m, alpha);
-    else if (const auto* field = dynamic_cast<const TextField*>(&obj))
+    } else if (const auto* field = dynamic_cast<const TextField*>(&obj)) {
         drawText(*field, m, alpha);
-    else if (const auto* batch = dynamic_cast<const SpriteBatch*>(&obj))
+    } else if (const auto* batch = dynamic_cast<const SpriteBatch*>(&obj)) {
         drawSprites(*batch, m, alpha);
-    else if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && !clip->graphics().empty())
-        drawStrokes(*clip, m, alpha);
+    }
 }
 
 Painter::Scale Painter::cacheScaleOf(const Matrix& m) const {
@@ -146,7 +148,10 @@ Painter::Scale Painter::cacheScaleOf(const Matrix& m) const {
 
 bool Painter::outOfSight(const Rect& content, const Matrix& m) const {
     IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
-    return !grown(pixelsHolding(m.applyToRect(content)), 2).intersects(limit);
+    Rect r = m.applyToRect(content);
+    constexpr double kMargin = 2;  // sampling between pixels reaches beyond the exact edge
+    return limit.empty() || r.right() + kMargin <= limit.x || r.x - kMargin >= limit.right() ||
+           r.bottom() + kMargin <= limit.y || r.y - kMargin >= limit.bottom();
 }
 
 void Painter::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
