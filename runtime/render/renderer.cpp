@@ -64,6 +64,7 @@ void Renderer::Impl::drawFrame(const Stage& stage, bool everything) {
     Matrix toOutput = stageToOutput();
     motion.nextFrame();
     Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion});
+    painter.reserve(lastOps.size());
     painter.drawTree(stage, toOutput);
     DrawList ops = painter.take();
     damage = everything ? std::vector<IntRect>{{0, 0, width, height}} : damageBetween(lastOps, ops, width, height);
