@@ -99,6 +99,8 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
     auto& flakes = add<rt::SpriteBatch>(stage, rt::CircleSample{5, 0xFFFFFF});
     flakes.positions() = {{50, 400}, {80, 420}, {700, 300}};
     rt::Picture* iris = &picture(stage, "circle.svg", 40, 40, 350, 50);
+    rt::Picture& enlarged = picture(stage, "square.svg", 20, 20, 600, 400);
+    enlarged.setScale(1.1);  // between cached scales: sampled between pixels, reaching past its edges
 
     struct Step {
         const char* what;
@@ -129,23 +131,37 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
              stage.bumpRevision();
          },
          0.02},
+        {"a picture drawn enlarged moves by a fraction", [&] { enlarged.setPosition(640.3, 380.6); }, 0.02},
         {"the background turns, covering everything", [&] { stage.childAt(0)->setRotation(1); }, 1},
     };
 
-    rt::Renderer incremental(art, 800, 480), full(art, 800, 480);
-    incremental.render(stage);
-    full.render(stage);
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        ASSERT_TRUE(incremental.render(stage));
-        full.resize(800, 480);  // a new frame buffer: drawn whole, with the same history of motion
-        full.render(stage);
-        EXPECT_EQ(differences(incremental, full), "");
-        EXPECT_LE(damagedArea(incremental), step.maxShare * 800 * 480);
+    // At the stage's size, and stretched, where edges fall between pixels and bitmaps are sampled.
+    struct Output {
+        int width, height;
+        std::unique_ptr<rt::Renderer> incremental, full;
+    };
+    std::vector<Output> outputs;
+    for (auto [w, h] : {std::pair{800, 480}, std::pair{1030, 700}})
+        outputs.push_back({w, h, std::make_unique<rt::Renderer>(art, w, h), std::make_unique<rt::Renderer>(art, w, h)});
+    for (Output& o : outputs) {
+        o.incremental->render(stage);
+        o.full->render(stage);
     }
-    EXPECT_FALSE(incremental.render(stage)) << "nothing changed";
-    EXPECT_TRUE(incremental.damage().empty());
+    for (const Step& step : steps) {
+        step.change();
+        for (Output& o : outputs) {
+            SCOPED_TRACE(std::string(step.what) + " at " + std::to_string(o.width) + "x" + std::to_string(o.height));
+            ASSERT_TRUE(o.incremental->render(stage));
+            o.full->resize(o.width, o.height);  // a new frame buffer: drawn whole, with the same history of motion
+            o.full->render(stage);
+            EXPECT_EQ(differences(*o.incremental, *o.full), "");
+            EXPECT_LE(damagedArea(*o.incremental), step.maxShare * o.width * o.height);
+        }
+    }
+    for (Output& o : outputs) {
+        EXPECT_FALSE(o.incremental->render(stage)) << "nothing changed";
+        EXPECT_TRUE(o.incremental->damage().empty());
+    }
 }
 
 TEST_F(RenderDamage, ATextChangeDrawsItsBoxAndAResizeOrAShotDrawsEverything) {
