@@ -24,11 +24,7 @@ namespace {
 // Fixture pictures: background.svg 800x480 opaque, square.svg 20x20 red, bar.svg 40x10 blue, circle.svg 40x40.
 const std::string kArtDir = OE_FIXTURES_DIR "/render";
 
-// Pixman may round a bilinear sample or an antialiased clip edge one step apart when a composite starts
-// at another pixel, so channels may differ by one.
-constexpr int kTolerance = 1;
-
-/// Empty when both frames agree everywhere within kTolerance; otherwise where and how they differ.
+/// Empty when both frames agree pixel for pixel; otherwise where and how they differ.
 std::string differences(const rt::Renderer& got, const rt::Renderer& want) {
     int count = 0;
     std::ostringstream first;
@@ -36,14 +32,10 @@ std::string differences(const rt::Renderer& got, const rt::Renderer& want) {
         const auto* g = reinterpret_cast<const uint32_t*>(got.pixels() + y * got.stride());
         const auto* w = reinterpret_cast<const uint32_t*>(want.pixels() + y * want.stride());
         for (int x = 0; x < want.width(); ++x) {
-            for (int shift : {0, 8, 16}) {
-                int a = static_cast<int>((g[x] >> shift) & 0xFF), b = static_cast<int>((w[x] >> shift) & 0xFF);
-                if (std::abs(a - b) <= kTolerance) continue;
-                if (count++ == 0)
-                    first << "first at (" << x << ", " << y << "): " << std::hex << (g[x] & 0xFFFFFF) << " instead of "
-                          << (w[x] & 0xFFFFFF);
-                break;
-            }
+            if ((g[x] & 0xFFFFFF) == (w[x] & 0xFFFFFF)) continue;
+            if (count++ == 0)
+                first << "first at (" << x << ", " << y << "): " << std::hex << (g[x] & 0xFFFFFF) << " instead of "
+                      << (w[x] & 0xFFFFFF);
         }
     }
     return count == 0 ? std::string() : std::to_string(count) + " pixels differ, " + first.str();
