@@ -30,6 +30,7 @@ struct ClipRect {
     Rect area;
 };
 
+/// One bitmap composited into the target, with everything that decides the pixels it gives.
 struct DrawOp {
     const DisplayObject* object = nullptr;  ///< who drew it: matches operations across frames, never followed
     int part = 0;                           ///< the how-manieth operation of that object in its frame
