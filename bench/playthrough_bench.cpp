@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         auto mark = bench::Clock::now();
         runtime.setAfterFrame([&] {
             bool drew = renderer.render(runtime.stage());
-            if (drew) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+            if (drew) renderer.copyDamage(screen.data(), renderer.stride());
             auto now = bench::Clock::now();
             double ms = std::chrono::duration<double, std::milli>(now - mark).count();
             frames.push_back(ms);

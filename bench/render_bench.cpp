@@ -1,7 +1,7 @@
 // Frame times of the renderer, each as a multiple of one memcpy of the
 // output-sized frame buffer (F at 800x480, F2 at 1600x960), measured around it
-// in the same run. A frame is render() plus the present (a copy of the frame
-// buffer into another buffer).
+// in the same run. A frame is render() plus the present (a copy of the
+// rectangles it drew into another buffer, as the window does).
 //
 //   worst frame: an opaque 800x480 background, 40 cached pictures of 48 to 240 pixels
 //                (8 turning, 32 scaling with alpha, all changing every frame), 3 moving glows
@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -160,7 +159,7 @@ struct Bench {
         return medianMicros(
             [&] {
                 scene.step();
-                if (renderer.render(runtime.stage())) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+                if (renderer.render(runtime.stage())) renderer.copyDamage(screen.data(), renderer.stride());
             },
             100, 7);
     }
@@ -201,7 +200,7 @@ struct Bench {
             [&] {
                 if (clockText) field->setText("00:" + std::to_string(10 + ++seconds % 50));
                 runtime.advance(1000.0 / 30);
-                if (renderer.render(runtime.stage())) std::memcpy(screen.data(), renderer.pixels(), screen.size());
+                if (renderer.render(runtime.stage())) renderer.copyDamage(screen.data(), renderer.stride());
             },
             clockText ? 300 : 3000, 7);
     }
@@ -253,7 +252,7 @@ int main() {
     auto idle = measureFrame(800, 480, [&] { return bench.staticRoomMicros(game, false); });
     report("idle pass of a busy scene held still, 800x480", idle);
     auto clock = measureFrame(800, 480, [&] { return bench.staticRoomMicros(game, true); });
-    report("the same, a text field changing", clock);
+    report("the same, a text field changing, drawn in part", clock);
     std::printf("cold frame, every picture drawn anew: %.0f us at 800x480, %.0f us at 960x720\n",
                 bench.coldMicros(800, 480), bench.coldMicros(960, 720));
     bench::goal("worst frame, 800x480", worst.second, 30, "F");

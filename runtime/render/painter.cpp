@@ -1,5 +1,6 @@
 #include "runtime/render/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/movie_clip.h"
@@ -8,7 +9,6 @@
 #include "runtime/render/filters.h"
 #include "runtime/render/object_cache.h"
 #include "runtime/render/picture_cache.h"
-#include "runtime/render/sprite_blit.h"
 #include "runtime/sprite_batch.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"
@@ -21,11 +21,6 @@ namespace {
 constexpr double kInvisibleAlpha = 1.0 / 512;
 // Transforms closer than this to a plain move are drawn as one, snapped to whole pixels.
 constexpr double kExact = 1e-6;
-
-void setMatrix(cairo_t* cr, const Matrix& m) {
-    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_set_matrix(cr, &cm);
-}
 
 bool isTranslation(const Matrix& m) {
     return std::abs(m.a - 1) < kExact && std::abs(m.d - 1) < kExact && std::abs(m.b) < kExact &&
@@ -40,6 +35,34 @@ bool isRightAngleTurn(const Matrix& m) {
 }
 
 bool isAxisAligned(const Matrix& m) { return std::abs(m.b) < kExact && std::abs(m.c) < kExact && m.a > 0 && m.d > 0; }
+
+// The whole pixels holding `r`, kept within a range that any target lies in.
+IntRect pixelsHolding(const Rect& r) {
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+    int left = whole(std::floor(r.x)), top = whole(std::floor(r.y));
+    return {left, top, whole(std::ceil(r.right())) - left, whole(std::ceil(r.bottom())) - top};
+}
+
+IntRect grown(const IntRect& r, int by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// The target pixels a bitmap of `w` x `h` pixels drawn with `toTarget` can touch. A whole-pixel copy touches
+// its own pixels; sampling between pixels reaches half a bitmap pixel beyond the edge.
+IntRect pixelsTouched(const Matrix& toTarget, int w, int h) {
+    bool copy = toTarget.a == 1 && toTarget.b == 0 && toTarget.c == 0 && toTarget.d == 1;
+    if (copy) return pixelsHolding(toTarget.applyToRect({0, 0, static_cast<double>(w), static_cast<double>(h)}));
+    return grown(pixelsHolding(toTarget.applyToRect({-0.5, -0.5, w + 1.0, h + 1.0})), 1);
+}
+
+// The pixels the copies of a sprite touch.
+IntRect copiesTouched(const Bitmap& sprite, const Matrix& toTarget, const std::vector<SpritePosition>& copies) {
+    Rect all;
+    for (const SpritePosition& p : copies) {
+        IntRect r = copyPixels(sprite, toTarget, p);
+        all = all.united({static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                          static_cast<double>(r.height)});
+    }
+    return pixelsHolding(all);
+}
 
 }  // namespace
 
@@ -105,14 +128,16 @@ bool MotionMemory::moving(const DisplayObject* obj, const Matrix& toTarget) {
 
 void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
     drawing_ = &obj;
-    if (const auto* picture = dynamic_cast<const Picture*>(&obj))
+    // Clips are the most common objects and mostly draw nothing themselves: they are told apart first.
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&obj)) {
+        if (!clip->graphics().empty()) drawStrokes(*clip, m, alpha);
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&obj)) {
         drawPicture(*picture, m, alpha);
-    else if (const auto* field = dynamic_cast<const TextField*>(&obj))
+    } else if (const auto* field = dynamic_cast<const TextField*>(&obj)) {
         drawText(*field, m, alpha);
-    else if (const auto* batch = dynamic_cast<const SpriteBatch*>(&obj))
+    } else if (const auto* batch = dynamic_cast<const SpriteBatch*>(&obj)) {
         drawSprites(*batch, m, alpha);
-    else if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && !clip->graphics().empty())
-        drawStrokes(*clip, m, alpha);
+    }
 }
 
 Painter::Scale Painter::cacheScaleOf(const Matrix& m) const {
@@ -121,15 +146,23 @@ Painter::Scale Painter::cacheScaleOf(const Matrix& m) const {
     return {cacheScale(sx, target_.baseX), cacheScale(sy, target_.baseY)};
 }
 
+bool Painter::outOfSight(const Rect& content, const Matrix& m) const {
+    IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
+    Rect r = m.applyToRect(content);
+    constexpr double kMargin = 2;  // sampling between pixels reaches beyond the exact edge
+    return limit.empty() || r.right() + kMargin <= limit.x || r.x - kMargin >= limit.right() ||
+           r.bottom() + kMargin <= limit.y || r.y - kMargin >= limit.bottom();
+}
+
 void Painter::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
     Scale k = cacheScaleOf(m);
-    if (k.x <= 0) return;
+    if (k.x <= 0 || outOfSight(picture.ownContentBounds(), m)) return;
     composite(pictures_.bitmap(picture.file(), picture.ownContentBounds(), k.x, k.y), m, alpha);
 }
 
 void Painter::drawText(const TextField& field, const Matrix& m, double alpha) {
     Scale k = cacheScaleOf(m);
-    if (k.x <= 0) return;
+    if (k.x <= 0 || outOfSight(field.ownContentBounds(), m)) return;
     bool caret = showsCaret(field);
     const Bitmap& b = objects_.get(&field, CacheSlot::Content, k.x, k.y, contentKey(field),
                                    [&] { return rasteriseText(field, k.x, k.y, caret); });
@@ -153,9 +186,8 @@ void Painter::drawSprites(const SpriteBatch& batch, const Matrix& m, double alph
     const Bitmap& b = objects_.get(&batch, CacheSlot::Content, k.x, k.y, contentKey(batch),
                                    [&] { return rasteriseSprite(batch, k.x, k.y, pictures_); });
     if (!b) return;
-    clearIfPending();
     if (aligned) {
-        blitSprites(target_.cr, b, batch.positions(), m, alpha);
+        record(b, m, alpha, CAIRO_FILTER_GOOD, batch.positions());
         return;
     }
     for (const SpritePosition& p : batch.positions()) composite(b, m * Matrix{1, 0, 0, 1, p.x, p.y}, alpha);
@@ -184,9 +216,11 @@ Bitmap Painter::bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k)
     {
         Context cr(cairo_create(b.surface.get()));
         Matrix toBitmap = b.localToPixels();
-        PaintTarget offscreen{cr.get(), target_.baseX, target_.baseY, toBitmap * m.inverted() * target_.stageToTarget};
+        PaintTarget offscreen{target_.baseX, target_.baseY, toBitmap * m.inverted() * target_.stageToTarget,
+                              b.width(), b.height()};
         Painter inner(pictures_, objects_, offscreen);
         inner.drawBody(obj, toBitmap, 1);
+        replay(cr.get(), inner.take());
     }
     cairo_surface_flush(b.surface.get());
     for (const Filter& f : obj.filters()) applyFilter(b, f, ppuX, ppuY);
@@ -195,44 +229,31 @@ Bitmap Painter::bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k)
 
 void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha) {
     if (!bitmap) return;
-    cairo_t* cr = target_.cr;
-    cairo_surface_t* source = bitmap.surface.get();
     Matrix toTarget = localToTarget * bitmap.pixelsToLocal();
+    cairo_filter_t filter = CAIRO_FILTER_GOOD;
     if (isTranslation(toTarget)) {
-        double x = std::round(toTarget.tx), y = std::round(toTarget.ty);
-        cairo_identity_matrix(cr);
-        if (clearPending_) {
-            cairo_surface_t* t = cairo_get_target(cr);
-            bool covers = x <= 0 && y <= 0 && x + bitmap.width() >= cairo_image_surface_get_width(t) &&
-                          y + bitmap.height() >= cairo_image_surface_get_height(t);
-            if (covers && bitmap.opaque && alpha >= 1 && clipDepth_ == 0) {
-                // The first thing drawn hides everything: copy it instead of clearing first.
-                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-                cairo_set_source_surface(cr, source, x, y);
-                cairo_paint(cr);
-                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-                clearPending_ = false;
-                return;
-            }
-            clearIfPending();
-        }
-        cairo_set_source_surface(cr, source, x, y);
+        // A whole-pixel copy.
+        toTarget = {1, 0, 0, 1, std::round(toTarget.tx), std::round(toTarget.ty)};
     } else {
-        clearIfPending();
         if (isRightAngleTurn(toTarget)) {
             toTarget.tx = std::round(toTarget.tx);
             toTarget.ty = std::round(toTarget.ty);
         }
         bool moving = target_.motion && target_.motion->moving(drawing_, toTarget);
-        if (moving && alpha >= 1 && blitTurnedNearest(cr, bitmap, toTarget)) return;
-        setMatrix(cr, toTarget);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
+        filter = moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
     }
-    if (alpha >= 1)
-        cairo_paint(cr);
-    else
-        cairo_paint_with_alpha(cr, alpha);
+    record(bitmap, toTarget, alpha, filter);
+}
+
+void Painter::record(const Bitmap& bitmap, const Matrix& toTarget, double alpha, cairo_filter_t filter,
+                     std::vector<SpritePosition> copies) {
+    IntRect bounds = copies.empty() ? pixelsTouched(toTarget, bitmap.width(), bitmap.height())
+                                    : copiesTouched(bitmap, toTarget, copies);
+    bounds = bounds.intersected(clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height}
+                                                    : clipLimits_.back());
+    if (bounds.empty()) return;
+    int part = !ops_.empty() && ops_.back().object == drawing_ ? ops_.back().part + 1 : 0;
+    ops_.push_back({drawing_, part, sharedBitmap(bitmap), toTarget, alpha, filter, clips_, std::move(copies), bounds});
 }
 
 int Painter::pushMask(const DisplayObject& obj, const Matrix& m) {
@@ -252,38 +273,25 @@ int Painter::pushIris(const DisplayObject& obj, double progress) {
 }
 
 void Painter::pushClip(const Matrix& m, const Rect& r) {
-    cairo_t* cr = target_.cr;
-    cairo_save(cr);
+    ClipRect clip{m, r};
+    IntRect limit;
     if (std::abs(m.b) < kExact && std::abs(m.c) < kExact) {
         // Edges on whole pixels make a plain region clip, much cheaper than an antialiased one.
         Rect t = m.applyToRect(r);
         double left = std::round(t.x), top = std::round(t.y);
-        cairo_identity_matrix(cr);
-        cairo_rectangle(cr, left, top, std::round(t.right()) - left, std::round(t.bottom()) - top);
+        clip = {Matrix{}, {left, top, std::round(t.right()) - left, std::round(t.bottom()) - top}};
+        limit = pixelsHolding(clip.area);
     } else {
-        setMatrix(cr, m);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        limit = grown(pixelsHolding(m.applyToRect(r)), 1);  // its antialiased edge
     }
-    cairo_clip(cr);
-    ++clipDepth_;
+    IntRect within = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
+    clips_.push_back(clip);
+    clipLimits_.push_back(limit.intersected(within));
 }
 
 void Painter::popClips(int count) {
-    for (int i = 0; i < count; ++i) cairo_restore(target_.cr);
-    clipDepth_ -= count;
-}
-
-void Painter::clearIfPending() {
-    if (!clearPending_) return;
-    clearPending_ = false;
-    cairo_t* cr = target_.cr;
-    cairo_save(cr);
-    cairo_reset_clip(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    clips_.resize(clips_.size() - static_cast<size_t>(count));
+    clipLimits_.resize(clipLimits_.size() - static_cast<size_t>(count));
 }
 
 }  // namespace rt

@@ -1,12 +1,12 @@
-// Draws a display tree into a Cairo context: each object's cached bitmap is
-// composited with its transform and alpha, in stacking order; masks and the
-// iris reveal clip; filtered objects are baked offscreen. Used for frames and,
-// with an alpha-only target in stage pixels, for the pixel overlap test.
+// Walks a display tree and lists what it draws (draw_list.h): each object's
+// cached bitmap with its transform and alpha, in stacking order, with the clips
+// of masks and iris reveals; filtered objects are baked offscreen at once and
+// listed as their baked bitmap. Used for frames and, with an alpha-only target
+// in stage pixels, for the pixel overlap test.
 //
-//   rt::Painter painter(pictures, objects, {cr, outW / 800.0, outH / 480.0, stageToOutput});
-//   painter.clearFirst();
+//   rt::Painter painter(pictures, objects, {outW / 800.0, outH / 480.0, stageToOutput, outW, outH});
 //   painter.drawTree(stage, stageToOutput);
-//   painter.finish();
+//   rt::replayFrame(cr, painter.take(), damage);
 #pragma once
 
 #include <functional>
@@ -14,8 +14,10 @@
 #include <cairo.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/geometry.h"
+#include "runtime/render/draw_list.h"
 
 namespace rt {
 
@@ -51,9 +53,9 @@ private:
 };
 
 struct PaintTarget {
-    cairo_t* cr = nullptr;
     double baseX = 1, baseY = 1;  ///< target pixels per stage pixel
     Matrix stageToTarget;         ///< for the iris reveal, which is placed in stage space
+    int width = 0, height = 0;    ///< the target's size in pixels: what lies outside is not listed
     MotionMemory* motion = nullptr;  ///< null: every turned or scaled bitmap is sampled smoothly
 };
 
@@ -62,15 +64,14 @@ public:
     Painter(PictureCache& pictures, ObjectCache& objects, const PaintTarget& target)
         : pictures_(pictures), objects_(objects), target_(target) {}
 
-    /// Fills the target with the background before the first thing drawn, unless that first thing is an
-    /// opaque bitmap covering all of it.
-    void clearFirst() { clearPending_ = true; }
-    /// Draws `root` as shown; `parentToTarget` maps the root's parent space to target pixels.
+    /// Lists `root` as shown; `parentToTarget` maps the root's parent space to target pixels.
     void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
-    /// Clears the target if nothing was drawn since clearFirst().
-    void finish() { clearIfPending(); }
-    /// Draws `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
+    /// Lists `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
     void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
+    /// What was listed so far, handed over; the painter starts a new list.
+    DrawList take() { return std::exchange(ops_, {}); }
+    /// Makes room for `n` operations, as many as the last frame had, say.
+    void reserve(size_t n) { ops_.reserve(n); }
     /// Renders into the picture cache, drawing nothing, every picture of `root`'s tree as it would be drawn
     /// were it shown, hidden ones included, while `more()` allows; false when it stopped before the end.
     bool preparePictures(const DisplayObject& root, const Matrix& parentToTarget, const std::function<bool()>& more);
@@ -94,7 +95,12 @@ private:
     /// Clips to `r` mapped by `m` until the matching popClips.
     void pushClip(const Matrix& m, const Rect& r);
     void popClips(int count);
-    void clearIfPending();
+    /// Lists `bitmap` drawn with `toTarget` (bitmap pixels to target pixels), or whole-pixel copies of it.
+    void record(const Bitmap& bitmap, const Matrix& toTarget, double alpha, cairo_filter_t filter,
+                std::vector<SpritePosition> copies = {});
+    /// True when `content` drawn with `m` lies wholly outside the clips in force or the target: a picture
+    /// or text parked out of sight is then not even looked up in its cache.
+    bool outOfSight(const Rect& content, const Matrix& m) const;
     /// The cache scale for content drawn with `m`.
     Scale cacheScaleOf(const Matrix& m) const;
 
@@ -102,8 +108,9 @@ private:
     ObjectCache& objects_;
     PaintTarget target_;
     const DisplayObject* drawing_ = nullptr;  // whose content composite() draws
-    int clipDepth_ = 0;
-    bool clearPending_ = false;
+    std::vector<ClipRect> clips_;              // the clips in force, outermost first
+    std::vector<IntRect> clipLimits_;          // per clip: the target pixels left inside it and those before
+    DrawList ops_;
 };
 
 }  // namespace rt

@@ -1,9 +1,11 @@
 #include "runtime/render/renderer.h"
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 
 #include "runtime/render/bitmap.h"
+#include "runtime/render/damage.h"
 #include "runtime/render/object_cache.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/picture_cache.h"
@@ -35,13 +37,16 @@ struct Renderer::Impl {
     bool drawn = false;
     uint64_t preparedRevision = 0;  // the revision at which every picture was last found ready
     bool prepared = false;
+    DrawList lastOps;             // what the frame buffer shows, as listed
+    std::vector<IntRect> damage;  // what the last render drew
 
     Matrix stageToOutput() const {
         return {static_cast<double>(width) / StageConfig::width, 0, 0,
                 static_cast<double>(height) / StageConfig::height, 0, 0};
     }
     void allocate(int w, int h);
-    void drawFrame(const Stage& stage);
+    /// Draws what changed since the last frame, or everything.
+    void drawFrame(const Stage& stage, bool everything);
     Surface shapeAlpha(const DisplayObject& obj, int left, int top, int w, int h);
 };
 
@@ -50,20 +55,25 @@ void Renderer::Impl::allocate(int w, int h) {
     height = std::max(1, h);
     frame = imageSurface(CAIRO_FORMAT_ARGB32, width, height);
     drawn = false;
+    lastOps.clear();
+    damage.clear();
     prepared = false;
 }
 
-void Renderer::Impl::drawFrame(const Stage& stage) {
+void Renderer::Impl::drawFrame(const Stage& stage, bool everything) {
     Matrix toOutput = stageToOutput();
+    motion.nextFrame();
+    Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion});
+    painter.reserve(lastOps.size());
+    painter.drawTree(stage, toOutput);
+    DrawList ops = painter.take();
+    damage = everything ? std::vector<IntRect>{{0, 0, width, height}} : damageBetween(lastOps, ops, width, height);
     {
         Context cr(cairo_create(frame.get()));
-        motion.nextFrame();
-        Painter painter(pictures, objects, {cr.get(), toOutput.a, toOutput.d, toOutput, &motion});
-        painter.clearFirst();
-        painter.drawTree(stage, toOutput);
-        painter.finish();
+        replayFrame(cr.get(), ops, damage);
     }
     cairo_surface_flush(frame.get());
+    lastOps = std::move(ops);
     pictures.endFrame();
     objects.endFrame();
     lastStage = &stage;
@@ -77,8 +87,9 @@ Surface Renderer::Impl::shapeAlpha(const DisplayObject& obj, int left, int top, 
     Matrix stageToMask{1, 0, 0, 1, static_cast<double>(-left), static_cast<double>(-top)};
     {
         Context cr(cairo_create(mask.get()));
-        Painter painter(pictures, objects, {cr.get(), 1, 1, stageToMask});
+        Painter painter(pictures, objects, {1, 1, stageToMask, w, h});
         painter.drawShape(obj, stageToMask * obj.stageMatrix());
+        replay(cr.get(), painter.take());
     }
     cairo_surface_flush(mask.get());
     return mask;
@@ -94,17 +105,19 @@ void Renderer::resize(int outputWidth, int outputHeight) { impl_->allocate(outpu
 
 bool Renderer::render(const Stage& stage) {
     // A frame drawn while something turned or scaled is drawn once more after it rests, smoothly sampled.
-    if (impl_->drawn && impl_->lastStage == &stage && impl_->lastRevision == stage.revision() &&
-        !impl_->motion.anyMoving())
+    bool again = impl_->drawn && impl_->lastStage == &stage;
+    if (again && impl_->lastRevision == stage.revision() && !impl_->motion.anyMoving()) {
+        impl_->damage.clear();
         return false;
-    impl_->drawFrame(stage);
-    return true;
+    }
+    impl_->drawFrame(stage, !again);
+    return !impl_->damage.empty();
 }
 
 bool Renderer::prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
     if (impl_->prepared && impl_->preparedRevision == stage.revision()) return true;
     Matrix toOutput = impl_->stageToOutput();
-    Painter painter(impl_->pictures, impl_->objects, {nullptr, toOutput.a, toOutput.d, toOutput});
+    Painter painter(impl_->pictures, impl_->objects, {toOutput.a, toOutput.d, toOutput, impl_->width, impl_->height});
     bool done = painter.preparePictures(stage, toOutput,
                                         [&] { return std::chrono::steady_clock::now() < deadline; });
     impl_->prepared = done;
@@ -116,9 +129,18 @@ const uint8_t* Renderer::pixels() const { return cairo_image_surface_get_data(im
 int Renderer::width() const { return impl_->width; }
 int Renderer::height() const { return impl_->height; }
 int Renderer::stride() const { return cairo_image_surface_get_stride(impl_->frame.get()); }
+const std::vector<IntRect>& Renderer::damage() const { return impl_->damage; }
+
+void Renderer::copyDamage(uint8_t* to, int toStride) const {
+    const uint8_t* from = pixels();
+    int fromStride = stride();
+    for (const IntRect& r : impl_->damage)
+        for (int y = r.y; y < r.bottom(); ++y)
+            std::memcpy(to + y * toStride + r.x * 4, from + y * fromStride + r.x * 4, static_cast<size_t>(r.width) * 4);
+}
 
 bool Renderer::savePng(const Stage& stage, const std::string& path) {
-    impl_->drawFrame(stage);
+    impl_->drawFrame(stage, true);
     cairo_status_t status = cairo_surface_write_to_png(impl_->frame.get(), path.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         std::cerr << "renderer: cannot write " << path << ": " << cairo_status_to_string(status) << "\n";

@@ -3,10 +3,11 @@
 // Pictures are SVG files rendered once per picture and scale with librsvg and
 // cached; filters are baked into an object's cached bitmap; a frame normally
 // only composites cached bitmaps. Where nothing is drawn the frame is white.
-// When nothing changed since the last frame, render() draws nothing.
+// When nothing changed since the last frame, render() draws nothing; otherwise
+// it draws again only the rectangles whose pixels changed (damage.h).
 //
 //   rt::Renderer renderer(art, 800, 480);       // output size; the stage is scaled to fill it
-//   if (renderer.render(runtime.stage())) present(renderer.pixels());
+//   if (renderer.render(runtime.stage())) renderer.copyDamage(screen, screenStride);
 //   renderer.savePng(runtime.stage(), "shot.png");
 //   runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {
 //       return renderer.pixelOverlap(a, b);
@@ -17,6 +18,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "runtime/render/int_rect.h"
 
 namespace rt {
 
@@ -34,7 +38,8 @@ public:
 
     /// Changes the output size (the window was resized); the next render draws everything.
     void resize(int outputWidth, int outputHeight);
-    /// Draws the stage if anything changed since the last call; true when it drew.
+    /// Draws what changed on the stage since the last call (everything the first time, after a resize or
+    /// for another stage); true when it drew anything.
     bool render(const Stage& stage);
     /// Idle work between frames: renders the pictures of hidden objects (views and close-ups not shown yet)
     /// into the cache as they would be drawn, so that showing them costs no rasterising, and keeps them
@@ -45,7 +50,11 @@ public:
     int width() const;
     int height() const;
     int stride() const;
-    /// Renders the stage and writes the frame buffer as PNG; false with a message on stderr on failure.
+    /// The rectangles of the frame buffer that the last render() or savePng() drew, not overlapping.
+    const std::vector<IntRect>& damage() const;
+    /// Copies those rectangles into `to`, a buffer laid out as the frame buffer with `toStride` bytes a row.
+    void copyDamage(uint8_t* to, int toStride) const;
+    /// Renders the whole stage and writes the frame buffer as PNG; false with a message on stderr on failure.
     bool savePng(const Stage& stage, const std::string& path);
     /// True when opaque pixels of both objects overlap in stage space, whatever the output size. Each object
     /// counts as drawn with its stage transform: its own visibility, alpha, filters and iris are left out.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
@@ -23,19 +24,24 @@ constexpr double kNetworkPollMs = 1000;
 // The renderer's frame is premultiplied ARGB32 in native byte order: SDL's ARGB8888.
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
-bool copyFrame(const Renderer& renderer, SDL_Surface& surface) {
+/// Copies the rectangles `rects` of the frame into the window surface.
+bool copyFrame(const Renderer& renderer, SDL_Surface& surface, const std::vector<IntRect>& rects) {
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
     Uint32 format = surface.format->format;
+    auto* to = static_cast<uint8_t*>(surface.pixels);
+    int bytes = surface.format->BytesPerPixel;
     bool ok = true;
-    if (format == kFrameFormat || format == SDL_PIXELFORMAT_RGB888) {
-        // Same layout (the stage is opaque, so the unused byte does not matter): plain row copies.
-        auto* to = static_cast<uint8_t*>(surface.pixels);
-        for (int y = 0; y < renderer.height(); ++y) {
-            std::memcpy(to + y * surface.pitch, renderer.pixels() + y * renderer.stride(), 4 * renderer.width());
+    for (const IntRect& r : rects) {
+        const uint8_t* from = renderer.pixels() + r.y * renderer.stride() + r.x * 4;
+        uint8_t* into = to + r.y * surface.pitch + r.x * bytes;
+        if (format == kFrameFormat || format == SDL_PIXELFORMAT_RGB888) {
+            // Same layout (the stage is opaque, so the unused byte does not matter): plain row copies.
+            for (int y = 0; y < r.height; ++y)
+                std::memcpy(into + y * surface.pitch, from + y * renderer.stride(), 4 * static_cast<size_t>(r.width));
+        } else {
+            ok = ok && SDL_ConvertPixels(r.width, r.height, kFrameFormat, from, renderer.stride(), format, into,
+                                         surface.pitch) == 0;
         }
-    } else {
-        ok = SDL_ConvertPixels(renderer.width(), renderer.height(), kFrameFormat, renderer.pixels(),
-                               renderer.stride(), format, surface.pixels, surface.pitch) == 0;
     }
     if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
     return ok;
@@ -250,7 +256,8 @@ bool SdlWindow::takeEvents(SdlInput& input, InputQueue& queue) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (!takeWindowEvent(e)) input.translate(e, queue);
-        exposed |= e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED;
+        exposed |= e.type == SDL_WINDOWEVENT &&
+                   (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
     }
     return exposed;
 }
@@ -285,8 +292,15 @@ void SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
     if (!surface) return reportDrawError("no window surface");
     if (renderer.width() != surface->w || renderer.height() != surface->h) renderer.resize(surface->w, surface->h);
     bool drew = renderer.render(stage);
-    if (drew && !copyFrame(renderer, *surface)) return reportDrawError("cannot copy the frame");
-    if ((drew || exposed) && SDL_UpdateWindowSurface(window_.get()) != 0) reportDrawError("cannot show the frame");
+    if (!drew && !exposed) return;
+    // Only what was drawn is copied and shown, unless the window's picture was lost or its surface is new.
+    const std::vector<IntRect> whole{{0, 0, renderer.width(), renderer.height()}};
+    const std::vector<IntRect>& rects = exposed ? whole : renderer.damage();
+    if (!copyFrame(renderer, *surface, rects)) return reportDrawError("cannot copy the frame");
+    std::vector<SDL_Rect> shown;
+    for (const IntRect& r : rects) shown.push_back({r.x, r.y, r.width, r.height});
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size())) != 0)
+        reportDrawError("cannot show the frame");
 }
 
 // Drawing keeps being tried every frame; the reason is given once.

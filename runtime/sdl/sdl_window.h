@@ -1,11 +1,11 @@
 // The desktop window. SDL opens it (resizable, with the given title and icon,
 // at the stage's 800 x 480 or where it last stood) and delivers its events;
 // rt::Renderer draws the stage at the window's size, filling it exactly
-// without keeping the aspect ratio, and the frame is copied into the window
-// surface (SDL's own renderer is not used). F11 and Alt+Enter switch full
-// screen on and off; the game never sees those keys. run() holds 30 frames
-// per second with the runtime's clock following the wall clock, and polls the
-// network once a second.
+// without keeping the aspect ratio, and the rectangles it drew are copied into
+// the window surface and shown (SDL's own renderer is not used). F11 and
+// Alt+Enter switch full screen on and off; the game never sees those keys.
+// run() holds 30 frames per second with the runtime's clock following the wall
+// clock, and polls the network once a second.
 //
 //   auto window = rt::SdlWindow::open({.title = "Office Escape", .appId = "org.example.Game",
 //                                      .icon = art + "/pictures/app/icon.svg",
@@ -71,7 +71,7 @@ private:
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
         void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
     };
-    /// Translates every pending event; true when the window needs its picture shown again.
+    /// Translates every pending event; true when the window needs its whole picture shown again.
     bool takeEvents(SdlInput& input, InputQueue& queue);
     /// Handles the window's own keys; true when the game is not to see `e`.
     bool takeWindowEvent(const SDL_Event& e);

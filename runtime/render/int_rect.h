@@ -1,0 +1,29 @@
+// A rectangle of whole pixels of a bitmap or of the frame buffer.
+//
+//   rt::IntRect r{10, 20, 30, 40};             // x, y, width, height
+//   r = r.intersected({0, 0, 800, 480});
+#pragma once
+
+#include <algorithm>
+
+namespace rt {
+
+struct IntRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    long area() const { return empty() ? 0 : static_cast<long>(width) * height; }
+    IntRect intersected(const IntRect& o) const {
+        int l = std::max(x, o.x), t = std::max(y, o.y);
+        return {l, t, std::max(0, std::min(right(), o.right()) - l), std::max(0, std::min(bottom(), o.bottom()) - t)};
+    }
+    bool intersects(const IntRect& o) const { return !intersected(o).empty(); }
+    bool contains(const IntRect& o) const {
+        return x <= o.x && y <= o.y && right() >= o.right() && bottom() >= o.bottom();
+    }
+    bool operator==(const IntRect&) const = default;
+};
+
+}  // namespace rt
