@@ -29,6 +29,21 @@ struct FontDeleter {
     void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
 };
 
+/// The one Pango context every text is laid out in, unscaled with unhinted metrics: making a context for
+/// each text costs more than laying most texts out. Texts are drawn on one thread only.
+PangoContext* textContext() {
+    static PangoContext* const context = [] {
+        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(c, options);
+        cairo_font_options_destroy(options);
+        return c;
+    }();
+    return context;
+}
+
 PangoAlignment alignmentOf(TextAlign align) {
     switch (align) {
         case TextAlign::Centre: return PANGO_ALIGN_CENTER;
@@ -52,16 +67,7 @@ Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
     Context cr = b.context();
     // The layout is made in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
     // so that it stays the same at every scale, stretched ones included.
-    cairo_save(cr.get());
-    cairo_identity_matrix(cr.get());
-    std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_cairo_create_layout(cr.get()));
-    cairo_restore(cr.get());
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
-    cairo_font_options_destroy(options);
-    pango_layout_context_changed(layout.get());
+    std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_layout_new(textContext()));
     std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), f.font.c_str());
     pango_font_description_set_weight(font.get(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
