@@ -9,7 +9,6 @@
 //   painter.finish();
 #pragma once
 
-#include <functional>
 
 #include <cairo.h>
 
@@ -71,9 +70,6 @@ public:
     void finish() { clearIfPending(); }
     /// Draws `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
     void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
-    /// Renders into the picture cache, drawing nothing, every picture of `root`'s tree as it would be drawn
-    /// were it shown, hidden ones included, while `more()` allows; false when it stopped before the end.
-    bool preparePictures(const DisplayObject& root, const Matrix& parentToTarget, const std::function<bool()>& more);
 
 private:
     struct Scale {
