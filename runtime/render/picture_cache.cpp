@@ -192,7 +192,11 @@ template <class More> bool PictureCache::runBands(Job& job, int rows, More&& mor
 }
 
 std::map<PictureKey, PictureCache::Entry>::iterator PictureCache::finish(std::unique_ptr<Job> job) {
-    if (job->bitmap) job->bitmap.markOpaqueIfSo();
+    if (job->bitmap) {
+        // Overlays drawn over the whole stage are mostly clear: only what shows is kept.
+        job->bitmap.markOpaqueIfSo();
+        job->bitmap.trimTransparentEdges();
+    }
     auto it = bitmaps_.try_emplace(job->key).first;
     bytes_ -= bitmapBytes(it->second.bitmap);
     it->second.bitmap = std::move(job->bitmap);
@@ -217,10 +221,15 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
 }
 
 bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point deadline) {
-    // Only as many as the budget holds together: warming more would drop the first of them again.
-    size_t fit = 0, total = 0;
+    // Only as many as the budget holds next to the last frame's bitmaps, which stay: warming more would
+    // drop the first of them again.
+    size_t total = 0;
+    for (const auto& [key, e] : bitmaps_)
+        if (drawnLately(e)) total += bitmapBytes(e.bitmap);
+    size_t fit = 0;
     for (; fit < wanted.size(); ++fit) {
         auto it = bitmaps_.find(wanted[fit]);
+        if (it != bitmaps_.end() && drawnLately(it->second)) continue;
         total += it != bitmaps_.end() ? bitmapBytes(it->second.bitmap) : bytesOf(wanted[fit]);
         if (total > budget_) break;
     }
@@ -250,7 +259,7 @@ void PictureCache::keepToBudget() {
     if (bytes_ <= budget_) return;
     std::vector<std::map<PictureKey, Entry>::iterator> droppable;
     for (auto it = bitmaps_.begin(); it != bitmaps_.end(); ++it)
-        if (it->second.drawnFrame + 1 < frame_) droppable.push_back(it);
+        if (!drawnLately(it->second)) droppable.push_back(it);
     std::sort(droppable.begin(), droppable.end(),
               [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : droppable) {

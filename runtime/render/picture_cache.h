@@ -1,6 +1,7 @@
 // The art's SVG and PNG pictures rendered into bitmaps, one per picture, area
 // and scale, kept within a byte budget. An opaque picture is kept without
-// alpha so that it composites as a copy. At a stretched scale a picture with
+// alpha so that it composites as a copy, and a picture's clear edges are cut
+// off. At a stretched scale a picture with
 // text is laid out at one scale and then stretched, so that its text stays
 // where it stands at stage size.
 //
@@ -112,6 +113,8 @@ private:
     template <class More> bool runBands(Job& job, int rows, More&& more);
     /// Enters the finished job's bitmap into the cache.
     std::map<PictureKey, Entry>::iterator finish(std::unique_ptr<Job> job);
+    /// Drawn in the last frame or in the one being drawn: kept whatever the budget.
+    bool drawnLately(const Entry& e) const { return e.drawnFrame + 1 >= frame_; }
     /// Drops least recently used bitmaps, not drawn in the last frame, until the budget holds.
     void keepToBudget();
 

@@ -25,13 +25,14 @@ public:
         for (const auto& child : obj.children()) addTree(*child, m);
     }
 
-    /// The pictures on the frames that clips below `obj` expect to show next.
+    /// The pictures on the frames that clips below `obj` expect to show next; inner clips first, as theirs
+    /// are the smaller steps (a close-up opens in a view before the view is left).
     void addExpected(const DisplayObject& obj, const Matrix& parentToTarget) {
         Matrix m = parentToTarget * obj.localMatrix();
+        for (const auto& child : obj.children()) addExpected(*child, m);
         if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->definition())
             for (int frame : clip->expectedFrames())
                 if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);
-        for (const auto& child : obj.children()) addExpected(*child, m);
     }
 
     std::vector<PictureKey> take() { return std::move(keys_); }
