@@ -70,10 +70,12 @@ void Ads::titleScreen() {
 }
 
 void Ads::expectFromTitle() {
-    // Play passes the instructions with one touch, so the first view is as near as they are.
-    std::vector<int> next{definition()->frameOfLabel("instrcutionpage").value_or(0), kFirstViewFrame};
+    // A saved game continues with one touch; play passes the instructions with one more.
+    std::vector<int> next;
     double saved = store().holdsData() ? store().getNumber("lastFrame").value_or(0) : 0;
     if (saved >= kFirstViewFrame && saved <= kLastViewFrame) next.push_back(static_cast<int>(saved));
+    next.push_back(definition()->frameOfLabel("instrcutionpage").value_or(0));
+    next.push_back(kFirstViewFrame);
     expectFrames(next);
 }
 
