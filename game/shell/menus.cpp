@@ -20,9 +20,9 @@ void Ads::menubtnFun() {
     inventory_.prev();
     gametimePause = true;
     if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelShownY);
-    // Home is one touch away now: the title's pictures are rasterised ahead too.
+    // Home is one touch away now: the title's pictures are rasterised ahead, first.
     std::vector<int> next = expectedFrames();
-    next.push_back(definition()->frameOfLabel("playpage").value_or(0));
+    next.insert(next.begin(), definition()->frameOfLabel("playpage").value_or(0));
     expectFrames(next);
 }
 
