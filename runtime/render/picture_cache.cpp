@@ -45,6 +45,7 @@ struct PictureCache::Job {
     Surface recording;
     cairo_matrix_t toRecording{};  ///< bitmap's local units to the recording's pixels
     int nextRow = 0;
+    double bandMs = 0;             ///< how long its last band took
 };
 
 PictureCache::PictureCache(const ArtLibrary& art) : art_(art) {}
@@ -145,21 +146,19 @@ std::unique_ptr<PictureCache::Job> PictureCache::startJob(const PictureKey& key)
     // exactly; only text needs this.
     bool stretched = std::abs(key.kx - key.ky) > kSameScale * std::max(key.kx, key.ky) && !isPng(key.file) &&
                      handle(key.file) && withText_.count(key.file);
-    double k = std::max(key.kx, key.ky);
-    Bitmap recorded = Bitmap::blank(area, stretched ? k : key.kx, stretched ? k : key.ky);
     Bitmap target = Bitmap::blank(area, key.kx, key.ky);
-    if (!recorded || !target) return job;
-    cairo_rectangle_t extent{0, 0, double(recorded.width()), double(recorded.height())};
+    if (!target) return job;
+    double rx = stretched ? std::max(target.scaleX, target.scaleY) : target.scaleX;
+    double ry = stretched ? rx : target.scaleY;
+    cairo_matrix_t toRecording{rx, 0, 0, ry, -area.x * rx, -area.y * ry};
+    cairo_rectangle_t extent{0, 0, std::ceil(area.width * rx), std::ceil(area.height * ry)};
     Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent));
     {
         Context cr(cairo_create(recording.get()));
-        Matrix m = recorded.localToPixels();
-        cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
-        cairo_set_matrix(cr.get(), &cm);
+        cairo_set_matrix(cr.get(), &toRecording);
         if (!draw(cr.get(), key.file, area)) return job;
     }
-    Matrix m = recorded.localToPixels();
-    job->toRecording = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    job->toRecording = toRecording;
     job->recording = std::move(recording);
     job->bitmap = std::move(target);
     return job;
@@ -168,9 +167,8 @@ std::unique_ptr<PictureCache::Job> PictureCache::startJob(const PictureKey& key)
 template <class More> bool PictureCache::runBands(Job& job, int rows, More&& more) {
     if (!job.bitmap) return true;
     int width = job.bitmap.width(), height = job.bitmap.height();
-    double lastMs = 0;
     while (job.nextRow < height) {
-        if (!more(lastMs)) return false;
+        if (!more(job.bandMs)) return false;
         Clock::time_point start = Clock::now();
         Context cr = job.bitmap.context();  // local units, as the picture was recorded
         cairo_save(cr.get());
@@ -185,7 +183,7 @@ template <class More> bool PictureCache::runBands(Job& job, int rows, More&& mor
         cairo_pattern_destroy(source);
         cairo_paint(cr.get());
         job.nextRow += rows;
-        lastMs = millisecondsSince(start);
+        job.bandMs = millisecondsSince(start);
     }
     cairo_surface_flush(job.bitmap.surface.get());
     return true;
@@ -238,8 +236,14 @@ bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point
     std::set<PictureKey> fitting(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(fit));
     if (job_ && !fitting.count(job_->key)) job_.reset();
 
+    // A step starts only if it should end before the deadline, judged by the last step of its kind; the
+    // first step of a call needs only some time left, so that warming moves on however short the slices.
+    bool stepped = false;
     auto timeLeft = [&](double stepMs) {
-        return Clock::now() + std::chrono::microseconds(static_cast<long>(stepMs * 1000)) < deadline;
+        auto expected = std::chrono::microseconds(stepped ? static_cast<long>(stepMs * 1000) : 0);
+        if (Clock::now() + expected >= deadline) return false;
+        stepped = true;
+        return true;
     };
     size_t next = 0;
     for (;;) {
@@ -250,6 +254,7 @@ bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point
             job_ = startJob(wanted[next]);
         }
         if (!runBands(*job_, std::max(1, kBandPixels / std::max(1, job_->bitmap.width())), timeLeft)) return false;
+        if (!timeLeft(job_->bandMs)) return false;  // finishing scans it once more: about a band's work
         finish(std::move(job_));
         keepToBudget();
     }
