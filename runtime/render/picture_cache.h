@@ -13,7 +13,7 @@
 // drawn in the last frame.
 //
 //   rt::PictureCache pictures(art);
-//   pictures.setBudget(12 * 800 * 480 * 4);
+//   pictures.setBudget(8 * 800 * 480 * 4);       // bytes: eight frames of the output
 //   const rt::Bitmap& b = pictures.bitmap("views/main_room.svg", {0, 0, 800, 480}, 2, 1);
 //   pictures.endFrame();                        // once per frame, after drawing
 //   pictures.warm(wanted, deadline);            // idle time: rasterises what comes next
