@@ -5,7 +5,10 @@
 // start of the driver command that moves the clock) to the end of its present,
 // so it holds the input, timers, tick, tweens, drawing and present. What is
 // left of the 33 ms of a frame goes, as in the window, to rasterising the
-// pictures not shown yet; that idle work is not counted in any frame.
+// pictures not shown yet; idle work that runs past that slot delays the next
+// frame, so the overrun counts toward the next frame's time. As the window
+// draws a frame after every input, a command that moves no clock is followed
+// by one frame.
 //
 //   playthrough_bench 1600x960     # the output size; 800x480 by default
 //
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     std::vector<double> idle, drawnInRoom;  // the frames in the first room that drew nothing, and those that drew
     bool inRoom = false;
-    double idleMs = 0;
+    double idleMs = 0, overrunMs = 0;  // overrun: idle work past the end of the last frame's slot
     {
         rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
         rt::SaveStore store(game::kSaveStoreName, dataDir.string());
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
             bool drew = renderer.render(runtime.stage());
             if (drew) renderer.copyDamage(screen.data(), renderer.stride());
             auto now = bench::Clock::now();
-            double ms = std::chrono::duration<double, std::milli>(now - mark).count();
+            double ms = std::chrono::duration<double, std::milli>(now - mark).count() + overrunMs;
             frames.push_back(ms);
             commandOf.push_back(lines.size());
             if (inRoom) (drew ? drawnInRoom : idle).push_back(ms);
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
             renderer.prepare(runtime.stage(), idleUntil);
             mark = bench::Clock::now();
             idleMs += std::chrono::duration<double, std::milli>(mark - now).count();
+            overrunMs = std::max(0.0, std::chrono::duration<double, std::milli>(mark - idleUntil).count());
         });
         runtime.start(game::kMainTimeline);
         runtime.stage().raise(rt::EventType::Invoke);
@@ -118,10 +122,12 @@ int main(int argc, char** argv) {
             lines.push_back(line);
             if (line.empty() || line[0] == '#' || line == "quit") continue;  // the walk test's own lines
             mark = bench::Clock::now();
+            size_t framesBefore = frames.size();
             if (nlohmann::json reply = driver.execute(line); !reply.value("ok", false)) {
                 ++failed;
                 std::fprintf(stderr, "refused: %s: %s\n", line.c_str(), reply.value("error", "").c_str());
             }
+            if (frames.size() == framesBefore) runtime.advance(1000.0 / 30);
         }
     }
     fs::remove_all(dataDir);

@@ -39,6 +39,20 @@ std::string MovieClip::currentLabel() const {
     return l ? *l : std::string();
 }
 
+void MovieClip::expectFrames(std::vector<int> frames) {
+    std::erase_if(frames, [this](int f) { return f < 1 || f > totalFrames(); });
+    if (frames == expected_) return;
+    expected_ = std::move(frames);
+    markChanged();  // the renderer's idle work looks again
+}
+
+void MovieClip::expectFrames(const std::vector<std::string>& labels) {
+    std::vector<int> frames;
+    for (const std::string& label : labels)
+        if (int f = frameOf(label)) frames.push_back(f);
+    expectFrames(std::move(frames));
+}
+
 void MovieClip::setFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
 
 int MovieClip::frameOf(const std::string& label) const {

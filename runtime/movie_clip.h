@@ -10,6 +10,11 @@
 // joins the stage. A clip sent to a frame during a tick is not advanced again in
 // that tick, so the frame it was sent to is shown before it plays on.
 //
+// Code that knows which frames a clip may show next (a screen's neighbours, a
+// hotspot's close-up) says so with expectFrames(); the renderer then
+// rasterises the pictures placed on them in idle time, before they are shown.
+// The expectation lives on the clip and ends with it.
+//
 //   class Door : public rt::MovieClip {
 //   public:
 //       Door() { setFrameScript(1, [this] { stop(); }); }
@@ -20,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/display_object.h"
 #include "runtime/graphics.h"
@@ -57,6 +63,12 @@ public:
     bool playing() const { return playing_; }
     /// True when the clip looped from its last frame to frame 1 since it last started playing.
     bool loopedSincePlay() const { return looped_; }
+
+    /// The frames this clip may go to next, whose pictures are rasterised ahead; replaces earlier ones.
+    void expectFrames(std::vector<int> frames);
+    /// The same by label; an unknown label is reported on stderr and left out.
+    void expectFrames(const std::vector<std::string>& labels);
+    const std::vector<int>& expectedFrames() const { return expected_; }
 
     /// Registers the script of a frame; code does this in its constructor.
     void setFrameScript(int frame, std::function<void()> script);
@@ -96,6 +108,7 @@ private:
     bool building_ = false;          // children being built: their scripts wait for this clip's
     long long enteredOnTick_ = -1;   // the tick in which a frame was last entered
     std::vector<std::weak_ptr<DisplayObject>> newChildren_;
+    std::vector<int> expected_;
     Graphics graphics_;
 };
 

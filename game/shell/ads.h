@@ -210,6 +210,8 @@ private:
     int resumeFrame() const;
     void startUp();
     void titleScreen();
+    /// The screens one touch or two from the title: the instructions, the first view, a continued one.
+    void expectFromTitle();
     void instructionsScreen();
     void wireTitleMenu();
     void subscribeLifecycle();

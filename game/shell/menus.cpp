@@ -1,6 +1,9 @@
 // The in-game menu (pause, home) and the title menu: placed panels shown by
 // moving them to y 0 and hidden by moving them above the stage.
 #include "game/shell/ads.h"
+#include <vector>
+
+#include "runtime/art_library.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -17,6 +20,10 @@ void Ads::menubtnFun() {
     inventory_.prev();
     gametimePause = true;
     if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelShownY);
+    // Home is one touch away now: the title's pictures are rasterised ahead, first.
+    std::vector<int> next = expectedFrames();
+    next.insert(next.begin(), definition()->frameOfLabel("playpage").value_or(0));
+    expectFrames(next);
 }
 
 void Ads::menuTween() {

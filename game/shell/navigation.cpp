@@ -1,6 +1,7 @@
 // The nine room views: where the arrows lead, the script that runs on every
 // view entry, and the first-entry set-up of a started or continued game.
 #include <string>
+#include <vector>
 
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
@@ -15,16 +16,27 @@ struct View {
     const char* label;
     const char* left;   ///< where Left leads, or null
     const char* right;  ///< where Right leads, or null
+    std::vector<std::string> doors;  ///< where the view's doors lead
 };
 
-/// Frames 4 to 12 in order. The chain is main, f1, f2, f3, f5, f7, f8; f4 hangs off f1 and f6 off f5.
-constexpr View kViews[] = {
-    {"main", nullptr, "f1"}, {"f1", "main", "f2"}, {"f2", "f1", "f3"},
-    {"f3", "f2", "f5"},      {"f4", "f1", nullptr}, {"f5", "f3", "f7"},
-    {"f6", "f5", nullptr},   {"f7", "f5", "f8"},    {"f8", "f7", nullptr},
+/// Frames 4 to 12 in order. The chain is main, f1, f2, f3, f5, f7, f8; f4 hangs off f1 (the lift door) and
+/// f6 off f5 (the key door), whose exit door ends the game.
+const View kViews[] = {
+    {"main", nullptr, "f1", {}},  {"f1", "main", "f2", {"f4"}}, {"f2", "f1", "f3", {}},
+    {"f3", "f2", "f5", {}},       {"f4", "f1", nullptr, {}},    {"f5", "f3", "f7", {"f6", "finalpages"}},
+    {"f6", "f5", nullptr, {}},    {"f7", "f5", "f8", {}},       {"f8", "f7", nullptr, {}},
 };
 
 const View& viewAt(int frame) { return kViews[frame - kFirstViewFrame]; }
+
+/// The views one step away, whose pictures are then rasterised ahead in idle time: the arrows' first.
+std::vector<std::string> neighboursOf(const View& view) {
+    std::vector<std::string> next;
+    for (const char* side : {view.left, view.right})
+        if (side) next.emplace_back(side);
+    next.insert(next.end(), view.doors.begin(), view.doors.end());
+    return next;
+}
 
 }  // namespace
 
@@ -40,6 +52,7 @@ void Ads::enterView() {
     }
     MyVar::pframe = label;
     setArrowsFor(label);
+    expectFrames(neighboursOf(view));
     MyVar::lastFrame = currentFrame();
     store().set("lastFrame", static_cast<double>(currentFrame()));
     coomonfunscalls();

@@ -4,6 +4,7 @@
 
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
+#include "runtime/art_library.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
 
@@ -42,6 +43,7 @@ void Ads::startUp() {
     total = 45;
     ef_mut = false;
     inventory_.reset();
+    expectFrames(std::vector<std::string>{"playpage"});
 }
 
 void Ads::subscribeLifecycle() {
@@ -64,6 +66,17 @@ void Ads::titleScreen() {
         if (resumable) arm("loadbtn", rt::EventType::Click, "loadbtn_fun", &Ads::loadbtn_fun);
     }
     wireTitleMenu();
+    expectFromTitle();
+}
+
+void Ads::expectFromTitle() {
+    // A saved game continues with one touch; play passes the instructions with one more.
+    std::vector<int> next;
+    double saved = store().holdsData() ? store().getNumber("lastFrame").value_or(0) : 0;
+    if (saved >= kFirstViewFrame && saved <= kLastViewFrame) next.push_back(static_cast<int>(saved));
+    next.push_back(definition()->frameOfLabel("instrcutionpage").value_or(0));
+    next.push_back(kFirstViewFrame);
+    expectFrames(next);
 }
 
 void Ads::wireTitleMenu() {
@@ -80,6 +93,7 @@ void Ads::instructionsScreen() {
     wireTitleMenu();
     arm("more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
     arm("next_btn", rt::EventType::TouchDown, "nxtpage", &Ads::nxtpage);
+    expectFrames(std::vector<std::string>{"main"});
 }
 
 void Ads::playNow1() {

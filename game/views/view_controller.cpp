@@ -88,6 +88,7 @@ void ViewController::arm(int k) {
         spot->off(rt::EventType::Click, handlerName(k));
         break;
     case HotspotState::Openable:
+        spot->expectFrames(std::vector<int>{2});  // its close-up's pictures are rasterised ahead
         makeButton(*spot);
         spot->on(rt::EventType::Click, handlerName(k), [self = weak(), k](const rt::Event&) {
             if (auto alive = self.lock()) static_cast<ViewController&>(*alive).mFun1(k);

@@ -91,21 +91,6 @@ void Painter::draw(const DisplayObject& obj, const Matrix& parentToTarget, doubl
     popClips(clips);
 }
 
-bool Painter::preparePictures(const DisplayObject& root, const Matrix& parentToTarget,
-                              const std::function<bool()>& more) {
-    Matrix m = parentToTarget * root.localMatrix();
-    if (const auto* picture = dynamic_cast<const Picture*>(&root)) {
-        Scale k = cacheScaleOf(m);
-        if (k.x > 0) {
-            if (!pictures_.has(picture->file(), picture->ownContentBounds(), k.x, k.y) && !more()) return false;
-            pictures_.bitmap(picture->file(), picture->ownContentBounds(), k.x, k.y);
-        }
-    }
-    for (const auto& child : root.children())
-        if (!preparePictures(*child, m, more)) return false;
-    return true;
-}
-
 void Painter::drawBody(const DisplayObject& obj, const Matrix& m, double alpha) {
     drawOwnContent(obj, m, alpha);
     for (const auto& child : obj.children()) draw(*child, m, alpha);

@@ -9,7 +9,6 @@
 //   rt::replayFrame(cr, painter.take(), damage);
 #pragma once
 
-#include <functional>
 
 #include <cairo.h>
 
@@ -72,9 +71,6 @@ public:
     DrawList take() { return std::exchange(ops_, {}); }
     /// Makes room for `n` operations, as many as the last frame had, say.
     void reserve(size_t n) { ops_.reserve(n); }
-    /// Renders into the picture cache, drawing nothing, every picture of `root`'s tree as it would be drawn
-    /// were it shown, hidden ones included, while `more()` allows; false when it stopped before the end.
-    bool preparePictures(const DisplayObject& root, const Matrix& parentToTarget, const std::function<bool()>& more);
 
 private:
     struct Scale {

@@ -12,10 +12,14 @@ namespace rt {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 bool isPng(const std::string& file) { return file.ends_with(".png") || file.ends_with(".PNG"); }
 
 // Scales closer than this fraction count as one uniform scale.
 constexpr double kSameScale = 0.005;
+// Pixels replayed in one step of warming: about 2 ms of the densest pictures on a phone-class core.
+constexpr int kBandPixels = 1600 * 64;
 
 bool holdsText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -23,14 +27,51 @@ bool holdsText(const std::string& path) {
     return markup.find("<text") != std::string::npos;
 }
 
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+size_t bitmapBytes(const Bitmap& b) {
+    return b ? static_cast<size_t>(cairo_image_surface_get_stride(b.surface.get())) * static_cast<size_t>(b.height())
+             : 0;
+}
+
 }  // namespace
+
+/// A picture on its way into the cache: its drawing recorded as vectors, replayed into the bitmap band by band.
+struct PictureCache::Job {
+    PictureKey key;
+    Bitmap bitmap;                 ///< empty: the picture cannot be read
+    Surface recording;
+    cairo_matrix_t toRecording{};  ///< bitmap's local units to the recording's pixels
+    int nextRow = 0;
+    double bandMs = 0;             ///< how long its last band took
+};
+
+PictureCache::PictureCache(const ArtLibrary& art) : art_(art) {}
+PictureCache::~PictureCache() = default;
+
+void PictureCache::setBudget(size_t bytes) {
+    budget_ = bytes;
+    keepToBudget();
+}
+
+size_t PictureCache::bytesOf(const PictureKey& key) {
+    auto side = [](double units, double k) {
+        return static_cast<size_t>(std::clamp(std::ceil(units * k - 1e-6), 1.0, double(kMaxBitmapSide)));
+    };
+    return side(key.width, key.kx) * side(key.height, key.ky) * 4;
+}
 
 std::string PictureCache::pathOf(const std::string& file) const {
     return file.starts_with('/') ? file : art_.picturePath(file);
 }
 
 RsvgHandle* PictureCache::handle(const std::string& file) {
-    if (auto it = handles_.find(file); it != handles_.end()) return it->second.get();
+    if (auto it = handles_.find(file); it != handles_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.handle.get();
+    }
     if (unreadable_.count(file)) return nullptr;
     std::string path = pathOf(file);
     GError* error = nullptr;
@@ -43,11 +84,17 @@ RsvgHandle* PictureCache::handle(const std::string& file) {
         return nullptr;
     }
     if (holdsText(path)) withText_.insert(file);
-    return handles_.emplace(file, h).first->second.get();
+    Parsed& parsed = handles_[file];
+    parsed.handle.reset(h);
+    parsed.lastUsed = frame_;
+    return h;
 }
 
 cairo_surface_t* PictureCache::png(const std::string& file) {
-    if (auto it = pngs_.find(file); it != pngs_.end()) return it->second.get();
+    if (auto it = pngs_.find(file); it != pngs_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.surface.get();
+    }
     if (unreadable_.count(file)) return nullptr;
     Surface s(cairo_image_surface_create_from_png(pathOf(file).c_str()));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
@@ -56,7 +103,7 @@ cairo_surface_t* PictureCache::png(const std::string& file) {
         unreadable_.insert(file);
         return nullptr;
     }
-    return pngs_.emplace(file, std::move(s)).first->second.get();
+    return pngs_.emplace(file, Png{std::move(s), frame_}).first->second.surface.get();
 }
 
 bool PictureCache::drawPng(cairo_t* cr, const std::string& file, const Rect& area) {
@@ -89,64 +136,151 @@ bool PictureCache::draw(cairo_t* cr, const std::string& file, const Rect& area) 
     return true;
 }
 
-Bitmap PictureCache::render(const std::string& file, const Rect& area, double kx, double ky) {
-    Bitmap b = Bitmap::blank(area, kx, ky);
-    if (!b) return b;
-    Context cr = b.context();
-    if (!draw(cr.get(), file, area)) return {};
-    cairo_surface_flush(b.surface.get());
-    return b;
+std::unique_ptr<PictureCache::Job> PictureCache::startJob(const PictureKey& key) {
+    auto job = std::make_unique<Job>();
+    job->key = key;
+    Rect area = key.area();
+    // Text in a picture is laid out at the scale it is drawn with, and a stretched scale lays it out wider
+    // or narrower than its box. So such a picture is recorded at one scale for both axes, the larger, and
+    // that drawing is replayed stretched into place, as text fields and everything else are. Shapes stretch
+    // exactly; only text needs this.
+    bool stretched = std::abs(key.kx - key.ky) > kSameScale * std::max(key.kx, key.ky) && !isPng(key.file) &&
+                     handle(key.file) && withText_.count(key.file);
+    Bitmap target = Bitmap::blank(area, key.kx, key.ky);
+    if (!target) return job;
+    double rx = stretched ? std::max(target.scaleX, target.scaleY) : target.scaleX;
+    double ry = stretched ? rx : target.scaleY;
+    cairo_matrix_t toRecording{rx, 0, 0, ry, -area.x * rx, -area.y * ry};
+    cairo_rectangle_t extent{0, 0, std::ceil(area.width * rx), std::ceil(area.height * ry)};
+    Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent));
+    {
+        Context cr(cairo_create(recording.get()));
+        cairo_set_matrix(cr.get(), &toRecording);
+        if (!draw(cr.get(), key.file, area)) return job;
+    }
+    job->toRecording = toRecording;
+    job->recording = std::move(recording);
+    job->bitmap = std::move(target);
+    return job;
 }
 
-Bitmap PictureCache::renderStretched(const std::string& file, const Rect& area, double kx, double ky) {
-    // Text in a picture is laid out at the scale it is drawn with, and a stretched scale lays it out wider
-    // or narrower than its box. So the picture is drawn at one scale for both axes, the larger, and that
-    // drawing is stretched into place, as text fields and everything else are.
-    double k = std::max(kx, ky);
-    Bitmap uniform = render(file, area, k, k);
-    if (!uniform) return uniform;
-    Bitmap b = Bitmap::blank(area, kx, ky);
-    if (!b) return b;
-    Context cr = b.context();
-    cairo_pattern_t* source = cairo_pattern_create_for_surface(uniform.surface.get());
-    Matrix m = uniform.localToPixels();
-    cairo_matrix_t localToUniform{m.a, m.b, m.c, m.d, m.tx, m.ty};
-    cairo_pattern_set_matrix(source, &localToUniform);
-    cairo_pattern_set_filter(source, CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-    cairo_set_source(cr.get(), source);
-    cairo_pattern_destroy(source);
-    cairo_paint(cr.get());
-    cr.reset();
-    cairo_surface_flush(b.surface.get());
-    return b;
+template <class More> bool PictureCache::runBands(Job& job, int rows, More&& more) {
+    if (!job.bitmap) return true;
+    int width = job.bitmap.width(), height = job.bitmap.height();
+    while (job.nextRow < height) {
+        if (!more(job.bandMs)) return false;
+        Clock::time_point start = Clock::now();
+        Context cr = job.bitmap.context();  // local units, as the picture was recorded
+        cairo_save(cr.get());
+        cairo_identity_matrix(cr.get());
+        cairo_rectangle(cr.get(), 0, job.nextRow, width, std::min(rows, height - job.nextRow));
+        cairo_restore(cr.get());
+        cairo_clip(cr.get());
+        // No extend: the recording is replayed as vectors at the bitmap's own scale, band by band.
+        cairo_pattern_t* source = cairo_pattern_create_for_surface(job.recording.get());
+        cairo_pattern_set_matrix(source, &job.toRecording);
+        cairo_set_source(cr.get(), source);
+        cairo_pattern_destroy(source);
+        cairo_paint(cr.get());
+        job.nextRow += rows;
+        job.bandMs = millisecondsSince(start);
+    }
+    cairo_surface_flush(job.bitmap.surface.get());
+    return true;
+}
+
+std::map<PictureKey, PictureCache::Entry>::iterator PictureCache::finish(std::unique_ptr<Job> job) {
+    if (job->bitmap) {
+        // Overlays drawn over the whole stage are mostly clear: only what shows is kept.
+        job->bitmap.markOpaqueIfSo();
+        job->bitmap.trimTransparentEdges();
+    }
+    auto it = bitmaps_.try_emplace(job->key).first;
+    bytes_ -= bitmapBytes(it->second.bitmap);
+    it->second.bitmap = std::move(job->bitmap);
+    it->second.lastUse = ++useClock_;
+    bytes_ += bitmapBytes(it->second.bitmap);
+    return it;
 }
 
 const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, double kx, double ky) {
-    Key key{file, area.x, area.y, area.width, area.height, kx, ky};
-    if (auto it = bitmaps_.find(key); it != bitmaps_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.bitmap;
+    PictureKey key(file, area, kx, ky);
+    auto it = bitmaps_.find(key);
+    if (it == bitmaps_.end()) {
+        // Drawing waits for it: what is left of it in one pass.
+        ++misses_;
+        std::unique_ptr<Job> job = job_ && job_->key == key ? std::move(job_) : startJob(key);
+        runBands(*job, kMaxBitmapSide, [](double) { return true; });
+        it = finish(std::move(job));
     }
-    // Shapes stretch exactly under a stretched scale; only text is laid out differently.
-    bool stretched = std::abs(kx - ky) > kSameScale * std::max(kx, ky) && !isPng(file) && handle(file) &&
-                     withText_.count(file);
-    Bitmap b = stretched ? renderStretched(file, area, kx, ky) : render(file, area, kx, ky);
-    if (b) b.markOpaqueIfSo();
-    return bitmaps_.emplace(std::move(key), Entry{std::move(b), frame_}).first->second.bitmap;
+    it->second.lastUse = ++useClock_;
+    it->second.drawnFrame = frame_;
+    return it->second.bitmap;
 }
 
-bool PictureCache::has(const std::string& file, const Rect& area, double kx, double ky) {
-    auto it = bitmaps_.find(Key{file, area.x, area.y, area.width, area.height, kx, ky});
-    if (it == bitmaps_.end()) return false;
-    it->second.lastUsed = frame_;
-    return true;
+bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point deadline) {
+    // Only as many as the budget holds next to the last frame's bitmaps, which stay: warming more would
+    // drop the first of them again.
+    size_t total = 0;
+    for (const auto& [key, e] : bitmaps_)
+        if (drawnLately(e)) total += bitmapBytes(e.bitmap);
+    size_t fit = 0;
+    for (; fit < wanted.size(); ++fit) {
+        auto it = bitmaps_.find(wanted[fit]);
+        if (it != bitmaps_.end() && drawnLately(it->second)) continue;
+        total += it != bitmaps_.end() ? bitmapBytes(it->second.bitmap) : bytesOf(wanted[fit]);
+        if (total > budget_) break;
+    }
+    for (size_t i = fit; i-- > 0;)
+        if (auto it = bitmaps_.find(wanted[i]); it != bitmaps_.end()) it->second.lastUse = ++useClock_;
+    std::set<PictureKey> fitting(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(fit));
+    if (job_ && !fitting.count(job_->key)) job_.reset();
+
+    // A step starts only if it should end before the deadline, judged by the last step of its kind; the
+    // first step of a call needs only some time left, so that warming moves on however short the slices.
+    bool stepped = false;
+    auto timeLeft = [&](double stepMs) {
+        auto expected = std::chrono::microseconds(stepped ? static_cast<long>(stepMs * 1000) : 0);
+        if (Clock::now() + expected >= deadline) return false;
+        stepped = true;
+        return true;
+    };
+    size_t next = 0;
+    for (;;) {
+        if (!job_) {
+            while (next < fit && bitmaps_.count(wanted[next])) ++next;
+            if (next == fit) return true;
+            if (!timeLeft(0)) return false;
+            job_ = startJob(wanted[next]);
+        }
+        if (!runBands(*job_, std::max(1, kBandPixels / std::max(1, job_->bitmap.width())), timeLeft)) return false;
+        if (!timeLeft(job_->bandMs)) return false;  // finishing scans it once more: about a band's work
+        finish(std::move(job_));
+        keepToBudget();
+    }
+}
+
+void PictureCache::keepToBudget() {
+    if (bytes_ <= budget_) return;
+    std::vector<std::map<PictureKey, Entry>::iterator> droppable;
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end(); ++it)
+        if (!drawnLately(it->second)) droppable.push_back(it);
+    std::sort(droppable.begin(), droppable.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : droppable) {
+        if (bytes_ <= budget_) break;
+        bytes_ -= bitmapBytes(it->second.bitmap);
+        bitmaps_.erase(it);
+    }
 }
 
 void PictureCache::endFrame() {
     ++frame_;
+    keepToBudget();
     if (frame_ % 30 != 0) return;
-    std::erase_if(bitmaps_, [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+    auto stale = [this](const auto& item) { return item.second.lastUsed + kKeepParsedFrames < frame_; };
+    std::erase_if(handles_, stale);
+    std::erase_if(pngs_, stale);
 }
 
 }  // namespace rt

@@ -1,21 +1,34 @@
-// The art's SVG pictures rendered into bitmaps with librsvg, one per picture,
-// area and scale. Each is rendered when first asked for and kept until it has
-// not been used for a while; an opaque picture is kept without alpha so that it
-// composites as a copy. At a stretched scale a picture with text is drawn at
-// one scale and then stretched, so that its text stays where it stands at
-// stage size.
+// The art's SVG and PNG pictures rendered into bitmaps, one per picture, area
+// and scale, kept within a byte budget. An opaque picture is kept without
+// alpha so that it composites as a copy, and a picture's clear edges are cut
+// off. At a stretched scale a picture with
+// text is laid out at one scale and then stretched, so that its text stays
+// where it stands at stage size.
+//
+// A picture asked for while drawing is rendered at once. Pictures wanted ahead
+// are warmed in small steps between frames: each is recorded once as vectors
+// and replayed into its bitmap a band of rows at a time, so that no step runs
+// long past the time given; it joins the cache when its last band is done.
+// Beyond the budget the least recently used bitmaps are dropped, never one
+// drawn in the last frame.
 //
 //   rt::PictureCache pictures(art);
+//   pictures.setBudget(8 * 800 * 480 * 4);       // bytes: eight frames of the output
 //   const rt::Bitmap& b = pictures.bitmap("views/main_room.svg", {0, 0, 800, 480}, 2, 1);
-//   pictures.endFrame();      // once per frame: forgets bitmaps unused for a while
+//   pictures.endFrame();                        // once per frame, after drawing
+//   pictures.warm(wanted, deadline);            // idle time: rasterises what comes next
 #pragma once
 
 #include <librsvg/rsvg.h>
 
+#include <chrono>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runtime/render/bitmap.h"
 
@@ -23,53 +36,100 @@ namespace rt {
 
 class ArtLibrary;
 
+/// One bitmap of the cache: a picture file fitted into an area (local units) at kx, ky pixels per unit.
+struct PictureKey {
+    std::string file;
+    double x = 0, y = 0, width = 0, height = 0, kx = 1, ky = 1;
+    PictureKey() = default;
+    PictureKey(std::string f, const Rect& area, double scaleX, double scaleY)
+        : file(std::move(f)), x(area.x), y(area.y), width(area.width), height(area.height), kx(scaleX), ky(scaleY) {}
+    Rect area() const { return {x, y, width, height}; }
+    auto operator<=>(const PictureKey&) const = default;
+};
+
 class PictureCache {
 public:
-    explicit PictureCache(const ArtLibrary& art) : art_(art) {}
+    explicit PictureCache(const ArtLibrary& art);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
-    /// The picture `file` fitted into `area` (local units) at kx, ky pixels per unit. An empty bitmap
-    /// when the file cannot be read; that is reported once on stderr.
+    const ArtLibrary& art() const { return art_; }
+    /// Bytes of bitmaps kept from frame to frame; the bitmaps of the last frame are kept whatever their size.
+    void setBudget(size_t bytes);
+    size_t budget() const { return budget_; }
+
+    /// The picture `file` fitted into `area` (local units) at kx, ky pixels per unit, rendered now if it is
+    /// not cached; for drawing. An empty bitmap when the file cannot be read; that is reported once on stderr.
     const Bitmap& bitmap(const std::string& file, const Rect& area, double kx, double ky);
-    /// Whether that bitmap is cached; marks it used, so that it is kept.
-    bool has(const std::string& file, const Rect& area, double kx, double ky);
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
-    /// Ends a frame; bitmaps not used for `kKeepFrames` frames are dropped.
+    /// Rasterises the `wanted` bitmaps that are missing, in their order, as far as the budget holds them all,
+    /// in steps that start only while there is time before `deadline`; marks them used, the first most
+    /// recently. True when every one that fits is ready.
+    bool warm(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
+    /// Ends a frame: drops bitmaps beyond the budget and parsed pictures long unused.
     void endFrame();
-    size_t size() const { return bitmaps_.size(); }
 
-    static constexpr uint64_t kKeepFrames = 300;
+    bool has(const PictureKey& key) const { return bitmaps_.count(key) > 0; }
+    size_t size() const { return bitmaps_.size(); }
+    /// Bytes held by the cached bitmaps.
+    size_t bytes() const { return bytes_; }
+    /// Bitmaps rendered while drawing because they were not ready.
+    size_t misses() const { return misses_; }
+    /// The bytes a bitmap of `key` takes.
+    static size_t bytesOf(const PictureKey& key);
+
+    /// Frames after which a parsed picture that was not rendered again is dropped.
+    static constexpr uint64_t kKeepParsedFrames = 300;
 
 private:
     struct GObjectDeleter {
         void operator()(RsvgHandle* h) const { g_object_unref(h); }
     };
-    struct Key {
-        std::string file;
-        double x, y, width, height, kx, ky;
-        auto operator<=>(const Key&) const = default;
+    struct Parsed {
+        std::unique_ptr<RsvgHandle, GObjectDeleter> handle;
+        uint64_t lastUsed = 0;
+    };
+    struct Png {
+        Surface surface;
+        uint64_t lastUsed = 0;
     };
     struct Entry {
         Bitmap bitmap;
-        uint64_t lastUsed = 0;
+        uint64_t lastUse = 0;    ///< order of use, for dropping the least recently used first
+        uint64_t drawnFrame = 0; ///< the frame that last drew it; 0: none
     };
+    struct Job;
+
     /// An art file name, or an absolute path as it stands.
     std::string pathOf(const std::string& file) const;
     RsvgHandle* handle(const std::string& file);
-    /// The picture drawn straight at kx, ky; empty when it cannot be read.
-    Bitmap render(const std::string& file, const Rect& area, double kx, double ky);
-    /// The picture drawn at one scale for both axes and stretched to kx, ky, as the stage is.
-    Bitmap renderStretched(const std::string& file, const Rect& area, double kx, double ky);
     cairo_surface_t* png(const std::string& file);
     bool drawPng(cairo_t* cr, const std::string& file, const Rect& area);
+    /// Records the picture of `key` as vectors; a job with no bitmap when it cannot be read.
+    std::unique_ptr<Job> startJob(const PictureKey& key);
+    /// Replays the job's picture `rows` at a time while `more(last band's milliseconds)` allows; true when done.
+    template <class More> bool runBands(Job& job, int rows, More&& more);
+    /// Enters the finished job's bitmap into the cache.
+    std::map<PictureKey, Entry>::iterator finish(std::unique_ptr<Job> job);
+    /// Drawn in the last frame or in the one being drawn: kept whatever the budget.
+    bool drawnLately(const Entry& e) const { return e.drawnFrame + 1 >= frame_; }
+    /// Drops least recently used bitmaps, not drawn in the last frame, until the budget holds.
+    void keepToBudget();
 
     const ArtLibrary& art_;
-    std::map<std::string, std::unique_ptr<RsvgHandle, GObjectDeleter>> handles_;
-    std::map<std::string, Surface> pngs_;
+    std::map<std::string, Parsed> handles_;
+    std::map<std::string, Png> pngs_;
     std::set<std::string> unreadable_;
     std::set<std::string> withText_;  ///< SVG pictures that hold text
-    std::map<Key, Entry> bitmaps_;
-    uint64_t frame_ = 0;
+    std::map<PictureKey, Entry> bitmaps_;
+    std::unique_ptr<Job> job_;  ///< the picture being warmed, if any
+    size_t budget_ = SIZE_MAX;
+    size_t bytes_ = 0;
+    size_t misses_ = 0;
+    uint64_t useClock_ = 0;
+    uint64_t frame_ = 1;
 };
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "runtime/render/object_cache.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/picture_cache.h"
+#include "runtime/render/picture_warming.h"
 #include "runtime/stage.h"
 
 namespace rt {
@@ -17,6 +18,10 @@ namespace {
 
 // A pixel counts as opaque for the overlap test above this alpha (of 255).
 constexpr int kOpaqueAlpha = 32;
+// The picture cache holds this many output frames' worth of bitmaps (49 MB at 1600x960): what a frame with
+// a close-up open draws takes up to six, and the rest of the process peaks near 90 MB there, so that the
+// whole stays under 150 MB; the room left warms the nearest close-ups and views.
+constexpr size_t kPictureBudgetFrames = 8;
 
 Surface imageSurface(cairo_format_t format, int width, int height) {
     return Surface(cairo_image_surface_create(format, std::max(1, width), std::max(1, height)));
@@ -54,6 +59,7 @@ void Renderer::Impl::allocate(int w, int h) {
     width = std::max(1, w);
     height = std::max(1, h);
     frame = imageSurface(CAIRO_FORMAT_ARGB32, width, height);
+    pictures.setBudget(kPictureBudgetFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     drawn = false;
     lastOps.clear();
     damage.clear();
@@ -117,9 +123,8 @@ bool Renderer::render(const Stage& stage) {
 bool Renderer::prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
     if (impl_->prepared && impl_->preparedRevision == stage.revision()) return true;
     Matrix toOutput = impl_->stageToOutput();
-    Painter painter(impl_->pictures, impl_->objects, {toOutput.a, toOutput.d, toOutput, impl_->width, impl_->height});
-    bool done = painter.preparePictures(stage, toOutput,
-                                        [&] { return std::chrono::steady_clock::now() < deadline; });
+    PictureCache& pictures = impl_->pictures;
+    bool done = pictures.warm(picturesToWarm(stage, toOutput, toOutput.a, toOutput.d, pictures.art()), deadline);
     impl_->prepared = done;
     impl_->preparedRevision = stage.revision();
     return done;

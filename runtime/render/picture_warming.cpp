@@ -1,0 +1,81 @@
+#include "runtime/render/picture_warming.h"
+
+#include <cmath>
+#include <set>
+
+#include "runtime/art_library.h"
+#include "runtime/display_object.h"
+#include "runtime/movie_clip.h"
+
+namespace rt {
+
+namespace {
+
+// Below this a transform shows nothing, as the painter judges it.
+constexpr double kExact = 1e-6;
+
+class WarmingList {
+public:
+    WarmingList(double baseX, double baseY, const ArtLibrary& art) : baseX_(baseX), baseY_(baseY), art_(art) {}
+
+    /// Every picture below `obj`, hidden or not.
+    void addTree(const DisplayObject& obj, const Matrix& parentToTarget) {
+        Matrix m = parentToTarget * obj.localMatrix();
+        if (const auto* picture = dynamic_cast<const Picture*>(&obj)) add(picture->file(), picture->ownContentBounds(), m);
+        for (const auto& child : obj.children()) addTree(*child, m);
+    }
+
+    /// The pictures on the frames that clips below `obj` expect to show next; inner clips first, as theirs
+    /// are the smaller steps (a close-up opens in a view before the view is left).
+    void addExpected(const DisplayObject& obj, const Matrix& parentToTarget) {
+        Matrix m = parentToTarget * obj.localMatrix();
+        for (const auto& child : obj.children()) addExpected(*child, m);
+        if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->definition())
+            for (int frame : clip->expectedFrames())
+                if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);
+    }
+
+    std::vector<PictureKey> take() { return std::move(keys_); }
+
+private:
+    /// What `frame` of `def` would build, leaving out what stays from the frame `shown` (0: none);
+    /// a clip it builds shows its first frame.
+    void addFrame(const ClipDef& def, int frame, int shown, const Matrix& clipToTarget) {
+        for (const Placement& p : def.placements) {
+            bool placed = p.from <= frame && frame <= p.to;
+            bool stays = p.from <= shown && shown <= p.to;
+            if (!placed || stays) continue;
+            Keyframe k = p.at(frame);
+            Matrix m = clipToTarget * Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation);
+            if (p.kind == Placement::Kind::Picture)
+                add(p.picture, {-p.origin.x, -p.origin.y, p.pictureWidth, p.pictureHeight}, m);
+            else if (p.kind == Placement::Kind::Clip && art_.has(p.symbol))
+                addFrame(art_.clip(p.symbol), 1, 0, m);
+        }
+    }
+
+    // The scale at which the painter caches a picture drawn with `m`.
+    void add(const std::string& file, const Rect& area, const Matrix& m) {
+        double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+        if (sx < kExact || sy < kExact) return;
+        PictureKey key(file, area, cacheScale(sx, baseX_), cacheScale(sy, baseY_));
+        if (seen_.insert(key).second) keys_.push_back(std::move(key));
+    }
+
+    double baseX_, baseY_;
+    const ArtLibrary& art_;
+    std::set<PictureKey> seen_;
+    std::vector<PictureKey> keys_;
+};
+
+}  // namespace
+
+std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
+                                       double baseY, const ArtLibrary& art) {
+    WarmingList list(baseX, baseY, art);
+    list.addTree(root, parentToTarget);
+    list.addExpected(root, parentToTarget);
+    return list.take();
+}
+
+}  // namespace rt

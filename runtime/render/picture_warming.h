@@ -1,0 +1,26 @@
+// Which pictures the renderer rasterises ahead, between frames, and in which
+// order: first every picture of the display tree as it would be drawn were it
+// shown (hidden views, closed panels), then the pictures placed on the frames
+// that clips expect to show next (MovieClip::expectFrames), through the clips
+// those frames would build, at the transforms the art places them with.
+//
+//   std::vector<rt::PictureKey> wanted = rt::picturesToWarm(stage, stageToOutput, outW / 800.0, outH / 480.0, art);
+//   pictures.warm(wanted, deadline);
+#pragma once
+
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/render/picture_cache.h"
+
+namespace rt {
+
+class ArtLibrary;
+class DisplayObject;
+
+/// The bitmaps to have ready for `root`'s tree drawn with `parentToTarget` (its parent's space to output
+/// pixels) on an output of baseX, baseY pixels per stage pixel, in warming order, each once.
+std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
+                                       double baseY, const ArtLibrary& art);
+
+}  // namespace rt

@@ -1,0 +1,162 @@
+// Pictures rasterised ahead: the frames a clip expects to show next are ready
+// before it goes there, the picture cache keeps to its byte budget without
+// dropping what the last frame drew, and a picture warmed band by band has the
+// pixels of one drawn in one pass.
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "runtime/render/object_cache.h"
+#include "runtime/render/painter.h"
+#include "runtime/render/picture_cache.h"
+#include "runtime/render/picture_warming.h"
+#include "runtime/render/renderer.h"
+#include "tests/runtime/test_scene.h"
+
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr int kOutputWidth = 1600, kOutputHeight = 960;  // twice the stage, as on a large phone
+const rt::Matrix kStageToOutput{2, 0, 0, 2, 0, 0};
+
+// A door whose second frame shows a room: a picture placed turned and scaled, and a clip placed scaled
+// whose first frame holds another picture. The first frame shows only the closed door.
+const char* kDoor = R"({"symbol": "Door", "frames": 2, "autoplay": false, "children": [
+    {"picture": "box.svg", "from": 1, "to": 1},
+    {"picture": "box.svg", "from": 2, "to": 2, "x": 30, "y": 40, "scale": 3, "rotation": 30},
+    {"name": "lamp", "clip": "Lamp", "from": 2, "to": 2, "x": 200, "y": 100, "scaleX": 2, "scaleY": 0.5}]})";
+const char* kLamp = R"({"symbol": "Lamp", "frames": 2, "autoplay": false, "children": [
+    {"picture": "dot.svg", "from": 1, "to": 1}, {"picture": "box.svg", "from": 2, "to": 2, "scale": 5}]})";
+const char* kRoot = R"({"symbol": "Root", "frames": 1, "children": [{"name": "door", "clip": "Door", "x": 50}]})";
+
+struct PictureWarming : testing::Test {
+    TestScene scene{{kRoot, kDoor, kLamp}};
+    rt::MovieClip& root = scene.start("Root");
+    rt::Stage& stage = scene.runtime->stage();
+    rt::MovieClip& door = *root.childAs<rt::MovieClip>("door");
+    std::unique_ptr<rt::PictureCache> cache = std::make_unique<rt::PictureCache>(scene.art);
+    rt::PictureCache& pictures() { return *cache; }
+    rt::ObjectCache objects;
+    rt::Surface frame{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kOutputWidth, kOutputHeight)};
+    steady_clock::time_point later = steady_clock::now() + std::chrono::seconds(10);
+
+    bool warm(steady_clock::time_point deadline) {
+        return cache->warm(rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art), deadline);
+    }
+    /// Draws the stage as the renderer does; returns how many pictures drawing had to rasterise.
+    size_t draw() {
+        size_t before = cache->misses();
+        rt::Context cr(cairo_create(frame.get()));
+        rt::Painter painter(*cache, objects, {2, 2, kStageToOutput, kOutputWidth, kOutputHeight});
+        painter.drawTree(stage, kStageToOutput);
+        rt::replayFrame(cr.get(), painter.take(), {{0, 0, kOutputWidth, kOutputHeight}});
+        cache->endFrame();
+        return cache->misses() - before;
+    }
+};
+
+TEST_F(PictureWarming, TheFramesAClipExpectsAreReadyBeforeItGoesThere) {
+    EXPECT_EQ(draw(), 1u) << "the closed door";
+    ASSERT_TRUE(warm(later));
+    door.gotoAndStop(2);
+    EXPECT_EQ(draw(), 2u) << "nothing was expected: the turned box and the lamp's dot are rasterised while drawing";
+
+    door.gotoAndStop(1);
+    door.expectFrames(std::vector<std::string>{"nowhere"});
+    door.expectFrames(std::vector<int>{0, 2, 7});  // frames it does not have are left out
+    EXPECT_EQ(door.expectedFrames(), std::vector<int>{2});
+    cache = std::make_unique<rt::PictureCache>(scene.art);
+    draw();
+    EXPECT_FALSE(warm(steady_clock::now() - std::chrono::seconds(1))) << "no time: nothing is started";
+    ASSERT_TRUE(warm(later));
+    door.gotoAndStop(2);
+    EXPECT_EQ(draw(), 0u) << "drawing the expected frame rasterises nothing";
+}
+
+TEST_F(PictureWarming, AClipDestroyedWhileExpectedOrHalfWarmedIsHarmless) {
+    rt::Renderer renderer(scene.art, kOutputWidth, kOutputHeight);
+    renderer.render(stage);
+    door.expectFrames(std::vector<int>{2});
+    renderer.prepare(stage, steady_clock::now() + std::chrono::microseconds(50));
+    root.removeChild(&door);
+    EXPECT_TRUE(renderer.prepare(stage, later));
+    EXPECT_TRUE(renderer.render(stage));
+}
+
+TEST_F(PictureWarming, TheBudgetHoldsAndNeverDropsWhatTheLastFrameDrew) {
+    auto key = [](double x) { return rt::PictureKey("box.svg", {x, 0, 40, 20}, 2, 2); };
+    auto has = [&](std::initializer_list<double> xs) {
+        for (double x : xs)
+            if (!cache->has(key(x))) return false;
+        return true;
+    };
+    auto hasNone = [&](std::initializer_list<double> xs) {
+        for (double x : xs)
+            if (cache->has(key(x))) return false;
+        return true;
+    };
+    size_t one = rt::PictureCache::bytesOf(key(0));
+    cache->setBudget(3 * one);
+    cache->bitmap("box.svg", key(0).area(), 2, 2);  // drawn
+    cache->endFrame();
+
+    EXPECT_TRUE(cache->warm({key(0), key(1), key(2), key(3), key(4)}, later)) << "all that fit are ready";
+    EXPECT_TRUE(has({0, 1, 2}));
+    EXPECT_TRUE(hasNone({3, 4})) << "beyond the budget nothing is warmed";
+    EXPECT_LE(cache->bytes(), 3 * one);
+
+    EXPECT_TRUE(cache->warm({key(3), key(4)}, later));
+    EXPECT_TRUE(has({0, 3, 4})) << "the drawn bitmap stays; the newly wanted ones are warmed";
+    EXPECT_TRUE(hasNone({1, 2})) << "the least recently used ones made room";
+    EXPECT_LE(cache->bytes(), 3 * one);
+
+    cache->bitmap("box.svg", key(0).area(), 2, 2);
+    cache->setBudget(0);
+    EXPECT_TRUE(has({0})) << "drawn in the frame being drawn";
+    cache->endFrame();
+    EXPECT_TRUE(has({0})) << "drawn in the last frame";
+    cache->endFrame();
+    EXPECT_TRUE(hasNone({0, 3, 4}));
+    EXPECT_EQ(cache->bytes(), 0u);
+}
+
+TEST_F(PictureWarming, APictureWarmedBandByBandHasThePixelsOfOneDrawnInOnePass) {
+    // Gradients, a group with opacity, a stroke and text: what banding could cut wrongly. The translucent
+    // ground reaches every edge, so that nothing is trimmed and alpha is kept.
+    std::string file = (scene.dir / "pictures" / "scene.svg").string();
+    std::ofstream(file) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240" viewBox="0 0 400 240">)svg"
+                        << R"svg(<defs><radialGradient id="g"><stop offset="0" stop-color="#fff"/>)svg"
+                        << R"svg(<stop offset="1" stop-color="#036"/></radialGradient></defs>)svg"
+                        << R"svg(<rect width="400" height="240" fill="url(#g)" opacity="0.6"/>)svg"
+                        << R"svg(<g opacity="0.5"><circle cx="120" cy="100" r="90" fill="#c33"/>)svg"
+                        << R"svg(<circle cx="180" cy="140" r="70" fill="#3c3"/></g>)svg"
+                        << R"svg(<path d="M 10 230 Q 200 -40 390 230" fill="none" stroke="#222" stroke-width="7"/>)svg"
+                        << R"svg(<text x="200" y="130" font-family="DejaVu Sans" font-size="40" text-anchor="middle")svg"
+                        << R"svg( fill="#ffffff">BANDS</text></svg>)svg";
+    rt::Rect area{0, 0, 400, 240};
+    rt::PictureKey key(file, area, 4, 4);  // 1600 x 960 pixels
+    int steps = 1;
+    while (!cache->warm({key}, steady_clock::now() + std::chrono::microseconds(300))) ++steps;
+    EXPECT_GT(steps, 2) << "rasterised over several idle slices";
+    const rt::Bitmap& banded = cache->bitmap(file, area, 4, 4);
+    EXPECT_EQ(cache->misses(), 0u);
+
+    rt::Bitmap onePass = rt::Bitmap::blank(area, 4, 4);
+    ASSERT_TRUE(cache->draw(onePass.context().get(), file, area));
+    cairo_surface_flush(onePass.surface.get());
+    ASSERT_FALSE(banded.opaque);
+    ASSERT_EQ(banded.width(), onePass.width());
+    ASSERT_EQ(banded.height(), onePass.height());
+    const unsigned char* a = cairo_image_surface_get_data(banded.surface.get());
+    const unsigned char* b = cairo_image_surface_get_data(onePass.surface.get());
+    int stride = cairo_image_surface_get_stride(onePass.surface.get()), worst = 0;
+    for (int y = 0; y < onePass.height(); ++y)
+        for (int x = 0; x < onePass.width() * 4; ++x) worst = std::max(worst, std::abs(a[y * stride + x] - b[y * stride + x]));
+    EXPECT_LE(worst, 1) << "per channel";
+}
+
+}  // namespace
