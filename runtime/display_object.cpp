@@ -109,11 +109,15 @@ void DisplayObject::markChanged() const {
     if (Stage* s = stage()) s->bumpRevision();
 }
 
-void DisplayObject::setX(double v) { movedByCode_ = true; if (x_ != v) { x_ = v; markChanged(); } }
-void DisplayObject::setY(double v) { movedByCode_ = true; if (y_ != v) { y_ = v; markChanged(); } }
+void DisplayObject::markRepainted() const {
+    if (Stage* s = stage()) s->bumpRevisionKeepingPictures();
+}
+
+void DisplayObject::setX(double v) { movedByCode_ = true; if (x_ != v) { x_ = v; markRepainted(); } }
+void DisplayObject::setY(double v) { movedByCode_ = true; if (y_ != v) { y_ = v; markRepainted(); } }
 void DisplayObject::setScaleX(double v) { movedByCode_ = true; if (scaleX_ != v) { scaleX_ = v; markChanged(); } }
 void DisplayObject::setScaleY(double v) { movedByCode_ = true; if (scaleY_ != v) { scaleY_ = v; markChanged(); } }
-void DisplayObject::setAlpha(double v) { movedByCode_ = true; if (alpha_ != v) { alpha_ = v; markChanged(); } }
+void DisplayObject::setAlpha(double v) { movedByCode_ = true; if (alpha_ != v) { alpha_ = v; markRepainted(); } }
 void DisplayObject::setVisible(bool v) { if (visible_ != v) { visible_ = v; markChanged(); } }
 
 static double normaliseDegrees(double d) {

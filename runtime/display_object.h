@@ -202,6 +202,9 @@ public:
     int nextGeneratedName() { return ++generatedNames_; }
     /// Tells the stage that what is drawn changed.
     void markChanged() const;
+    /// Tells the stage that what is drawn changed, but not which pictures or at which scale (a move, a fade,
+    /// a text or strokes), so that the renderer's idle warming need not look again.
+    void markRepainted() const;
 
 private:
     friend class Stage;

@@ -74,7 +74,7 @@ public:
     void setFrameScript(int frame, std::function<void()> script);
 
     /// Vector lines drawn by code into this clip.
-    Graphics& graphics() { markChanged(); return graphics_; }
+    Graphics& graphics() { markRepainted(); return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     Rect ownContentBounds() const override;
 

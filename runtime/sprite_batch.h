@@ -66,7 +66,7 @@ public:
     Rect copyBounds() const;
 
     /// Positions to change; every call marks the batch as changed.
-    std::vector<SpritePosition>& positions() { markChanged(); return positions_; }
+    std::vector<SpritePosition>& positions() { markRepainted(); return positions_; }
     const std::vector<SpritePosition>& positions() const { return positions_; }
 
     /// Union of every copy's blurred sample.

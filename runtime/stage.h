@@ -60,7 +60,15 @@ public:
 
     /// Bumped by every change that alters what is drawn.
     uint64_t revision() const { return revision_; }
-    void bumpRevision() { ++revision_; }
+    /// Bumped only by changes that can alter which pictures are drawn or at which scale: the tree, frames,
+    /// visibility, scale and rotation; not by moves, fades, texts or strokes.
+    uint64_t pictureRevision() const { return pictureRevision_; }
+    void bumpRevision() {
+        ++revision_;
+        ++pictureRevision_;
+    }
+    /// For a change that keeps every picture and its scale.
+    void bumpRevisionKeepingPictures() { ++revision_; }
 
 private:
     void dispatchBubbling(EventType type, DisplayObject* target, Point p);
@@ -70,6 +78,7 @@ private:
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> focus_;
     uint64_t revision_ = 0;
+    uint64_t pictureRevision_ = 0;
     // What a tick visits, in stacking order, gathered by a walk of the tree only after a change that
     // may add to them. Entries that stopped playing, lost their listeners or left the stage are
     // skipped when visited and dropped at the next gathering.

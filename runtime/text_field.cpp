@@ -5,7 +5,7 @@ namespace rt {
 void TextField::setText(std::string text) {
     if (text_ == text) return;
     text_ = std::move(text);
-    markChanged();
+    markRepainted();
 }
 
 void TextField::typeCharacter(const std::string& utf8Char) {
@@ -24,7 +24,7 @@ void TextField::typeBackspace() {
 }
 
 void TextField::raiseChange() {
-    markChanged();
+    markRepainted();
     Event e{.type = EventType::TextChange, .target = this};
     notify(e);
 }

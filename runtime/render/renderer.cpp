@@ -40,7 +40,7 @@ struct Renderer::Impl {
     const Stage* lastStage = nullptr;
     uint64_t lastRevision = 0;
     bool drawn = false;
-    uint64_t preparedRevision = 0;  // the revision at which every picture was last found ready
+    uint64_t preparedRevision = 0;  // the picture revision at which every picture was last found ready
     bool prepared = false;
     DrawList lastOps;             // what the frame buffer shows, as listed
     std::vector<IntRect> damage;  // what the last render drew
@@ -121,12 +121,12 @@ bool Renderer::render(const Stage& stage) {
 }
 
 bool Renderer::prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
-    if (impl_->prepared && impl_->preparedRevision == stage.revision()) return true;
+    if (impl_->prepared && impl_->preparedRevision == stage.pictureRevision()) return true;
     Matrix toOutput = impl_->stageToOutput();
     PictureCache& pictures = impl_->pictures;
     bool done = pictures.warm(picturesToWarm(stage, toOutput, toOutput.a, toOutput.d, pictures.art()), deadline);
     impl_->prepared = done;
-    impl_->preparedRevision = stage.revision();
+    impl_->preparedRevision = stage.pictureRevision();
     return done;
 }
 

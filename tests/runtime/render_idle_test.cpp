@@ -2,11 +2,13 @@
 // objects before they are shown, within the time given, and the one smooth
 // frame drawn after a scaled or turned picture comes to rest.
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "runtime/render/renderer.h"
+#include "runtime/text_field.h"
 #include "tests/runtime/test_scene.h"
 
 namespace {
@@ -50,6 +52,35 @@ TEST_F(RenderIdle, AScaledPictureIsDrawnOnceMoreAfterItStopsScaling) {
     ASSERT_TRUE(renderer.render(stage));
     EXPECT_TRUE(renderer.render(stage)) << "at rest: one smooth frame";
     EXPECT_FALSE(renderer.render(stage)) << "then nothing changed";
+}
+
+// The idle warming looks at the tree again only after a change that can alter which pictures are drawn or
+// at which scale; a move, a fade or a text (the play clock's tick) leaves it alone.
+TEST_F(RenderIdle, OnlyChangesOfPicturesOrTheirScaleMakeTheWarmingLookAgain) {
+    auto field = std::make_shared<rt::TextField>();
+    root.addChild(field);
+    rt::Picture& hidden = addHidden("dot.svg");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool looksAgain;
+    };
+    const Case cases[] = {
+        {"text", [&] { field->setText("00:01"); }, false},
+        {"move", [&] { hidden.setX(40); }, false},
+        {"fade", [&] { hidden.setAlpha(0.5); }, false},
+        {"scale", [&] { hidden.setScale(2); }, true},
+        {"turn", [&] { hidden.setRotation(30); }, true},
+        {"shown", [&] { hidden.setVisible(true); }, true},
+        {"new child", [&] { addHidden("box.svg"); }, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(renderer.prepare(stage, later));
+        uint64_t drawn = stage.revision(), pictures = stage.pictureRevision();
+        c.apply();
+        EXPECT_GT(stage.revision(), drawn) << c.change << ": the frame is drawn again";
+        EXPECT_EQ(stage.pictureRevision() > pictures, c.looksAgain) << c.change;
+    }
 }
 
 }  // namespace
