@@ -24,29 +24,12 @@
 #include <vector>
 
 #include "bench/bench_goal.h"
-#include "game/game.h"
-#include "runtime/art_library.h"
-#include "runtime/clip_registry.h"
-#include "runtime/driver.h"
-#include "runtime/house_ads.h"
-#include "runtime/recording_platform.h"
-#include "runtime/render/renderer.h"
-#include "runtime/runtime.h"
-#include "runtime/save_store.h"
+#include "bench/game_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kWalk = fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/walks/whole_game.txt";
-
-/// The process's peak resident memory in megabytes, from /proc.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
 
 double percentile(std::vector<double> sorted, double p) {
     return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
@@ -60,9 +43,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: playthrough_bench [WIDTHxHEIGHT]\n");
         return 2;
     }
-    std::ifstream walk(kWalk);
+    std::ifstream walk(bench::kWalk);
     if (!walk) {
-        std::fprintf(stderr, "cannot read the walk %s\n", kWalk.c_str());
+        std::fprintf(stderr, "cannot read the walk %s\n", bench::kWalk.c_str());
         return 1;
     }
     fs::path dataDir = fs::temp_directory_path() / ("oe-playthrough-" + std::to_string(std::random_device{}()));
@@ -75,19 +58,10 @@ int main(int argc, char** argv) {
     bool inRoom = false;
     double idleMs = 0, overrunMs = 0;  // overrun: idle work past the end of the last frame's slot
     {
-        rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
-        rt::SaveStore store(game::kSaveStoreName, dataDir.string());
-        rt::RecordingPlatform devices;
-        game::GameContext context{store};
-        rt::ClipRegistry registry;
-        game::registerClips(registry, context);
-        rt::HouseAds ads(rt::HouseAdsMode{});
-        rt::Runtime runtime(art, registry, {devices.sound, devices.lifecycle, devices.network, devices.browser, ads,
-                                            devices.rate});
-        ads.attach(runtime);
-        rt::Renderer renderer(art, width, height);
-        runtime.setPixelOverlapTest(
-            [&](const rt::DisplayObject& a, const rt::DisplayObject& b) { return renderer.pixelOverlap(a, b); });
+        bench::GameSession game(dataDir, width, height);
+        rt::Runtime& runtime = game.runtime;
+        rt::Renderer& renderer = game.renderer;
+        rt::Driver& driver = game.driver;
         std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * static_cast<size_t>(height));
         auto mark = bench::Clock::now();
         runtime.setAfterFrame([&] {
@@ -104,12 +78,9 @@ int main(int argc, char** argv) {
             idleMs += std::chrono::duration<double, std::milli>(mark - now).count();
             overrunMs = std::max(0.0, std::chrono::duration<double, std::milli>(mark - idleUntil).count());
         });
-        runtime.start(game::kMainTimeline);
-        runtime.stage().raise(rt::EventType::Invoke);
+        game.start();
         renderer.prepare(runtime.stage(), bench::Clock::now() + std::chrono::seconds(1));  // the window's start-up
 
-        rt::Driver driver(runtime);
-        driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, (dataDir / "ads-mode").string()));
         for (std::string line; std::getline(walk, line);) {
             if (width == 800 && idle.empty() && drawnInRoom.empty() && line.rfind("# Reception", 0) == 0) {
                 inRoom = true;
@@ -161,5 +132,5 @@ int main(int argc, char** argv) {
             bench::goal("the clock's tick in a static room", percentile(drawnInRoom, 0.5) / floor, 1, "F");
         }
     }
-    if (width > 800) bench::goal("playthrough, peak memory at " + size, peakMegabytes(), 150, "MB");
+    if (width > 800) bench::goal("playthrough, peak memory at " + size, bench::statusMegabytes("VmHWM:"), 150, "MB");
 }

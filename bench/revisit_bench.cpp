@@ -29,22 +29,13 @@
 #include <vector>
 
 #include "bench/bench_goal.h"
-#include "game/game.h"
-#include "runtime/art_library.h"
-#include "runtime/clip_registry.h"
-#include "runtime/driver.h"
-#include "runtime/house_ads.h"
+#include "bench/game_session.h"
 #include "runtime/movie_clip.h"
-#include "runtime/recording_platform.h"
-#include "runtime/render/renderer.h"
-#include "runtime/runtime.h"
-#include "runtime/save_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kWalk = fs::path(__FILE__).parent_path().parent_path() / "tests/fixtures/walks/whole_game.txt";
 /// The walk's step at which the replay stops: everything before it is open.
 const std::string kStopAt = "# Home to the title screen";
 /// The nine views, frames 4 to 12, and the containers that hold them.
@@ -54,14 +45,6 @@ const char* const kViews[][2] = {{"main", "dor1"}, {"f1", "dor2"}, {"f2", "dor3"
 constexpr const char* kLook = "wait 1000";
 /// Growth up to this many megabytes counts as the allocator's noise, not as memory kept.
 constexpr double kNoiseMegabytes = 2;
-
-/// A line of /proc/self/status in megabytes.
-double statusMegabytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::strlen(field))) / 1024;
-    return 0;
-}
 
 double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
 
@@ -159,9 +142,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: revisit_bench [WIDTHxHEIGHT [ROUNDS, at least 3]]\n");
         return 2;
     }
-    std::ifstream walk(kWalk);
+    std::ifstream walk(bench::kWalk);
     if (!walk) {
-        std::fprintf(stderr, "cannot read the walk %s\n", kWalk.c_str());
+        std::fprintf(stderr, "cannot read the walk %s\n", bench::kWalk.c_str());
         return 1;
     }
     fs::path dataDir = fs::temp_directory_path() / ("oe-revisit-" + std::to_string(std::random_device{}()));
@@ -169,31 +152,19 @@ int main(int argc, char** argv) {
     std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::vector<double> resident;
     {
-        rt::ArtLibrary art = rt::ArtLibrary::load(OE_ART_DIR);
-        rt::SaveStore store(game::kSaveStoreName, dataDir.string());
-        rt::RecordingPlatform devices;
-        game::GameContext context{store};
-        rt::ClipRegistry registry;
-        game::registerClips(registry, context);
-        rt::HouseAds ads(rt::HouseAdsMode{});
-        rt::Runtime runtime(art, registry, {devices.sound, devices.lifecycle, devices.network, devices.browser, ads,
-                                            devices.rate});
-        ads.attach(runtime);
-        rt::Renderer renderer(art, width, height);
-        runtime.setPixelOverlapTest(
-            [&](const rt::DisplayObject& a, const rt::DisplayObject& b) { return renderer.pixelOverlap(a, b); });
-        rt::MovieClip& root = runtime.start(game::kMainTimeline);
-        runtime.stage().raise(rt::EventType::Invoke);
+        bench::GameSession game(dataDir, width, height);
+        rt::Runtime& runtime = game.runtime;
+        rt::Renderer& renderer = game.renderer;
+        rt::Driver& driver = game.driver;
+        rt::MovieClip& root = game.start();
 
-        rt::Driver driver(runtime);
-        driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, (dataDir / "ads-mode").string()));
         int replayRefused = 0;
         for (std::string line; std::getline(walk, line) && line.rfind(kStopAt, 0) != 0;) {
             if (line.empty() || line[0] == '#' || line == "quit") continue;  // the walk test's own lines
             if (!driver.execute(line).value("ok", false)) ++replayRefused;
         }
         std::printf("revisits at %s: the walk replayed up to \"%s\", %d commands refused; %.0f MB resident\n",
-                    size.c_str(), kStopAt.c_str() + 2, replayRefused, statusMegabytes("VmRSS:"));
+                    size.c_str(), kStopAt.c_str() + 2, replayRefused, bench::statusMegabytes("VmRSS:"));
 
         std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * static_cast<size_t>(height));
         auto frameStart = bench::Clock::now();
@@ -212,14 +183,14 @@ int main(int argc, char** argv) {
         for (int r = 1; r <= rounds; ++r) {
             uint64_t before = frames, drawnBefore = drawn;
             int refused = round.run();
-            resident.push_back(statusMegabytes("VmRSS:"));
+            resident.push_back(bench::statusMegabytes("VmRSS:"));
             std::printf("round %d: %llu frames, %llu of them drawn, %d taps refused; %.1f MB resident, %.1f MB of heap in "
                         "use\n",
                         r, static_cast<unsigned long long>(frames - before),
                         static_cast<unsigned long long>(drawn - drawnBefore), refused, resident.back(), heapMegabytes());
             std::fflush(stdout);
         }
-        std::printf("peak resident memory: %.1f MB\n", statusMegabytes("VmHWM:"));
+        std::printf("peak resident memory: %.1f MB\n", bench::statusMegabytes("VmHWM:"));
     }
     fs::remove_all(dataDir);
     double growth = resident.back() - resident[1];
