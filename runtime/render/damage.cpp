@@ -7,6 +7,8 @@
 #include <functional>
 #include <unordered_map>
 
+#include "runtime/render/sprite_blit.h"
+
 namespace rt {
 
 namespace {

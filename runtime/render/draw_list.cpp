@@ -137,13 +137,6 @@ Bitmap sharedBitmap(const Bitmap& b) {
     return shared;
 }
 
-IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p) {
-    const double left = toTarget.tx + toTarget.a * sprite.origin.x;
-    const double top = toTarget.ty + toTarget.d * sprite.origin.y;
-    auto whole = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e6, 1e6)); };
-    return {whole(left + toTarget.a * p.x), whole(top + toTarget.d * p.y), sprite.width(), sprite.height()};
-}
-
 bool sameBesidesCopies(const DrawOp& a, const DrawOp& b) {
     return a.bitmap.surface.get() == b.bitmap.surface.get() && sameMatrix(a.toTarget, b.toTarget) &&
            a.alpha == b.alpha && a.filter == b.filter && sameClips(a.clips, b.clips);

@@ -45,8 +45,6 @@ struct DrawOp {
 
 using DrawList = std::vector<DrawOp>;
 
-/// The target pixels of one copy of `sprite` at `p`, placed as blitSprites() places it.
-IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p);
 /// True when both operations differ at most in where their copies stand.
 bool sameBesidesCopies(const DrawOp& a, const DrawOp& b);
 /// A second handle on the same pixels; the surface lives until both are gone.

@@ -9,6 +9,7 @@
 #include "runtime/render/filters.h"
 #include "runtime/render/object_cache.h"
 #include "runtime/render/picture_cache.h"
+#include "runtime/render/sprite_blit.h"
 #include "runtime/sprite_batch.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"

@@ -194,6 +194,14 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
     return true;
 }
 
+IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p) {
+    // The sprite's top-left pixel corner for a copy at (0, 0), in target pixels.
+    const double left = toTarget.tx + toTarget.a * sprite.origin.x;
+    const double top = toTarget.ty + toTarget.d * sprite.origin.y;
+    auto whole = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e6, 1e6)); };
+    return {whole(left + toTarget.a * p.x), whole(top + toTarget.d * p.y), sprite.width(), sprite.height()};
+}
+
 void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
                  const Matrix& toTarget, double alpha) {
     if (!sprite || positions.empty()) return;
@@ -208,15 +216,11 @@ void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosi
         pixman_color_t grey{0, 0, 0, static_cast<uint16_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
         mask.reset(pixman_image_create_solid_fill(&grey));
     }
-    const int w = sprite.width(), h = sprite.height();
-    // The sprite's top-left pixel corner for a copy at (0, 0), in target pixels.
-    const double left = toTarget.tx + toTarget.a * sprite.origin.x;
-    const double top = toTarget.ty + toTarget.d * sprite.origin.y;
     for (const SpritePosition& p : positions) {
-        int x = static_cast<int>(std::lround(left + toTarget.a * p.x));
-        int y = static_cast<int>(std::lround(top + toTarget.d * p.y));
-        if (x >= width || y >= height || x + w <= 0 || y + h <= 0) continue;
-        pixman_image_composite32(PIXMAN_OP_OVER, src.get(), mask.get(), dst.get(), 0, 0, 0, 0, x, y, w, h);
+        IntRect r = copyPixels(sprite, toTarget, p);
+        if (r.x >= width || r.y >= height || r.right() <= 0 || r.bottom() <= 0) continue;
+        pixman_image_composite32(PIXMAN_OP_OVER, src.get(), mask.get(), dst.get(), 0, 0, 0, 0, r.x, r.y, r.width,
+                                 r.height);
     }
     cairo_surface_mark_dirty(target);
 }

@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "runtime/render/bitmap.h"
+#include "runtime/render/int_rect.h"
 #include "runtime/sprite_batch.h"
 
 namespace rt {
+
+/// The target pixels of one copy of `sprite` at `p`, as blitSprites() places it.
+IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p);
 
 /// Composites `sprite` over the context's target once per position. `toTarget` must only scale (by the
 /// sprite's own scale) and translate; the context's clip is honoured by its bounding box.
