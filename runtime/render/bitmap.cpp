@@ -86,6 +86,11 @@ Bitmap Bitmap::blank(const Rect& area, double scaleX, double scaleY) {
     return b;
 }
 
+size_t Bitmap::bytes() const {
+    return surface ? static_cast<size_t>(cairo_image_surface_get_stride(surface.get())) * static_cast<size_t>(height())
+                   : 0;
+}
+
 int Bitmap::width() const { return surface ? cairo_image_surface_get_width(surface.get()) : 0; }
 int Bitmap::height() const { return surface ? cairo_image_surface_get_height(surface.get()) : 0; }
 

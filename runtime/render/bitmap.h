@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "runtime/geometry.h"
@@ -38,6 +39,8 @@ struct Bitmap {
     explicit operator bool() const { return surface != nullptr; }
     int width() const;
     int height() const;
+    /// The bytes its pixels take; 0 when empty.
+    size_t bytes() const;
     /// A Cairo context drawing in local units onto this bitmap.
     Context context() const;
     /// Local-to-pixel transform of this bitmap.

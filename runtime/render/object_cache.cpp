@@ -110,10 +110,7 @@ void ObjectCache::store(Entry& e, const DisplayObject& obj, const std::string& s
     e.made = true;
     e.owner = obj.weak_from_this();
     e.owned = !e.owner.expired();
-    size_t pixels = e.bitmap ? static_cast<size_t>(cairo_image_surface_get_stride(e.bitmap.surface.get())) *
-                                   static_cast<size_t>(e.bitmap.height())
-                             : 0;
-    e.bytes = pixels + e.state.capacity();
+    e.bytes = e.bitmap.bytes() + e.state.capacity();
     bytes_ += e.bytes;
 }
 

@@ -31,11 +31,6 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-size_t bitmapBytes(const Bitmap& b) {
-    return b ? static_cast<size_t>(cairo_image_surface_get_stride(b.surface.get())) * static_cast<size_t>(b.height())
-             : 0;
-}
-
 }  // namespace
 
 /// A picture on its way into the cache: its drawing recorded as vectors, replayed into the bitmap band by band.
@@ -196,10 +191,10 @@ std::map<PictureKey, PictureCache::Entry>::iterator PictureCache::finish(std::un
         job->bitmap.trimTransparentEdges();
     }
     auto it = bitmaps_.try_emplace(job->key).first;
-    bytes_ -= bitmapBytes(it->second.bitmap);
+    bytes_ -= it->second.bitmap.bytes();
     it->second.bitmap = std::move(job->bitmap);
     it->second.lastUse = ++useClock_;
-    bytes_ += bitmapBytes(it->second.bitmap);
+    bytes_ += it->second.bitmap.bytes();
     return it;
 }
 
@@ -223,12 +218,12 @@ bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point
     // drop the first of them again.
     size_t total = 0;
     for (const auto& [key, e] : bitmaps_)
-        if (drawnLately(e)) total += bitmapBytes(e.bitmap);
+        if (drawnLately(e)) total += e.bitmap.bytes();
     size_t fit = 0;
     for (; fit < wanted.size(); ++fit) {
         auto it = bitmaps_.find(wanted[fit]);
         if (it != bitmaps_.end() && drawnLately(it->second)) continue;
-        total += it != bitmaps_.end() ? bitmapBytes(it->second.bitmap) : bytesOf(wanted[fit]);
+        total += it != bitmaps_.end() ? it->second.bitmap.bytes() : bytesOf(wanted[fit]);
         if (total > budget_) break;
     }
     for (size_t i = fit; i-- > 0;)
@@ -269,7 +264,7 @@ void PictureCache::keepToBudget() {
               [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : droppable) {
         if (bytes_ <= budget_) break;
-        bytes_ -= bitmapBytes(it->second.bitmap);
+        bytes_ -= it->second.bitmap.bytes();
         bitmaps_.erase(it);
     }
 }
