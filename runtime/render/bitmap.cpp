@@ -163,4 +163,11 @@ double cacheScale(double scale, double base) {
     return base * std::exp2(std::round(std::log2(ratio) * 4) / 4);
 }
 
+CacheScales cacheScalesOf(const Matrix& m, double baseX, double baseY) {
+    constexpr double kNothing = 1e-6;
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx < kNothing || sy < kNothing) return {};
+    return {cacheScale(sx, baseX), cacheScale(sy, baseY)};
+}
+
 }  // namespace rt

@@ -58,4 +58,11 @@ struct Bitmap {
 /// nearest quarter-octave step from `base`, so that a scale tween reuses a few rasters.
 double cacheScale(double scale, double base);
 
+/// The cache scales for content drawn through `m` onto an output of `baseX` by `baseY` pixels per stage
+/// pixel, each stepped by cacheScale(); {0, 0} when `m` squeezes the content to nothing.
+struct CacheScales {
+    double x = 0, y = 0;
+};
+CacheScales cacheScalesOf(const Matrix& m, double baseX, double baseY);
+
 }  // namespace rt

@@ -126,11 +126,7 @@ void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double a
     }
 }
 
-Painter::Scale Painter::cacheScaleOf(const Matrix& m) const {
-    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-    if (sx < kExact || sy < kExact) return {0, 0};
-    return {cacheScale(sx, target_.baseX), cacheScale(sy, target_.baseY)};
-}
+Painter::Scale Painter::cacheScaleOf(const Matrix& m) const { return cacheScalesOf(m, target_.baseX, target_.baseY); }
 
 bool Painter::outOfSight(const Rect& content, const Matrix& m) const {
     IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();

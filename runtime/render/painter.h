@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "runtime/geometry.h"
+#include "runtime/render/bitmap.h"
 #include "runtime/render/draw_list.h"
 
 namespace rt {
@@ -73,9 +74,7 @@ public:
     void reserve(size_t n) { ops_.reserve(n); }
 
 private:
-    struct Scale {
-        double x, y;
-    };
+    using Scale = CacheScales;
     void draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);
     void drawBody(const DisplayObject& obj, const Matrix& m, double alpha);
     void drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha);

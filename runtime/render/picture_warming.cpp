@@ -1,6 +1,5 @@
 #include "runtime/render/picture_warming.h"
 
-#include <cmath>
 #include <set>
 
 #include "runtime/art_library.h"
@@ -10,9 +9,6 @@
 namespace rt {
 
 namespace {
-
-// Below this a transform shows nothing, as the painter judges it.
-constexpr double kExact = 1e-6;
 
 class WarmingList {
 public:
@@ -56,9 +52,9 @@ private:
 
     // The scale at which the painter caches a picture drawn with `m`.
     void add(const std::string& file, const Rect& area, const Matrix& m) {
-        double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-        if (sx < kExact || sy < kExact) return;
-        PictureKey key(file, area, cacheScale(sx, baseX_), cacheScale(sy, baseY_));
+        CacheScales k = cacheScalesOf(m, baseX_, baseY_);
+        if (k.x <= 0) return;
+        PictureKey key(file, area, k.x, k.y);
         if (seen_.insert(key).second) keys_.push_back(std::move(key));
     }
 
