@@ -1,8 +1,8 @@
 // The in-game menu (pause, home) and the title menu: placed panels shown by
 // moving them to y 0 and hidden by moving them above the stage.
-#include "game/shell/ads.h"
 #include <vector>
 
+#include "game/shell/ads.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"
 
