@@ -12,6 +12,8 @@ walls with a dado rail. Each style's helpers keep their own names.
     wall(s, "#ecd8b4", "#d6bf95")
     room = save_picture("main/room.svg", s)
 """
+import math
+
 from svg import (CARPET, CARPET_DARK, INK, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE,
                  WOOD, WOOD_DARK, WOOD_LIGHT, write_svg)
 from timeline import DOWN_ARROW, pic, write_clip
@@ -236,6 +238,21 @@ def closeup_backdrop(s, colours, dado=None, floor=None):
 
 
 def vignette(s):
-    """Darkens the close-up's edges a little so the middle reads as zoomed in."""
-    s.rect(0, 0, STAGE_W, STAGE_H, s.radial([(0, "#00000000"), (0.75, "#00000000"), (1, "#00000038")],
-                                            r=0.75), stroke=None)
+    """Darkens the close-up's edges a little so the middle reads as zoomed in.
+
+    The shade is clear inside an ellipse that leaves out only the stage's corners, so only the corners are
+    filled: a gradient costs as much for every pixel it covers, clear or not. The corners span the whole
+    stage, so the gradient's bounding box is the stage's, as if it filled it all."""
+    reach, clear_to = 0.75, 0.75  # the gradient's radius, in halves of the stage; where its shade starts
+    cx, cy = STAGE_W / 2, STAGE_H / 2
+    rx, ry = reach * clear_to * STAGE_W, reach * clear_to * STAGE_H
+    across = rx * math.sqrt(1 - (cy / ry) ** 2)  # where the clear ellipse meets the top and bottom edges
+    down = ry * math.sqrt(1 - (cx / rx) ** 2)    # and the left and right edges, from the middle
+    corners = []
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            sweep = 1 if sx * sy > 0 else 0
+            corners.append(f"M{cx + sx * cx:g},{cy + sy * cy:g} L{cx + sx * across:.2f},{cy + sy * cy:g} "
+                           f"A{rx:g},{ry:g} 0 0 {sweep} {cx + sx * cx:g},{cy + sy * down:.2f} Z")
+    s.path(" ".join(corners), s.radial([(0, "#00000000"), (clear_to, "#00000000"), (1, "#00000038")], r=reach),
+           stroke=None)

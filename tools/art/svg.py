@@ -12,6 +12,7 @@ puts a script's own folder on the import path, so they run from anywhere.
 """
 
 import os
+import re
 from xml.sax.saxutils import escape
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -48,8 +49,41 @@ def write_svg(rel, markup):
     path = os.path.join(PICTURES, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(markup)
+        f.write(paint_opacity(markup))
     return rel
+
+
+_SHAPE_TAG = re.compile(r"<(rect|circle|ellipse|line|polyline|polygon|path|text)\b[^>]*>")
+_OPACITY = re.compile(r' opacity="([^"]*)"')
+
+
+def _attribute(tag, name):
+    found = re.search(rf' {name}="([^"]*)"', tag)
+    return found.group(1) if found else None
+
+
+def _fade_paint(tag):
+    """`tag` with its opacity moved onto its one paint; as it stands when it paints both or neither."""
+    opacity = _OPACITY.search(tag)
+    if not opacity:
+        return tag
+    fill = _attribute(tag, "fill")
+    fills = not tag.startswith("<line") and fill != "none"  # a shape's fill is black when not given
+    strokes = _attribute(tag, "stroke") not in (None, "none")
+    if fills == strokes:
+        return tag
+    paint = "fill-opacity" if fills else "stroke-opacity"
+    alpha = float(opacity.group(1)) * float(_attribute(tag, paint) or 1)
+    tag = re.sub(rf' {paint}="[^"]*"', "", _OPACITY.sub("", tag))
+    end = -2 if tag.endswith("/>") else -1
+    return f'{tag[:end]} {paint}="{alpha:.4g}"{tag[end:]}'
+
+
+def paint_opacity(markup):
+    """The markup with the opacity of every shape that paints only its fill or only its stroke moved onto
+    that paint (fill-opacity, stroke-opacity), which looks the same. The renderer draws an element's
+    opacity through an offscreen copy of the whole picture, many times the cost of the shape itself."""
+    return _SHAPE_TAG.sub(lambda m: _fade_paint(m.group(0)), markup)
 
 
 # ---------------------------------------------------------------- flat markup
