@@ -14,11 +14,12 @@ class WarmingList {
 public:
     WarmingList(double baseX, double baseY, const ArtLibrary& art) : baseX_(baseX), baseY_(baseY), art_(art) {}
 
-    /// Every picture below `obj`, hidden or not.
-    void addTree(const DisplayObject& obj, const Matrix& parentToTarget) {
+    /// The pictures below `obj`: only those shown, or every one, hidden or not.
+    void addTree(const DisplayObject& obj, const Matrix& parentToTarget, bool shownOnly) {
+        if (shownOnly && !obj.visible()) return;
         Matrix m = parentToTarget * obj.localMatrix();
         if (const auto* picture = dynamic_cast<const Picture*>(&obj)) add(picture->file(), picture->ownContentBounds(), m);
-        for (const auto& child : obj.children()) addTree(*child, m);
+        for (const auto& child : obj.children()) addTree(*child, m, shownOnly);
     }
 
     /// The pictures on the frames that clips below `obj` expect to show next; inner clips first, as theirs
@@ -69,8 +70,9 @@ private:
 std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
                                        double baseY, const ArtLibrary& art) {
     WarmingList list(baseX, baseY, art);
-    list.addTree(root, parentToTarget);
+    list.addTree(root, parentToTarget, true);
     list.addExpected(root, parentToTarget);
+    list.addTree(root, parentToTarget, false);
     return list.take();
 }
 

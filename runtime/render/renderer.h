@@ -41,8 +41,8 @@ public:
     /// Draws what changed on the stage since the last call (everything the first time, after a resize or
     /// for another stage); true when it drew anything.
     bool render(const Stage& stage);
-    /// Idle work between frames: renders into the cache the pictures of hidden objects (views and close-ups
-    /// not shown yet) and then those of the frames clips expect to show next, as they would be drawn, so that
+    /// Idle work between frames: renders into the cache the pictures of the frames clips expect to show next
+    /// (views and close-ups one step away) and then those of hidden objects, as they would be drawn, so that
     /// showing them costs no rasterising, and keeps them cached, as far as the cache's budget holds them.
     /// Works in small steps, none started without time for it before `deadline`; true when all are ready.
     bool prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline);

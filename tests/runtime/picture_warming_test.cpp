@@ -1,5 +1,5 @@
 // Pictures rasterised ahead: the frames a clip expects to show next are ready
-// before it goes there, the picture cache keeps to its byte budget without
+// before it goes there and come before hidden pictures, the picture cache keeps to its byte budget without
 // dropping what the last frame drew, and a picture warmed band by band has the
 // pixels of one drawn in one pass.
 #include <chrono>
@@ -75,6 +75,18 @@ TEST_F(PictureWarming, TheFramesAClipExpectsAreReadyBeforeItGoesThere) {
     ASSERT_TRUE(warm(later));
     door.gotoAndStop(2);
     EXPECT_EQ(draw(), 0u) << "drawing the expected frame rasterises nothing";
+}
+
+TEST_F(PictureWarming, WhatComesNextIsWarmedBeforeWhatIsHidden) {
+    door.expectFrames(std::vector<int>{2});
+    door.setVisible(false);
+    std::vector<rt::PictureKey> wanted = rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art);
+    ASSERT_EQ(wanted.size(), 3u) << "the turned box and the lamp's dot of frame 2, the hidden closed door";
+    EXPECT_EQ(wanted.back().file, "box.svg");
+    EXPECT_EQ(wanted.back().kx, 2) << "the closed door comes last";
+    door.setVisible(true);
+    EXPECT_EQ(rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art).front(), wanted.back())
+        << "shown, it comes first";
 }
 
 TEST_F(PictureWarming, AClipDestroyedWhileExpectedOrHalfWarmedIsHarmless) {
