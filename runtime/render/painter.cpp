@@ -18,8 +18,6 @@ namespace rt {
 
 namespace {
 
-// Below this an object shows nothing and is skipped.
-constexpr double kInvisibleAlpha = 1.0 / 512;
 // Transforms closer than this to a plain move are drawn as one, snapped to whole pixels.
 constexpr double kExact = 1e-6;
 

@@ -30,6 +30,9 @@ class PictureCache;
 class SpriteBatch;
 class TextField;
 
+/// Below this alpha an object shows nothing and is skipped.
+constexpr double kInvisibleAlpha = 1.0 / 512;
+
 /// The angle and scale at which each object's bitmap was drawn in the last frame and in this one. A
 /// bitmap drawn turned or scaled whose angle or scale changed since the last frame is sampled at the
 /// nearest pixel, several times cheaper than bilinear sampling; once it rests, the next frame draws it

@@ -5,6 +5,8 @@
 #include "runtime/art_library.h"
 #include "runtime/display_object.h"
 #include "runtime/movie_clip.h"
+#include "runtime/render/painter.h"
+#include "runtime/stage.h"
 
 namespace rt {
 
@@ -12,14 +14,26 @@ namespace {
 
 class WarmingList {
 public:
-    WarmingList(double baseX, double baseY, const ArtLibrary& art) : baseX_(baseX), baseY_(baseY), art_(art) {}
+    WarmingList(double baseX, double baseY, const ArtLibrary& art)
+        : baseX_(baseX), baseY_(baseY), output_{0, 0, StageConfig::width * baseX, StageConfig::height * baseY},
+          art_(art) {}
 
-    /// The pictures below `obj`: only those shown, or every one, hidden or not.
-    void addTree(const DisplayObject& obj, const Matrix& parentToTarget, bool shownOnly) {
-        if (shownOnly && !obj.visible()) return;
+    /// The pictures below `obj` that a frame would draw: shown, not clear, on the output.
+    void addShown(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha) {
+        double alpha = parentAlpha * obj.alpha();
+        if (!obj.visible() || alpha < kInvisibleAlpha) return;
+        Matrix m = parentToTarget * obj.localMatrix();
+        if (const auto* picture = dynamic_cast<const Picture*>(&obj);
+            picture && m.applyToRect(picture->ownContentBounds()).intersects(output_))
+            add(picture->file(), picture->ownContentBounds(), m);
+        for (const auto& child : obj.children()) addShown(*child, m, alpha);
+    }
+
+    /// Every picture below `obj`, hidden or not.
+    void addAll(const DisplayObject& obj, const Matrix& parentToTarget) {
         Matrix m = parentToTarget * obj.localMatrix();
         if (const auto* picture = dynamic_cast<const Picture*>(&obj)) add(picture->file(), picture->ownContentBounds(), m);
-        for (const auto& child : obj.children()) addTree(*child, m, shownOnly);
+        for (const auto& child : obj.children()) addAll(*child, m);
     }
 
     /// The pictures on the frames that clips below `obj` expect to show next; inner clips first, as theirs
@@ -60,6 +74,7 @@ private:
     }
 
     double baseX_, baseY_;
+    Rect output_;  ///< the output's pixels
     const ArtLibrary& art_;
     std::set<PictureKey> seen_;
     std::vector<PictureKey> keys_;
@@ -70,9 +85,9 @@ private:
 std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
                                        double baseY, const ArtLibrary& art) {
     WarmingList list(baseX, baseY, art);
-    list.addTree(root, parentToTarget, true);
+    list.addShown(root, parentToTarget, 1);
     list.addExpected(root, parentToTarget);
-    list.addTree(root, parentToTarget, false);
+    list.addAll(root, parentToTarget);
     return list.take();
 }
 

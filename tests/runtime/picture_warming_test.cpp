@@ -1,10 +1,11 @@
 // Pictures rasterised ahead: the frames a clip expects to show next are ready
-// before it goes there and come before hidden pictures, the picture cache keeps to its byte budget without
+// before it goes there and come before pictures not drawn, the picture cache keeps to its byte budget without
 // dropping what the last frame drew, and a picture warmed band by band has the
 // pixels of one drawn in one pass.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -77,16 +78,22 @@ TEST_F(PictureWarming, TheFramesAClipExpectsAreReadyBeforeItGoesThere) {
     EXPECT_EQ(draw(), 0u) << "drawing the expected frame rasterises nothing";
 }
 
-TEST_F(PictureWarming, WhatComesNextIsWarmedBeforeWhatIsHidden) {
+TEST_F(PictureWarming, WhatComesNextIsWarmedBeforeWhatIsNotDrawn) {
     door.expectFrames(std::vector<int>{2});
-    door.setVisible(false);
-    std::vector<rt::PictureKey> wanted = rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art);
-    ASSERT_EQ(wanted.size(), 3u) << "the turned box and the lamp's dot of frame 2, the hidden closed door";
-    EXPECT_EQ(wanted.back().file, "box.svg");
-    EXPECT_EQ(wanted.back().kx, 2) << "the closed door comes last";
-    door.setVisible(true);
-    EXPECT_EQ(rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art).front(), wanted.back())
-        << "shown, it comes first";
+    auto wanted = [&] { return rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art); };
+    const rt::PictureKey closedDoor = wanted().front();
+    EXPECT_EQ(closedDoor.file, "box.svg");
+    EXPECT_EQ(closedDoor.kx, 2) << "drawn now, it comes first";
+    for (auto [hide, undo] : {std::pair<std::function<void()>, std::function<void()>>{
+                                  [&] { door.setVisible(false); }, [&] { door.setVisible(true); }},
+                              {[&] { door.setX(-1000); }, [&] { door.setX(50); }},
+                              {[&] { door.setAlpha(0); }, [&] { door.setAlpha(1); }}}) {
+        hide();
+        std::vector<rt::PictureKey> keys = wanted();
+        ASSERT_EQ(keys.size(), 3u) << "the turned box and the lamp's dot of frame 2, the closed door";
+        EXPECT_EQ(keys.back(), closedDoor) << "not drawn, it comes last";
+        undo();
+    }
 }
 
 TEST_F(PictureWarming, AClipDestroyedWhileExpectedOrHalfWarmedIsHarmless) {
