@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace rt {
 
@@ -15,6 +19,8 @@ namespace {
 // memory back to the system at once. From the heap, a large block freed among live ones stays resident,
 // and the process keeps the high-water mark of every picture it ever cached.
 constexpr size_t kOwnMappingBytes = 128 * 1024;
+// Mappings of dropped bitmaps kept for new ones, at most this many bytes: a frame at 1600x960 and some.
+constexpr size_t kSpareBytes = 8 * 1024 * 1024;
 
 struct Mapping {
     void* pixels;
@@ -23,25 +29,71 @@ struct Mapping {
 const cairo_user_data_key_t kMappingKey{};
 const cairo_user_data_key_t kSharedPixelsKey{};
 
-void unmap(void* data) {
+/// Mappings of dropped bitmaps, handed to new bitmaps of about their size. The first touch of each page of
+/// a fresh mapping and the unmapping cost more than many pictures do (4 ms for a frame at 1600x960, where
+/// clearing a kept one takes 0.2 ms), and the cache drops and makes bitmaps of the same sizes all the time.
+class SpareMappings {
+public:
+    /// A cleared mapping of at least `bytes`: a kept one that is not much larger, or a fresh one.
+    std::optional<Mapping> take(size_t bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (auto it = spares_.rbegin(); it != spares_.rend(); ++it) {
+                if (it->bytes < bytes || it->bytes > bytes + bytes / 4) continue;
+                Mapping m = *it;
+                spares_.erase(std::next(it).base());
+                held_ -= m.bytes;
+                std::memset(m.pixels, 0, bytes);
+                return m;
+            }
+        }
+        void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return std::nullopt;
+        return Mapping{pixels, bytes};
+    }
+    /// Keeps `m` for a new bitmap, giving the oldest kept ones back to the system beyond kSpareBytes.
+    void give(Mapping m) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        spares_.push_back(m);
+        held_ += m.bytes;
+        while (held_ > kSpareBytes) {
+            munmap(spares_.front().pixels, spares_.front().bytes);
+            held_ -= spares_.front().bytes;
+            spares_.erase(spares_.begin());
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Mapping> spares_;  ///< the most recently dropped last
+    size_t held_ = 0;
+};
+
+// Never destroyed: a bitmap may be dropped while statics are destroyed at exit.
+SpareMappings& spareMappings() {
+    static auto* spares = new SpareMappings;
+    return *spares;
+}
+
+void giveBack(void* data) {
     auto* m = static_cast<Mapping*>(data);
-    munmap(m->pixels, m->bytes);
+    spareMappings().give(*m);
     delete m;
 }
 
-// A cleared image surface: zero pages of a fresh mapping for large ones, the heap for small ones.
+// A cleared image surface: a mapping of its own for large ones, the heap for small ones.
 Surface imageSurface(cairo_format_t format, int w, int h) {
     int stride = cairo_format_stride_for_width(format, w);
     size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(h);
     if (stride <= 0 || bytes < kOwnMappingBytes) return Surface(cairo_image_surface_create(format, w, h));
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED) return Surface(cairo_image_surface_create(format, w, h));
-    Surface s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, w, h, stride));
-    auto* mapping = new Mapping{pixels, bytes};
+    std::optional<Mapping> mapping = spareMappings().take(bytes);
+    if (!mapping) return Surface(cairo_image_surface_create(format, w, h));
+    Surface s(cairo_image_surface_create_for_data(static_cast<unsigned char*>(mapping->pixels), format, w, h, stride));
+    auto* owned = new Mapping{*mapping};
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(s.get(), &kMappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_set_user_data(s.get(), &kMappingKey, owned, giveBack) != CAIRO_STATUS_SUCCESS) {
         s.reset();
-        unmap(mapping);
+        giveBack(owned);
         return Surface(cairo_image_surface_create(format, w, h));  // an error surface, or pixels from the heap
     }
     return s;

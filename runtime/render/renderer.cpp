@@ -18,10 +18,10 @@ namespace {
 
 // A pixel counts as opaque for the overlap test above this alpha (of 255).
 constexpr int kOpaqueAlpha = 32;
-// The picture cache holds this many output frames' worth of bitmaps (49 MB at 1600x960): what a frame with
-// a close-up open draws takes up to six, and the rest of the process peaks near 90 MB there, so that the
-// whole stays under 150 MB; the room left warms the nearest close-ups and views.
-constexpr size_t kPictureBudgetFrames = 8;
+// The picture cache holds this many output frames' worth of bitmaps (61 MB at 1600x960): what a frame with
+// a close-up open draws takes up to six, and the rest of the process peaks near 80 MB there, so that the
+// whole stays under 150 MB; the room left warms the close-ups and views one step away.
+constexpr size_t kPictureBudgetFrames = 10;
 
 Surface imageSurface(cairo_format_t format, int width, int height) {
     return Surface(cairo_image_surface_create(format, std::max(1, width), std::max(1, height)));

@@ -1,6 +1,8 @@
 // Cached rasters: an opaque bitmap is its pixels seen without alpha, and those
 // pixels live as long as the bitmap, whether they came from the heap or from a
-// mapping of their own.
+// mapping of their own; a new bitmap is transparent, even in the memory of one
+// dropped before it.
+#include <algorithm>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,23 @@ TEST(BitmapTest, AnOpaqueBitmapKeepsItsPixelsWithoutAlphaAtEverySize) {
         EXPECT_EQ(cairo_image_surface_get_format(painted.surface.get()), CAIRO_FORMAT_RGB24);
         EXPECT_EQ(pixelAt(painted, 0, 0) & 0xFFFFFF, 0x0000FFu);
         EXPECT_EQ(pixelAt(painted, painted.width() - 1, painted.height() - 1) & 0xFFFFFF, 0xFF0000u);
+    }
+}
+
+TEST(BitmapTest, ANewBitmapInTheMemoryOfADroppedOneIsTransparent) {
+    for (double side : {600.0, 590.0}) {  // the same size, and a little smaller
+        SCOPED_TRACE(side);
+        {
+            rt::Bitmap dropped = rt::Bitmap::blank({0, 0, 600, 600}, 1, 1);
+            rt::Context cr = dropped.context();
+            cairo_set_source_rgb(cr.get(), 1, 0, 0);
+            cairo_paint(cr.get());
+        }
+        rt::Bitmap fresh = rt::Bitmap::blank({0, 0, side, side}, 1, 1);
+        cairo_surface_flush(fresh.surface.get());
+        const unsigned char* data = cairo_image_surface_get_data(fresh.surface.get());
+        size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(fresh.surface.get())) * fresh.height();
+        EXPECT_EQ(std::count(data, data + bytes, 0), static_cast<std::ptrdiff_t>(bytes));
     }
 }
 
