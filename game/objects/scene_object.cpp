@@ -89,7 +89,23 @@ void SceneObject::arrive(const Rest& at) {
         if (rt::DisplayObject* shown = child(picture.name)) shown->setVisible(!*picture.taken);
     for (const Control& c : at.controls)
         if (c.offered.holds()) arm(c);
+    expectWhereControlsLead(at);
     if (at.enter) at.enter(*this);
+}
+
+void SceneObject::expectWhereControlsLead(const Rest& at) {
+    std::vector<int> frames;
+    auto add = [&frames](int frame) {
+        if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
+    };
+    for (const Control& c : at.controls) {
+        int frame = c.offered.holds() ? c.next.targetFrame() : 0;
+        if (!frame) continue;
+        add(frame);
+        for (const Animation& a : row_.animations)
+            if (a.first.number == frame) add(a.last);
+    }
+    if (!frames.empty()) expectFrames(frames);
 }
 
 bool SceneObject::arm(const Control& control) {

@@ -196,6 +196,9 @@ public:
     const Animation* animationShown() const;
 
 private:
+    /// Has the frames the rest's armed controls lead to rasterised ahead, with the last frame of an
+    /// animation they start.
+    void expectWhereControlsLead(const Rest& at);
     void startAnimation(const Animation& a);
     void endAnimation(const Animation& a);
     void setArrow(Arrow arrow);

@@ -1,7 +1,8 @@
 // Scene objects played step by step without the shell: what each kind of step
 // asks of the game, clips created again in the middle of an animation, and the
 // irregular members (the pan's counted lock, the screws, the card machine's
-// switch, the lines clue's zoomed view, the lift door, the exit door).
+// switch, the lines clue's zoomed view, the lift door, the exit door), and the
+// frames a member's controls lead to, rasterised ahead.
 #include <string>
 #include <vector>
 
@@ -225,6 +226,42 @@ TEST_F(ObjectStepsTest, LiftCallPanelIsNotArmedOnceTheLiftIsCalled) {
 }  // namespace
 
 namespace {
+
+TEST(SceneObjectRules, WhereTheArmedControlsLeadIsExpected) {
+    // A box whose lid w1 opens it (frame 3, or the animation 2-3) and whose key w2 is offered only once a
+    // flag holds; frames the clip may show next have their pictures rasterised ahead.
+    static bool keyOffered = false;
+    struct Case {
+        game::Next lid;
+        bool key;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {{game::stopAt(3), false, {3}},
+                                     {game::playFrom(2), false, {2, 3}},
+                                     {game::stopAt(3), true, {3, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.size());
+        keyOffered = c.key;
+        game::MemberRow box{"Box",
+                            game::MemberKind::CloseUp,
+                            {},
+                            {game::rest(1, {game::click("w1", nullptr, c.lid),
+                                            game::click("w2", nullptr, game::stopAt(2)).offeredWhile(
+                                                game::when(keyOffered))}),
+                             game::rest(3)},
+                            {game::animation(2, 3)}};
+        TestScene scene({R"({"symbol": "Root", "class": "TestHost", "children": [{"name": "box", "clip": "Box"}]})",
+                         R"({"symbol": "Box", "frames": 3, "children": [{"name": "w1", "clip": "Lid"},
+                             {"name": "w2", "clip": "Lid"}]})",
+                         R"({"symbol": "Lid", "children": [{"picture": "box.svg"}]})"});
+        scene.registry.add<TestHost>("TestHost");
+        game::registerMember(scene.registry, box);
+        rt::MovieClip& root = scene.start("Root");
+        auto* member = root.childAs<rt::MovieClip>("box");
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->expectedFrames(), c.expected);
+    }
+}
 
 TEST(SceneObjectRules, ATargetTheArtKeepsPastItsRestFrameAnswersOnlyOnThatFrame) {
     // A box whose lid w1 stays placed on every frame; a puzzle inside moves the box on to frame 2.
