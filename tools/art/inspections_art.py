@@ -13,7 +13,7 @@ beneath them, placed on the frames where the close-up arms them.
     python3 tools/art/inspections_art.py        # writes below art/
 """
 
-from inventory_art import (CAMERA_DOOR, Svg, camera_body, circle, ellipse, flash_unit, group, line, path,
+from inventory_art import (CAMERA_DOOR, Svg, camera_body, circle, ellipse, flash_unit, fmt, group, line, path,
                            plastic_bottle, rect, text, tube_bulb)
 from svg import write_svg
 from timeline import SceneObject, clip, hit_area, key, object_picture, on, pic, take_target, target_clip, write_clip
@@ -96,23 +96,39 @@ CLOSEUPS = {2: ("Symbol141_204", 0, 0), 3: ("Symbol142_207", 0, 0), 4: ("Symbol1
             8: ("Symbol181_244", 0, 0), 9: ("Symbol152_247", 0, 0)}
 
 
-def panel_base(g, title):
+def rounded_rect(x, y, w, h, r):
+    """Path data of a rectangle with corners of radius r, clockwise."""
+    return (f"M{fmt(x + r)},{fmt(y)} H{fmt(x + w - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + w)},{fmt(y + r)} "
+            f"V{fmt(y + h - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + w - r)},{fmt(y + h)} H{fmt(x + r)} "
+            f"A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x)},{fmt(y + h - r)} V{fmt(y + r)} "
+            f"A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + r)},{fmt(y)} Z")
+
+
+def panel_card(g):
+    """The dimmed stage and the card every frame shows. The card's wooden border is filled only where
+    it shows, around the board: a gradient costs as much for every pixel it covers, and the board's own
+    outline covers the seam."""
     x, y, w, h = CARD
+    board = (x + 10, y + 10, w - 20, h - 20)
     g.add(rect(0, 0, 800, 480, 0, "#000000", stroke=None, extra='fill-opacity="0.55"'),
-          rect(x, y, w, h, 18, g.lin("#9a6a40", "#5e3c1f", 0, 0, 1, 1), stroke="#3a2410", sw=3),
-          rect(x + 10, y + 10, w - 20, h - 20, 10, g.lin("#eef2f2", "#c9d6d8"), stroke="#4a3218", sw=2))
+          path(rounded_rect(x, y, w, h, 18) + " " + rounded_rect(*board, 10),
+               g.lin("#9a6a40", "#5e3c1f", 0, 0, 1, 1), stroke=None, extra='fill-rule="evenodd"'),
+          rect(x, y, w, h, 18, None, stroke="#3a2410", sw=3),
+          rect(*board, 10, g.lin("#eef2f2", "#c9d6d8"), stroke="#4a3218", sw=2))
     for gx in range(x + 50, x + w - 10, 40):
         g.add(line(gx, y + 12, gx, y + h - 12, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
     for gy in range(y + 50, y + h - 10, 40):
         g.add(line(x + 12, gy, x + w - 12, gy, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
-    tx, ty = TITLE_AT
+
+
+def panel_title(frame):
+    """The frame's title badge, as a picture placed at TITLE_AT (less its outline's margin)."""
+    title = PANEL_TITLES[frame]
     width = len(title) * TITLE_SIZE * TITLE_EM + 24
-    g.add(rect(tx, ty, width, 30, 15, "#1f6f6c", stroke="#ffffff", sw=2),
-          text(tx + width / 2, ty + 21, title, TITLE_SIZE, "#ffffff"))
-
-
-def panel_picture(frame):
-    return picture(f"panel{frame}", 800, 480, lambda g: panel_base(g, PANEL_TITLES[frame]))
+    m = 2  # room for the outline
+    return picture(f"title{frame}", width + 2 * m, 30 + 2 * m, lambda g: g.add(
+        rect(m, m, width, 30, 15, "#1f6f6c", stroke="#ffffff", sw=2),
+        text(m + width / 2, m + 21, title, TITLE_SIZE, "#ffffff"))), TITLE_AT[0] - m, TITLE_AT[1] - m
 
 
 def close_button():
@@ -123,7 +139,10 @@ def close_button():
 
 
 def panel_clip():
-    children = [pic(panel_picture(f), **on(f)) for f in range(2, 10)]
+    children = [pic(picture("card", 800, 480, panel_card), **on(2, 9))]
+    for f in range(2, 10):
+        title, x, y = panel_title(f)
+        children.append(pic(title, x=x, y=y, **on(f)))
     children += [clip("closeup", symbol, **({"x": x, "y": y} if x or y else {}), **on(f))
                  for f, (symbol, x, y) in CLOSEUPS.items()]
     children.append(clip("btn", "InvPanelClose", x=CLOSE_AT[0], y=CLOSE_AT[1]))
