@@ -102,12 +102,15 @@ void MotionMemory::nextFrame() {
 }
 
 bool MotionMemory::moving(const DisplayObject* obj, const Matrix& toTarget) {
-    Linear now{toTarget.a, toTarget.b, toTarget.c, toTarget.d};
-    current_[obj] = now;
+    current_[obj] = {toTarget.a, toTarget.b, toTarget.c, toTarget.d};
+    bool changed = moved(obj, toTarget);
+    anyMoving_ = anyMoving_ || changed;
+    return changed;
+}
+
+bool MotionMemory::moved(const DisplayObject* obj, const Matrix& toTarget) const {
     auto it = previous_.find(obj);
-    bool moved = it != previous_.end() && !(it->second == now);
-    anyMoving_ = anyMoving_ || moved;
-    return moved;
+    return it != previous_.end() && !(it->second == Linear{toTarget.a, toTarget.b, toTarget.c, toTarget.d});
 }
 
 void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
@@ -136,8 +139,14 @@ bool Painter::outOfSight(const Rect& content, const Matrix& m) const {
 
 void Painter::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
     Scale k = cacheScaleOf(m);
-    if (k.x <= 0 || outOfSight(picture.ownContentBounds(), m)) return;
-    composite(pictures_.bitmap(picture.file(), picture.ownContentBounds(), k.x, k.y), m, alpha);
+    const Rect& area = picture.ownContentBounds();
+    if (k.x <= 0 || outOfSight(area, m)) return;
+    // While it zooms, a picture is drawn from a bitmap it has at another scale rather than rasterised at
+    // every step; it is sampled coarsely until it rests anyway.
+    const Bitmap* standIn = target_.motion && target_.motion->moved(&picture, m)
+                                ? pictures_.cachedNear(picture.file(), area, k.x, k.y)
+                                : nullptr;
+    composite(standIn ? *standIn : pictures_.bitmap(picture.file(), area, k.x, k.y), m, alpha);
 }
 
 void Painter::drawText(const TextField& field, const Matrix& m, double alpha) {
@@ -209,6 +218,7 @@ Bitmap Painter::bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k)
 
 void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha) {
     if (!bitmap) return;
+    bool moving = target_.motion && target_.motion->moving(drawing_, localToTarget);
     Matrix toTarget = localToTarget * bitmap.pixelsToLocal();
     cairo_filter_t filter = CAIRO_FILTER_GOOD;
     if (isTranslation(toTarget)) {
@@ -219,7 +229,6 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
             toTarget.tx = std::round(toTarget.tx);
             toTarget.ty = std::round(toTarget.ty);
         }
-        bool moving = target_.motion && target_.motion->moving(drawing_, toTarget);
         filter = moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
     }
     record(bitmap, toTarget, alpha, filter);

@@ -33,16 +33,18 @@ class TextField;
 /// Below this alpha an object shows nothing and is skipped.
 constexpr double kInvisibleAlpha = 1.0 / 512;
 
-/// The angle and scale at which each object's bitmap was drawn in the last frame and in this one. A
-/// bitmap drawn turned or scaled whose angle or scale changed since the last frame is sampled at the
-/// nearest pixel, several times cheaper than bilinear sampling; once it rests, the next frame draws it
-/// smoothly again.
+/// The angle and scale at which each object was drawn in the last frame and in this one. A bitmap drawn
+/// turned or scaled whose angle or scale changed since the last frame is sampled at the nearest pixel,
+/// several times cheaper than bilinear sampling, and a picture not rasterised at its new scale yet is
+/// drawn from a bitmap it has at another; once it rests, the next frame draws it smoothly again.
 class MotionMemory {
 public:
     void nextFrame();
-    /// Records the bitmap-to-target transform's linear part; true when the object was drawn with
-    /// another one in the last frame.
+    /// Records the linear part of the object's transform to the target; true when the object was drawn
+    /// with another one in the last frame.
     bool moving(const DisplayObject* obj, const Matrix& toTarget);
+    /// Whether the object was drawn in the last frame with another linear part than `toTarget`'s.
+    bool moved(const DisplayObject* obj, const Matrix& toTarget) const;
     /// Whether something was turning or scaling in the frame drawn last, so that one more frame must be drawn.
     bool anyMoving() const { return anyMoving_; }
 

@@ -213,6 +213,27 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
     return it->second.bitmap;
 }
 
+const Bitmap* PictureCache::cachedNear(const std::string& file, const Rect& area, double kx, double ky) {
+    PictureKey from(file, area, 0, 0);
+    auto best = bitmaps_.end();
+    double bestDistance = 0;
+    for (auto it = bitmaps_.lower_bound(from); it != bitmaps_.end(); ++it) {
+        const PictureKey& k = it->first;
+        if (k.file != file || k.x != area.x || k.y != area.y || k.width != area.width || k.height != area.height)
+            break;
+        // Octaves away, a smaller bitmap counting as a little further than a larger one.
+        double distance = std::abs(std::log2(k.kx / kx)) + std::abs(std::log2(k.ky / ky)) + (k.kx < kx ? 0.1 : 0);
+        if (best == bitmaps_.end() || distance < bestDistance) {
+            best = it;
+            bestDistance = distance;
+        }
+    }
+    if (best == bitmaps_.end()) return nullptr;
+    best->second.lastUse = ++useClock_;
+    best->second.drawnFrame = frame_;
+    return &best->second.bitmap;
+}
+
 bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point deadline) {
     // Only as many as the budget holds next to the last frame's bitmaps, which stay: warming more would
     // drop the first of them again.

@@ -62,6 +62,9 @@ public:
     /// The picture `file` fitted into `area` (local units) at kx, ky pixels per unit, rendered now if it is
     /// not cached; for drawing. An empty bitmap when the file cannot be read; that is reported once on stderr.
     const Bitmap& bitmap(const std::string& file, const Rect& area, double kx, double ky);
+    /// The picture cached at kx, ky, or else at the cached scale nearest to it, larger ones first; null when
+    /// it is cached at no scale. Counts as drawn, as bitmap() does.
+    const Bitmap* cachedNear(const std::string& file, const Rect& area, double kx, double ky);
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
     /// Rasterises the `wanted` bitmaps that are missing, in their order, as far as the budget holds them all,

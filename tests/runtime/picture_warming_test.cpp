@@ -1,7 +1,8 @@
 // Pictures rasterised ahead: the frames a clip expects to show next are ready
-// before it goes there and come before pictures not drawn, the picture cache keeps to its byte budget without
-// dropping what the last frame drew, and a picture warmed band by band has the
-// pixels of one drawn in one pass.
+// before it goes there and come before pictures not drawn, a zooming picture
+// is drawn from a bitmap it has until it rests, the picture cache keeps to its
+// byte budget without dropping what the last frame drew, and a picture warmed
+// band by band has the pixels of one drawn in one pass.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -48,11 +49,13 @@ struct PictureWarming : testing::Test {
     bool warm(steady_clock::time_point deadline) {
         return cache->warm(rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art), deadline);
     }
-    /// Draws the stage as the renderer does; returns how many pictures drawing had to rasterise.
-    size_t draw() {
+    /// Draws the stage as the renderer does, remembering motion in `motion` if given; returns how many
+    /// pictures drawing had to rasterise.
+    size_t draw(rt::MotionMemory* motion = nullptr) {
         size_t before = cache->misses();
+        if (motion) motion->nextFrame();
         rt::Context cr(cairo_create(frame.get()));
-        rt::Painter painter(*cache, objects, {2, 2, kStageToOutput, kOutputWidth, kOutputHeight});
+        rt::Painter painter(*cache, objects, {2, 2, kStageToOutput, kOutputWidth, kOutputHeight, motion});
         painter.drawTree(stage, kStageToOutput);
         rt::replayFrame(cr.get(), painter.take(), {{0, 0, kOutputWidth, kOutputHeight}});
         cache->endFrame();
@@ -94,6 +97,18 @@ TEST_F(PictureWarming, WhatComesNextIsWarmedBeforeWhatIsNotDrawn) {
         EXPECT_EQ(keys.back(), closedDoor) << "not drawn, it comes last";
         undo();
     }
+}
+
+TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
+    rt::MotionMemory motion;
+    EXPECT_EQ(draw(&motion), 1u) << "the closed door";
+    for (double scale : {1.3, 1.7, 2.2}) {
+        door.setScale(scale);
+        EXPECT_EQ(draw(&motion), 0u) << "zooming to " << scale << ": the bitmap at scale 1 stands in";
+    }
+    EXPECT_EQ(draw(&motion), 1u) << "at rest it is rasterised at its own scale";
+    door.setScale(1.3);
+    EXPECT_EQ(draw(&motion), 0u) << "zooming back: the nearest bitmap stands in";
 }
 
 TEST_F(PictureWarming, AClipDestroyedWhileExpectedOrHalfWarmedIsHarmless) {

@@ -151,6 +151,7 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
         }
     }
     for (Output& o : outputs) {
+        o.incremental->render(stage);  // the turned background at rest, drawn smoothly
         EXPECT_FALSE(o.incremental->render(stage)) << "nothing changed";
         EXPECT_TRUE(o.incremental->damage().empty());
     }
