@@ -148,6 +148,12 @@ void DisplayObject::setMask(std::optional<Rect> r) {
     markChanged();
 }
 
+void DisplayObject::expectChildren(std::vector<std::string> symbols) {
+    if (symbols == expectedChildren_) return;
+    expectedChildren_ = std::move(symbols);
+    markChanged();  // the renderer's idle work looks again
+}
+
 bool DisplayObject::visibleOnStage() const {
     for (const DisplayObject* o = this; o; o = o->parent_)
         if (!o->visible_) return false;

@@ -145,6 +145,10 @@ public:
     /// A rectangle in own space outside which nothing of the object or its children shows or takes touches.
     const std::optional<Rect>& mask() const { return mask_; }
     void setMask(std::optional<Rect> r);
+    /// The symbols of clips this object may be given as children next, placed at its origin, whose
+    /// pictures are rasterised ahead; replaces earlier ones.
+    void expectChildren(std::vector<std::string> symbols);
+    const std::vector<std::string>& expectedChildren() const { return expectedChildren_; }
 
     // Touch
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -217,6 +221,7 @@ private:
     bool visible_ = true;
     bool movedByCode_ = false;
     std::vector<Filter> filters_;
+    std::vector<std::string> expectedChildren_;
     std::optional<Rect> mask_;
     bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false, tabEnabled_ = true;
     struct KeyedListener {

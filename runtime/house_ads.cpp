@@ -171,6 +171,7 @@ void HouseAds::loadArrived(FullScreenAd kind) {
         return;
     }
     slot.ready = true;
+    expectLoadedCovers();
     raise(&AdEvents::received, interstitial, StageConfig::width, StageConfig::height);
     if (slot.autoShow) showPending(kind);
 }
@@ -189,7 +190,15 @@ void HouseAds::showPending(FullScreenAd kind) {
     Slot& slot = slotOf(kind);
     if (!supported_ || !layer() || !slot.ready || fullScreen() != FullScreenAd::None) return;
     slot.ready = false;
+    expectLoadedCovers();
     showCover(kind);
+}
+
+void HouseAds::expectLoadedCovers() {
+    std::vector<std::string> covers;
+    if (interstitial_.ready) covers.push_back(kInterstitialClip);
+    if (rewarded_.ready) covers.push_back(kRewardedClip);
+    if (DisplayObject* l = layer()) l->expectChildren(std::move(covers));
 }
 
 void HouseAds::showCover(FullScreenAd kind) {

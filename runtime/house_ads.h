@@ -115,6 +115,8 @@ private:
     /// The failure a request arriving now meets (network down, then NoFill), or null.
     const char* failureNow() const;
     void showPending(FullScreenAd kind);
+    /// Tells the renderer which covers may be shown next: those of the loaded ads.
+    void expectLoadedCovers();
     void showCover(FullScreenAd kind);
     void countDown();
     void showCountdown();

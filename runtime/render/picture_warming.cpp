@@ -36,11 +36,14 @@ public:
         for (const auto& child : obj.children()) addAll(*child, m);
     }
 
-    /// The pictures on the frames that clips below `obj` expect to show next; inner clips first, as theirs
-    /// are the smaller steps (a close-up opens in a view before the view is left).
+    /// The pictures on the frames that clips below `obj` expect to show next, and of the clips objects
+    /// expect to be given; inner ones first, as theirs are the smaller steps (a close-up opens in a view
+    /// before the view is left).
     void addExpected(const DisplayObject& obj, const Matrix& parentToTarget) {
         Matrix m = parentToTarget * obj.localMatrix();
         for (const auto& child : obj.children()) addExpected(*child, m);
+        for (const std::string& symbol : obj.expectedChildren())
+            if (art_.has(symbol)) addFrame(art_.clip(symbol), 1, 0, m);
         if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->definition())
             for (int frame : clip->expectedFrames())
                 if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);

@@ -1,10 +1,12 @@
 // Which pictures the renderer rasterises ahead, between frames, and in which
-// order: first the pictures a frame would draw, then those placed on the frames that clips
-// expect to show next (MovieClip::expectFrames), through the clips those
-// frames would build, at the transforms the art places them with, and last
-// every other picture of the display tree as it would be drawn were it shown
-// (closed panels, overlays hidden or waiting off the stage). What the game says comes next goes first, as the
-// cache's budget may not hold all.
+// order: first the pictures a frame would draw, then those placed on the
+// frames that clips expect to show next (MovieClip::expectFrames) and on the
+// clips objects expect to be given (DisplayObject::expectChildren), through
+// the clips those frames would build, at the transforms the art places them
+// with, and last every other picture of the display tree as it would be drawn
+// were it shown (closed panels, overlays hidden or waiting off the stage).
+// What the game says comes next goes first, as the cache's budget may not
+// hold all.
 //
 //   std::vector<rt::PictureKey> wanted = rt::picturesToWarm(stage, stageToOutput, outW / 800.0, outH / 480.0, art);
 //   pictures.warm(wanted, deadline);

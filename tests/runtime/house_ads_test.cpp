@@ -215,7 +215,7 @@ TEST(HouseAds, AutoShowShowsOnArrivalUnlessAnotherAdCoversTheStage) {
     EXPECT_FALSE(s.ads.interstitialReady());
 }
 
-TEST(HouseAds, ShowPendingShowsOnlyAReadyAd) {
+TEST(HouseAds, ShowPendingShowsOnlyAReadyAdWhoseCoverWasExpected) {
     for (FullScreenAd kind : {FullScreenAd::Interstitial, FullScreenAd::Rewarded}) {
         AdsScene s;
         s.showPending(kind);
@@ -224,10 +224,15 @@ TEST(HouseAds, ShowPendingShowsOnlyAReadyAd) {
         s.ads.loadRewarded("house-rewarded", false);
         s.showPending(kind);  // still on its way
         EXPECT_EQ(s.ads.fullScreen(), FullScreenAd::None);
+        const std::vector<std::string>& expected = s.find("stage.ads")->expectedChildren();
+        EXPECT_TRUE(expected.empty());
         s.runtime->advance(HouseAds::kLoadDelayMs);
+        EXPECT_EQ(expected, (std::vector<std::string>{"HouseAdInterstitial", "HouseAdRewarded"}))
+            << "loaded covers have their pictures rasterised ahead";
         s.showPending(kind);
         EXPECT_EQ(s.ads.fullScreen(), kind);
         EXPECT_FALSE(kind == FullScreenAd::Interstitial ? s.ads.interstitialReady() : s.ads.rewardedReady());
+        EXPECT_EQ(expected.size(), 1u) << "only the other one is still to come";
     }
 }
 

@@ -1,5 +1,6 @@
 // Pictures rasterised ahead: the frames a clip expects to show next are ready
-// before it goes there and come before pictures not drawn, a zooming picture
+// before it goes there and come before pictures not drawn, so are the clips an
+// object expects to be given, a zooming picture
 // is drawn from a bitmap it has until it rests, the picture cache keeps to its
 // byte budget without dropping what the last frame drew, and a picture warmed
 // band by band has the pixels of one drawn in one pass.
@@ -97,6 +98,14 @@ TEST_F(PictureWarming, WhatComesNextIsWarmedBeforeWhatIsNotDrawn) {
         EXPECT_EQ(keys.back(), closedDoor) << "not drawn, it comes last";
         undo();
     }
+}
+
+TEST_F(PictureWarming, TheClipsAnObjectExpectsToBeGivenAreReadyBeforeItGetsThem) {
+    draw();
+    root.expectChildren({"Lamp", "NoSuchClip"});  // a symbol the art lacks is left out
+    ASSERT_TRUE(warm(later));
+    root.addChild(rt::MovieClip::create("Lamp", scene.art, scene.registry), "lamp");
+    EXPECT_EQ(draw(), 0u) << "the lamp's dot was rasterised ahead";
 }
 
 TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
