@@ -47,13 +47,22 @@ public:
         whole_ = 2 * area() > target_.area();
     }
     bool whole() const { return whole_; }
+    /// The region's rectangles. The region keeps them in bands of rows, so two boxes of different heights
+    /// side by side come as four; pieces that stack with the same columns are joined again, as each one
+    /// costs the replay a pass over every operation that reaches into it.
     std::vector<IntRect> rects() const {
         if (whole_) return {target_};
         std::vector<IntRect> out;
         for (int i = 0; i < cairo_region_num_rectangles(region_); ++i) {
             cairo_rectangle_int_t r;
             cairo_region_get_rectangle(region_, i, &r);
-            out.push_back({r.x, r.y, r.width, r.height});
+            auto above = std::find_if(out.begin(), out.end(), [&](const IntRect& o) {
+                return o.x == r.x && o.width == r.width && o.bottom() == r.y;
+            });
+            if (above != out.end())
+                above->height += r.height;
+            else
+                out.push_back({r.x, r.y, r.width, r.height});
         }
         return out;
     }

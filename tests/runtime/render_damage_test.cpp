@@ -172,6 +172,15 @@ TEST_F(RenderDamage, ATextChangeDrawsItsBoxAndAResizeOrAShotDrawsEverything) {
     for (const rt::IntRect& r : renderer.damage())
         EXPECT_TRUE(rt::IntRect({688, 18, 184, 64}).contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
 
+    // A lower box beside it: the damage is the two boxes, not the bands of rows they make together.
+    auto& score = add<rt::TextField>(stage, rt::TextFormat{.width = 40, .height = 20, .size = 16});
+    score.setPosition(445, 15);
+    renderer.render(stage);
+    clock.setText("00:13");
+    score.setText("7");
+    ASSERT_TRUE(renderer.render(stage));
+    EXPECT_EQ(renderer.damage().size(), 2u);
+
     renderer.resize(1600, 960);
     renderer.render(stage);
     EXPECT_EQ(renderer.damage(), std::vector<rt::IntRect>({{0, 0, 1600, 960}})) << "after a resize";
