@@ -3,6 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "runtime/graphics.h"
 #include "runtime/render/filters.h"
@@ -53,6 +56,35 @@ PangoAlignment alignmentOf(TextAlign align) {
     return PANGO_ALIGN_LEFT;
 }
 
+/// What a layout is set up with before it is given a text.
+struct LayoutKey {
+    std::string font;
+    bool bold;
+    double size, width;
+    TextAlign align;
+    auto operator<=>(const LayoutKey&) const = default;
+};
+
+/// A layout set up for texts of format `f`, to be given its text. Layouts are kept per format: setting one
+/// up costs about as much as laying a short text out, and the clock and the score are laid out every second.
+PangoLayout* layoutFor(const TextFormat& f) {
+    static auto& layouts = *new std::map<LayoutKey, std::unique_ptr<PangoLayout, LayoutDeleter>>;  // as the context
+    constexpr size_t kMaxLayouts = 64;  // formats made on the fly cannot pile up
+    LayoutKey key{f.font, f.bold, std::max(1.0, f.size), std::max(1.0, f.width - 2 * kTextGutter), f.align};
+    if (auto it = layouts.find(key); it != layouts.end()) return it->second.get();
+    if (layouts.size() >= kMaxLayouts) layouts.clear();
+    std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_layout_new(textContext()));
+    std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), key.font.c_str());
+    pango_font_description_set_weight(font.get(), key.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), key.size * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_width(layout.get(), static_cast<int>(key.width * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout.get(), alignmentOf(key.align));
+    return layouts.emplace(std::move(key), std::move(layout)).first->second.get();
+}
+
 }  // namespace
 
 bool showsCaret(const TextField& field) {
@@ -67,24 +99,16 @@ Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
     Context cr = b.context();
     // The layout is made in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
     // so that it stays the same at every scale, stretched ones included.
-    std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_layout_new(textContext()));
-    std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), f.font.c_str());
-    pango_font_description_set_weight(font.get(), f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font.get(), std::max(1.0, f.size) * PANGO_SCALE);
-    pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_width(layout.get(), static_cast<int>(std::max(1.0, f.width - 2 * kTextGutter) * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout.get(), alignmentOf(f.align));
-    pango_layout_set_text(layout.get(), field.text().c_str(), static_cast<int>(field.text().size()));
+    PangoLayout* layout = layoutFor(f);
+    pango_layout_set_text(layout, field.text().c_str(), static_cast<int>(field.text().size()));
 
     setColour(cr.get(), f.color, 1);
     cairo_move_to(cr.get(), kTextGutter, kTextGutter);
-    pango_cairo_show_layout(cr.get(), layout.get());
+    pango_cairo_show_layout(cr.get(), layout);
 
     if (caret) {
         PangoRectangle pos;
-        pango_layout_get_cursor_pos(layout.get(), static_cast<int>(field.text().size()), &pos, nullptr);
+        pango_layout_get_cursor_pos(layout, static_cast<int>(field.text().size()), &pos, nullptr);
         double x = kTextGutter + static_cast<double>(pos.x) / PANGO_SCALE;
         double y = kTextGutter + static_cast<double>(pos.y) / PANGO_SCALE;
         cairo_rectangle(cr.get(), std::min(x, f.width - 1), y, 1, static_cast<double>(pos.height) / PANGO_SCALE);
