@@ -158,4 +158,14 @@ void Stage::tick() {
     }
 }
 
+void Stage::textChanged(const DisplayObject& field) {
+    ++revision_;
+    for (ChangedText& c : changedTexts_)
+        if (c.field == &field) {
+            c.revision = revision_;
+            return;
+        }
+    changedTexts_.push_back({&field, revision_});
+}
+
 }  // namespace rt

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/display_object.h"
 
@@ -64,11 +65,26 @@ public:
     /// visibility, scale and rotation; not by moves, fades, texts or strokes.
     uint64_t pictureRevision() const { return pictureRevision_; }
     void bumpRevision() {
-        ++revision_;
+        bumpRevisionKeepingPictures();
         ++pictureRevision_;
     }
     /// For a change that keeps every picture and its scale.
-    void bumpRevisionKeepingPictures() { ++revision_; }
+    void bumpRevisionKeepingPictures() {
+        ++revision_;
+        ++layoutRevision_;
+        changedTexts_.clear();
+    }
+    /// Bumped by every change but a text field's new text.
+    uint64_t layoutRevision() const { return layoutRevision_; }
+    /// A text field on the stage was given a new text, and nothing else of it changed.
+    void textChanged(const DisplayObject& field);
+    /// A text field given a new text since the last other change, and the revision of its latest text.
+    struct ChangedText {
+        const DisplayObject* field;
+        uint64_t revision;
+    };
+    /// Those fields, each once. They are all still on the stage: leaving it is another change.
+    const std::vector<ChangedText>& changedTexts() const { return changedTexts_; }
 
 private:
     void dispatchBubbling(EventType type, DisplayObject* target, Point p);
@@ -79,6 +95,8 @@ private:
     std::weak_ptr<DisplayObject> focus_;
     uint64_t revision_ = 0;
     uint64_t pictureRevision_ = 0;
+    uint64_t layoutRevision_ = 0;
+    std::vector<ChangedText> changedTexts_;
     // What a tick visits, in stacking order, gathered by a walk of the tree only after a change that
     // may add to them. Entries that stopped playing, lost their listeners or left the stage are
     // skipped when visited and dropped at the next gathering.

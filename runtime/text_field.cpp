@@ -1,11 +1,13 @@
 #include "runtime/text_field.h"
 
+#include "runtime/stage.h"
+
 namespace rt {
 
 void TextField::setText(std::string text) {
     if (text_ == text) return;
     text_ = std::move(text);
-    markRepainted();
+    if (Stage* s = stage()) s->textChanged(*this);  // the renderer may draw this field again alone
 }
 
 void TextField::typeCharacter(const std::string& utf8Char) {

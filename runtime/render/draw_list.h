@@ -41,6 +41,8 @@ struct DrawOp {
     std::vector<ClipRect> clips;             ///< from masks and iris reveals, outermost first
     std::vector<SpritePosition> copies;      ///< not empty: whole-pixel copies of the bitmap at these places
     IntRect bounds;                          ///< the target pixels it can touch, within its clips and the target
+    Matrix objectToTarget;                   ///< the drawing object's own space to target pixels
+    IntRect clipLimit;                       ///< the target pixels its clips leave; these two list it again alone
 };
 
 using DrawList = std::vector<DrawOp>;

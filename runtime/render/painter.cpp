@@ -176,7 +176,7 @@ void Painter::drawSprites(const SpriteBatch& batch, const Matrix& m, double alph
                                    [&] { return rasteriseSprite(batch, k.x, k.y, pictures_); });
     if (!b) return;
     if (aligned) {
-        record(b, m, alpha, CAIRO_FILTER_GOOD, batch.positions());
+        record(b, m, m, alpha, CAIRO_FILTER_GOOD, batch.positions());
         return;
     }
     for (const SpritePosition& p : batch.positions()) composite(b, m * Matrix{1, 0, 0, 1, p.x, p.y}, alpha);
@@ -231,18 +231,29 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
         }
         filter = moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
     }
-    record(bitmap, toTarget, alpha, filter);
+    record(bitmap, toTarget, localToTarget, alpha, filter);
 }
 
-void Painter::record(const Bitmap& bitmap, const Matrix& toTarget, double alpha, cairo_filter_t filter,
-                     std::vector<SpritePosition> copies) {
+void Painter::record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix& objectToTarget, double alpha,
+                     cairo_filter_t filter, std::vector<SpritePosition> copies) {
+    IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
     IntRect bounds = copies.empty() ? pixelsTouched(toTarget, bitmap.width(), bitmap.height())
                                     : copiesTouched(bitmap, toTarget, copies);
-    bounds = bounds.intersected(clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height}
-                                                    : clipLimits_.back());
+    bounds = bounds.intersected(limit);
     if (bounds.empty()) return;
     int part = !ops_.empty() && ops_.back().object == drawing_ ? ops_.back().part + 1 : 0;
-    ops_.push_back({drawing_, part, sharedBitmap(bitmap), toTarget, alpha, filter, clips_, std::move(copies), bounds});
+    ops_.push_back({drawing_, part, sharedBitmap(bitmap), toTarget, alpha, filter, clips_, std::move(copies), bounds,
+                    objectToTarget, limit});
+}
+
+std::optional<DrawOp> Painter::relistText(const TextField& field, const DrawOp& was) {
+    drawing_ = &field;
+    clips_ = was.clips;
+    clipLimits_ = {was.clipLimit};
+    ops_.clear();
+    drawText(field, was.objectToTarget, was.alpha);
+    if (ops_.size() != 1) return std::nullopt;
+    return std::move(ops_.front());
 }
 
 int Painter::pushMask(const DisplayObject& obj, const Matrix& m) {

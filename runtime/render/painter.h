@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -73,6 +74,9 @@ public:
     void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
     /// Lists `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
     void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
+    /// The operation of `field` when only its text changed since it was listed as `was`: at the same place,
+    /// with the same alpha and clips. None when it draws nothing now.
+    std::optional<DrawOp> relistText(const TextField& field, const DrawOp& was);
     /// What was listed so far, handed over; the painter starts a new list.
     DrawList take() { return std::exchange(ops_, {}); }
     /// Makes room for `n` operations, as many as the last frame had, say.
@@ -95,9 +99,10 @@ private:
     /// Clips to `r` mapped by `m` until the matching popClips.
     void pushClip(const Matrix& m, const Rect& r);
     void popClips(int count);
-    /// Lists `bitmap` drawn with `toTarget` (bitmap pixels to target pixels), or whole-pixel copies of it.
-    void record(const Bitmap& bitmap, const Matrix& toTarget, double alpha, cairo_filter_t filter,
-                std::vector<SpritePosition> copies = {});
+    /// Lists `bitmap` drawn with `toTarget` (bitmap pixels to target pixels), or whole-pixel copies of it;
+    /// `objectToTarget` is the drawing object's own transform.
+    void record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix& objectToTarget, double alpha,
+                cairo_filter_t filter, std::vector<SpritePosition> copies = {});
     /// True when `content` drawn with `m` lies wholly outside the clips in force or the target: a picture
     /// or text parked out of sight is then not even looked up in its cache.
     bool outOfSight(const Rect& content, const Matrix& m) const;

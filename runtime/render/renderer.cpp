@@ -1,5 +1,6 @@
 #include "runtime/render/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "runtime/render/picture_cache.h"
 #include "runtime/render/picture_warming.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace rt {
 
@@ -39,6 +41,7 @@ struct Renderer::Impl {
     int width = 0, height = 0;
     const Stage* lastStage = nullptr;
     uint64_t lastRevision = 0;
+    uint64_t lastLayoutRevision = 0;
     bool drawn = false;
     uint64_t preparedRevision = 0;  // the picture revision at which every picture was last found ready
     bool prepared = false;
@@ -52,6 +55,9 @@ struct Renderer::Impl {
     void allocate(int w, int h);
     /// Draws what changed since the last frame, or everything.
     void drawFrame(const Stage& stage, bool everything);
+    /// Draws again only the text fields that were given a new text since the last frame, when nothing else
+    /// changed, without walking the tree; false when one of them cannot be drawn so and nothing was drawn.
+    bool drawTexts(const Stage& stage);
     Surface shapeAlpha(const DisplayObject& obj, int left, int top, int w, int h);
 };
 
@@ -84,7 +90,36 @@ void Renderer::Impl::drawFrame(const Stage& stage, bool everything) {
     objects.endFrame();
     lastStage = &stage;
     lastRevision = stage.revision();
+    lastLayoutRevision = stage.layoutRevision();
     drawn = true;
+}
+
+bool Renderer::Impl::drawTexts(const Stage& stage) {
+    Matrix toOutput = stageToOutput();
+    Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion});
+    DrawList before, after;
+    std::vector<size_t> places;
+    for (const Stage::ChangedText& changed : stage.changedTexts()) {
+        if (changed.revision <= lastRevision) continue;
+        // A field drawn inside a filtered clip has no operation of its own, and one parked out of sight none.
+        auto op = std::find_if(lastOps.begin(), lastOps.end(), [&](const DrawOp& o) { return o.object == changed.field; });
+        const auto* field = dynamic_cast<const TextField*>(changed.field);
+        if (op == lastOps.end() || !field || !field->filters().empty()) return false;
+        std::optional<DrawOp> now = painter.relistText(*field, *op);
+        if (!now) return false;
+        places.push_back(static_cast<size_t>(op - lastOps.begin()));
+        after.push_back(std::move(*now));
+    }
+    for (size_t place : places) before.push_back(std::move(lastOps[place]));
+    damage = damageBetween(before, after, width, height);
+    for (size_t k = 0; k < places.size(); ++k) lastOps[places[k]] = std::move(after[k]);
+    {
+        Context cr(cairo_create(frame.get()));
+        replayFrame(cr.get(), lastOps, damage);
+    }
+    cairo_surface_flush(frame.get());
+    lastRevision = stage.revision();
+    return true;
 }
 
 // The object drawn as a shape into an alpha-only bitmap of stage pixels whose top-left is (left, top).
@@ -112,11 +147,13 @@ void Renderer::resize(int outputWidth, int outputHeight) { impl_->allocate(outpu
 bool Renderer::render(const Stage& stage) {
     // A frame drawn while something turned or scaled is drawn once more after it rests, smoothly sampled.
     bool again = impl_->drawn && impl_->lastStage == &stage;
-    if (again && impl_->lastRevision == stage.revision() && !impl_->motion.anyMoving()) {
+    bool still = !impl_->motion.anyMoving();
+    if (again && impl_->lastRevision == stage.revision() && still) {
         impl_->damage.clear();
         return false;
     }
-    impl_->drawFrame(stage, !again);
+    if (!(again && still && impl_->lastLayoutRevision == stage.layoutRevision() && impl_->drawTexts(stage)))
+        impl_->drawFrame(stage, !again);
     return !impl_->damage.empty();
 }
 

@@ -86,6 +86,11 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
     strip.setMask(rt::Rect{0, 0, 20, 40});
     rt::MovieClip& glowing = clipHolding("square.svg", 20, 20, 500, 100);
     glowing.setFilters({rt::GlowFilter{.color = 0x00FF00, .blurX = 6, .blurY = 6, .strength = 2}});
+    auto& glowingText = add<rt::TextField>(glowing, rt::TextFormat{.width = 40, .height = 20});
+    glowingText.setText("1");
+    auto& score = add<rt::TextField>(stage, rt::TextFormat{.width = 50, .height = 24, .size = 16});
+    score.setPosition(560, 12);
+    score.setText("400");
     rt::Picture& turner = picture(stage, "bar.svg", 40, 10, 450, 350);
     rt::MovieClip* doomed = &clipHolding("square.svg", 20, 20, 600, 300);
     auto& flakes = add<rt::SpriteBatch>(stage, rt::CircleSample{5, 0xFFFFFF});
@@ -101,6 +106,12 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
     };
     const std::vector<Step> steps = {
         {"a text changes", [&] { clock.setText("00:12"); }, 0.02},
+        {"two texts change", [&] { clock.setText("00:13"); score.setText("399"); }, 0.02},
+        {"a text changes in a glowing clip", [&] { glowingText.setText("2"); }, 0.02},
+        {"a text changes as a clip moves", [&] { clock.setText("00:14"); low.setPosition(101, 99); }, 0.02},
+        {"a text changes while hidden", [&] { score.setVisible(false); score.setText("398"); }, 0.02},
+        {"and is shown again", [&] { score.setVisible(true); }, 0.02},
+        {"a text is emptied", [&] { score.setText(""); }, 0.02},
         {"a clip moves", [&] { low.setPosition(103.5, 98); }, 0.02},
         {"a clip is hidden", [&] { high.setVisible(false); }, 0.02},
         {"and shown again", [&] { high.setVisible(true); }, 0.02},
