@@ -227,6 +227,26 @@ TEST_F(ObjectStepsTest, LiftCallPanelIsNotArmedOnceTheLiftIsCalled) {
 
 namespace {
 
+/// A root holding the member of `row` as "box": three frames that place the lids named `lids`, each a
+/// clip of box.svg at the box's corner.
+struct BoxScene {
+    BoxScene(const game::MemberRow& row, const std::vector<std::string>& lids) : scene(clipsWith(lids)) {
+        scene.registry.add<TestHost>("TestHost");
+        game::registerMember(scene.registry, row);
+        member = scene.start("Root").childAs<rt::MovieClip>("box");
+    }
+    static std::vector<std::string> clipsWith(const std::vector<std::string>& lids) {
+        std::string children;
+        for (const std::string& lid : lids)
+            children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + lid + R"(", "clip": "Lid"})";
+        return {R"({"symbol": "Root", "class": "TestHost", "children": [{"name": "box", "clip": "Box"}]})",
+                R"({"symbol": "Box", "frames": 3, "children": [)" + children + "]}",
+                R"({"symbol": "Lid", "children": [{"picture": "box.svg"}]})"};
+    }
+    TestScene scene;
+    rt::MovieClip* member = nullptr;
+};
+
 TEST(SceneObjectRules, WhereTheArmedControlsLeadIsExpected) {
     // A box whose lid w1 opens it (frame 3, or the animation 2-3) and whose key w2 is offered only once a
     // flag holds; frames the clip may show next have their pictures rasterised ahead.
@@ -250,16 +270,9 @@ TEST(SceneObjectRules, WhereTheArmedControlsLeadIsExpected) {
                                                 game::when(keyOffered))}),
                              game::rest(3)},
                             {game::animation(2, 3)}};
-        TestScene scene({R"({"symbol": "Root", "class": "TestHost", "children": [{"name": "box", "clip": "Box"}]})",
-                         R"({"symbol": "Box", "frames": 3, "children": [{"name": "w1", "clip": "Lid"},
-                             {"name": "w2", "clip": "Lid"}]})",
-                         R"({"symbol": "Lid", "children": [{"picture": "box.svg"}]})"});
-        scene.registry.add<TestHost>("TestHost");
-        game::registerMember(scene.registry, box);
-        rt::MovieClip& root = scene.start("Root");
-        auto* member = root.childAs<rt::MovieClip>("box");
-        ASSERT_NE(member, nullptr);
-        EXPECT_EQ(member->expectedFrames(), c.expected);
+        BoxScene s(box, {"w1", "w2"});
+        ASSERT_NE(s.member, nullptr);
+        EXPECT_EQ(s.member->expectedFrames(), c.expected);
     }
 }
 
@@ -270,17 +283,12 @@ TEST(SceneObjectRules, ATargetTheArtKeepsPastItsRestFrameAnswersOnlyOnThatFrame)
                                      {},
                                      {game::rest(1, {game::click("w1", nullptr, game::stopAt(3))}), game::rest(2),
                                       game::rest(3)}};
-    TestScene scene({R"({"symbol": "Root", "class": "TestHost", "children": [{"name": "box", "clip": "Box"}]})",
-                     R"({"symbol": "Box", "frames": 3, "children": [{"name": "w1", "clip": "Lid"}]})",
-                     R"({"symbol": "Lid", "children": [{"picture": "box.svg"}]})"});
-    scene.registry.add<TestHost>("TestHost");
-    game::registerMember(scene.registry, box);
-    rt::MovieClip& root = scene.start("Root");
-    auto* member = root.childAs<rt::MovieClip>("box");
+    BoxScene s(box, {"w1"});
+    rt::MovieClip* member = s.member;
     ASSERT_NE(member, nullptr);
     member->gotoAndStop(2);
-    ASSERT_EQ(scene.runtime->stage().pressAt({20, 10}), member->child("w1"));
-    scene.runtime->stage().releaseAt({20, 10});
+    ASSERT_EQ(s.scene.runtime->stage().pressAt({20, 10}), member->child("w1"));
+    s.scene.runtime->stage().releaseAt({20, 10});
     EXPECT_EQ(member->currentFrame(), 2);
 }
 
