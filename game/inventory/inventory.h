@@ -159,6 +159,8 @@ private:
     void parkBigPicture();
     /// The inspection panel's frame of object n, or 0 when it has none.
     static int panelFrameFor(int n);
+    /// The inspections that the held objects on page `shown` open have their pictures rasterised ahead.
+    void expectInspections(int shown);
     void openInspection(int n);
     void movePage(double by);
 

@@ -76,6 +76,18 @@ void Inventory::showPage() {
     for (size_t slot = 0; slot < root_.array.size(); ++slot)
         if (rt::MovieClip* held = icon(root_.array[slot]))
             held->setVisible(static_cast<int>(slot) / kSlotsPerPage == shown);
+    expectInspections(shown);
+}
+
+void Inventory::expectInspections(int shown) {
+    rt::MovieClip* panel = root_.partClip("panel");
+    if (!panel) return;
+    std::vector<int> frames;
+    for (size_t slot = 0; slot < root_.array.size(); ++slot) {
+        int frame = static_cast<int>(slot) / kSlotsPerPage == shown ? panelFrameFor(root_.array[slot]) : 0;
+        if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
+    }
+    panel->expectFrames(frames);
 }
 
 void Inventory::showEveryPage() {

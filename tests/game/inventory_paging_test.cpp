@@ -1,7 +1,7 @@
 // The strip's paging signs: the page shown, the arrows dimmed when no held
 // object lies beyond them and only the page's own icons shown, kept true
-// through paging, takes and removals; and the strip's controls big enough
-// for a fingertip.
+// through paging, takes and removals; the inspections of the page shown
+// expected; and the strip's controls big enough for a fingertip.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -82,6 +82,13 @@ TEST_F(InventoryTest, PagingSignsStayTrueThroughTakesAndRemovals) {
     inv().removeObject(7);
     inv().removeObject(6);
     expectSigns(game, 1, kDimmed, kDimmed, "five left: all on the first page");
+}
+
+TEST_F(InventoryTest, TheInspectionsThePageShownOpensAreExpected) {
+    holdFirst(game, 6);  // the camera (6) opens frame 2, the liquid (1) frame 8, the others none
+    EXPECT_EQ(panel()->expectedFrames(), std::vector<int>{2}) << "the first page: 6 to 2";
+    press(game, "Up_Arr");
+    EXPECT_EQ(panel()->expectedFrames(), std::vector<int>{8}) << "the second page: 1";
 }
 
 TEST_F(InventoryTest, StripControlsFitAFingertipInsideTheStrip) {
