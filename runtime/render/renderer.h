@@ -4,7 +4,8 @@
 // cached; filters are baked into an object's cached bitmap; a frame normally
 // only composites cached bitmaps. Where nothing is drawn the frame is white.
 // When nothing changed since the last frame, render() draws nothing; otherwise
-// it draws again only the rectangles whose pixels changed (damage.h).
+// it draws again only the rectangles whose pixels changed (damage.h), and when
+// only texts changed it lists only their fields, not the whole tree.
 //
 //   rt::Renderer renderer(art, 800, 480);       // output size; the stage is scaled to fill it
 //   if (renderer.render(runtime.stage())) renderer.copyDamage(screen, screenStride);
