@@ -33,7 +33,6 @@ constexpr Rgb kWhite{255, 255, 255};  // the stage where nothing is drawn
 constexpr Rgb kBackground{0x20, 0x40, 0x60};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kGreen{0, 0xCC, 0};
 
 Rgb pixelAt(const rt::Renderer& r, int x, int y) {
     uint32_t p = *reinterpret_cast<const uint32_t*>(r.pixels() + y * r.stride() + x * 4);
