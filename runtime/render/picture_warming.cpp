@@ -18,15 +18,16 @@ public:
         : baseX_(baseX), baseY_(baseY), output_{0, 0, StageConfig::width * baseX, StageConfig::height * baseY},
           art_(art) {}
 
-    /// The pictures below `obj` that a frame would draw: shown, not clear, on the output.
-    void addShown(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha) {
+    /// The pictures below `obj` that are shown and not clear, and lie on the output (those a frame would
+    /// draw) or off it (panels parked to slide in).
+    void addShown(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha, bool onOutput) {
         double alpha = parentAlpha * obj.alpha();
         if (!obj.visible() || alpha < kInvisibleAlpha) return;
         Matrix m = parentToTarget * obj.localMatrix();
         if (const auto* picture = dynamic_cast<const Picture*>(&obj);
-            picture && m.applyToRect(picture->ownContentBounds()).intersects(output_))
+            picture && m.applyToRect(picture->ownContentBounds()).intersects(output_) == onOutput)
             add(picture->file(), picture->ownContentBounds(), m);
-        for (const auto& child : obj.children()) addShown(*child, m, alpha);
+        for (const auto& child : obj.children()) addShown(*child, m, alpha, onOutput);
     }
 
     /// Every picture below `obj`, hidden or not.
@@ -88,8 +89,9 @@ private:
 std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
                                        double baseY, const ArtLibrary& art) {
     WarmingList list(baseX, baseY, art);
-    list.addShown(root, parentToTarget, 1);
+    list.addShown(root, parentToTarget, 1, true);
     list.addExpected(root, parentToTarget);
+    list.addShown(root, parentToTarget, 1, false);
     list.addAll(root, parentToTarget);
     return list.take();
 }

@@ -3,8 +3,9 @@
 // frames that clips expect to show next (MovieClip::expectFrames) and on the
 // clips objects expect to be given (DisplayObject::expectChildren), through
 // the clips those frames would build, at the transforms the art places them
-// with, and last every other picture of the display tree as it would be drawn
-// were it shown (closed panels, overlays hidden or waiting off the stage).
+// with, then the pictures shown but off the stage (panels parked to slide in),
+// and last every other picture of the display tree as it would be drawn were
+// it shown (closed panels, hidden overlays).
 // What the game says comes next goes first, as the cache's budget may not
 // hold all.
 //

@@ -1,9 +1,11 @@
 // Pictures rasterised ahead: the frames a clip expects to show next are ready
 // before it goes there and come before pictures not drawn, so are the clips an
-// object expects to be given, a zooming picture
-// is drawn from a bitmap it has until it rests, the picture cache keeps to its
-// byte budget without dropping what the last frame drew, and a picture warmed
-// band by band has the pixels of one drawn in one pass.
+// object expects to be given, a panel parked off the stage comes before a
+// hidden one, a zooming picture is drawn from a bitmap it has until it rests,
+// the picture cache keeps to its byte budget without dropping what the last
+// frame drew, and a picture warmed band by band has the pixels of one drawn in
+// one pass.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -98,6 +100,23 @@ TEST_F(PictureWarming, WhatComesNextIsWarmedBeforeWhatIsNotDrawn) {
         EXPECT_EQ(keys.back(), closedDoor) << "not drawn, it comes last";
         undo();
     }
+}
+
+TEST_F(PictureWarming, APanelParkedOffTheStageComesBeforeAHiddenOne) {
+    auto hidden = std::make_shared<rt::Picture>("box.svg", 40, 20);
+    hidden->setScale(2);  // not the closed door's scale: a bitmap of its own
+    hidden->setVisible(false);
+    root.addChild(hidden, "hidden");
+    auto parked = std::make_shared<rt::Picture>("dot.svg", 10, 10);
+    parked->setX(-500);
+    root.addChild(parked, "parked");
+    std::vector<rt::PictureKey> keys = rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art);
+    auto at = [&](const char* file, double kx) {
+        return std::find_if(keys.begin(), keys.end(), [&](const rt::PictureKey& k) { return k.file == file && k.kx == kx; });
+    };
+    ASSERT_NE(at("dot.svg", 2), keys.end());
+    ASSERT_NE(at("box.svg", 4), keys.end());
+    EXPECT_LT(at("dot.svg", 2), at("box.svg", 4)) << "one slide away, the parked panel comes first";
 }
 
 TEST_F(PictureWarming, TheClipsAnObjectExpectsToBeGivenAreReadyBeforeItGetsThem) {
