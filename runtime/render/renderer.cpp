@@ -58,6 +58,8 @@ struct Renderer::Impl {
     /// Draws again only the text fields that were given a new text since the last frame, when nothing else
     /// changed, without walking the tree; false when one of them cannot be drawn so and nothing was drawn.
     bool drawTexts(const Stage& stage);
+    /// Replays `ops` into the frame buffer inside `damage`.
+    void drawDamage(const DrawList& ops);
     Surface shapeAlpha(const DisplayObject& obj, int left, int top, int w, int h);
 };
 
@@ -80,11 +82,7 @@ void Renderer::Impl::drawFrame(const Stage& stage, bool everything) {
     painter.drawTree(stage, toOutput);
     DrawList ops = painter.take();
     damage = everything ? std::vector<IntRect>{{0, 0, width, height}} : damageBetween(lastOps, ops, width, height);
-    {
-        Context cr(cairo_create(frame.get()));
-        replayFrame(cr.get(), ops, damage);
-    }
-    cairo_surface_flush(frame.get());
+    drawDamage(ops);
     lastOps = std::move(ops);
     pictures.endFrame();
     objects.endFrame();
@@ -113,13 +111,17 @@ bool Renderer::Impl::drawTexts(const Stage& stage) {
     for (size_t place : places) before.push_back(std::move(lastOps[place]));
     damage = damageBetween(before, after, width, height);
     for (size_t k = 0; k < places.size(); ++k) lastOps[places[k]] = std::move(after[k]);
-    {
-        Context cr(cairo_create(frame.get()));
-        replayFrame(cr.get(), lastOps, damage);
-    }
-    cairo_surface_flush(frame.get());
+    drawDamage(lastOps);
     lastRevision = stage.revision();
     return true;
+}
+
+void Renderer::Impl::drawDamage(const DrawList& ops) {
+    {
+        Context cr(cairo_create(frame.get()));
+        replayFrame(cr.get(), ops, damage);
+    }
+    cairo_surface_flush(frame.get());
 }
 
 // The object drawn as a shape into an alpha-only bitmap of stage pixels whose top-left is (left, top).
