@@ -4,18 +4,23 @@
 // overlap tests) and the headless driver with the house ads' command. The
 // benches that replay the recorded walk of the whole game build it so:
 //
-//   bench::GameSession game(dataDir, 1600, 960);
+//   bench::ScratchDir data("oe-playthrough-");
+//   bench::GameSession game(data.path, 1600, 960);
 //   game.runtime.setAfterFrame([&] { game.renderer.render(game.runtime.stage()); });
 //   game.start();
-//   for (const std::string& line : bench::walkLines()) game.driver.execute(line);
+//   for (const std::string& line : bench::walkLines())
+//       if (!bench::isWalkNote(line)) game.driver.execute(line);
 //
-// Also: the walk's file and the process's memory figures from /proc.
+// Also: the process's memory figures from /proc.
 #pragma once
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "runtime/art_library.h"
@@ -32,6 +37,31 @@ namespace bench {
 /// The recorded walk of the whole game, from the title to the end screen.
 inline const std::filesystem::path kWalk =
     std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/walks/whole_game.txt";
+
+/// The walk's lines, its notes included; none, with a message on stderr, when it cannot be read.
+inline std::vector<std::string> walkLines() {
+    std::ifstream walk(kWalk);
+    if (!walk) std::fprintf(stderr, "cannot read the walk %s\n", kWalk.c_str());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(walk, line);) lines.push_back(line);
+    return lines;
+}
+
+/// A line the walk test reads itself, not a driver command: blank, a comment or "quit".
+inline bool isWalkNote(const std::string& line) { return line.empty() || line[0] == '#' || line == "quit"; }
+
+/// A fresh folder below the system's temporary one, removed with everything in it when this goes.
+struct ScratchDir {
+    explicit ScratchDir(const std::string& prefix)
+        : path(std::filesystem::temp_directory_path() / (prefix + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::filesystem::path path;
+};
 
 /// A line of /proc/self/status ("VmRSS:", "VmHWM:") in megabytes; 0 when it cannot be read.
 inline double statusMegabytes(const char* field) {

@@ -16,10 +16,8 @@
 // 800x480 it also stays ten seconds in the first room once the walk has
 // entered it: the median of its frames that draw nothing is the idle pass of
 // a static room, the median of those that draw the frame of the clock's tick.
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,9 +25,6 @@
 #include "bench/game_session.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
 
 double percentile(std::vector<double> sorted, double p) {
     return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
@@ -43,22 +38,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: playthrough_bench [WIDTHxHEIGHT]\n");
         return 2;
     }
-    std::ifstream walk(bench::kWalk);
-    if (!walk) {
-        std::fprintf(stderr, "cannot read the walk %s\n", bench::kWalk.c_str());
-        return 1;
-    }
-    fs::path dataDir = fs::temp_directory_path() / ("oe-playthrough-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dataDir);
+    const std::vector<std::string> walk = bench::walkLines();
+    if (walk.empty()) return 1;
+    bench::ScratchDir data("oe-playthrough-");
     std::vector<double> frames;
-    std::vector<size_t> commandOf;  // per frame: the line of the walk that ran it
-    std::vector<std::string> lines;
+    std::vector<size_t> commandOf;  // per frame: how many lines of the walk had run, its own the last
+    size_t linesRun = 0;
     int failed = 0;
     std::vector<double> idle, drawnInRoom;  // the frames in the first room that drew nothing, and those that drew
     bool inRoom = false;
     double idleMs = 0, overrunMs = 0;  // overrun: idle work past the end of the last frame's slot
     {
-        bench::GameSession game(dataDir, width, height);
+        bench::GameSession game(data.path, width, height);
         rt::Runtime& runtime = game.runtime;
         rt::Renderer& renderer = game.renderer;
         rt::Driver& driver = game.driver;
@@ -70,7 +61,7 @@ int main(int argc, char** argv) {
             auto now = bench::Clock::now();
             double ms = std::chrono::duration<double, std::milli>(now - mark).count() + overrunMs;
             frames.push_back(ms);
-            commandOf.push_back(lines.size());
+            commandOf.push_back(linesRun);
             if (inRoom) (drew ? drawnInRoom : idle).push_back(ms);
             auto idleUntil = now + std::chrono::microseconds(static_cast<long>(std::max(0.0, 1000.0 / 30 - ms) * 1000));
             renderer.prepare(runtime.stage(), idleUntil);
@@ -81,7 +72,7 @@ int main(int argc, char** argv) {
         game.start();
         renderer.prepare(runtime.stage(), bench::Clock::now() + std::chrono::seconds(1));  // the window's start-up
 
-        for (std::string line; std::getline(walk, line);) {
+        for (const std::string& line : walk) {
             if (width == 800 && idle.empty() && drawnInRoom.empty() && line.rfind("# Reception", 0) == 0) {
                 inRoom = true;
                 for (int i = 0; i < 300; ++i) {
@@ -90,8 +81,8 @@ int main(int argc, char** argv) {
                 }
                 inRoom = false;
             }
-            lines.push_back(line);
-            if (line.empty() || line[0] == '#' || line == "quit") continue;  // the walk test's own lines
+            ++linesRun;
+            if (bench::isWalkNote(line)) continue;
             mark = bench::Clock::now();
             size_t framesBefore = frames.size();
             if (nlohmann::json reply = driver.execute(line); !reply.value("ok", false)) {
@@ -101,7 +92,6 @@ int main(int argc, char** argv) {
             if (frames.size() == framesBefore) runtime.advance(1000.0 / 30);
         }
     }
-    fs::remove_all(dataDir);
     if (frames.empty()) {
         std::fprintf(stderr, "the walk ran no frame\n");
         return 1;
@@ -118,8 +108,8 @@ int main(int argc, char** argv) {
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frames[a] > frames[b]; });
     for (size_t i = 0; i < std::min<size_t>(8, order.size()); ++i) {
         size_t line = commandOf[order[i]];
-        std::printf("  %6.1f ms in \"%s\" (after \"%s\")\n", frames[order[i]], lines[line - 1].c_str(),
-                    line >= 2 ? lines[line - 2].c_str() : "");
+        std::printf("  %6.1f ms in \"%s\" (after \"%s\")\n", frames[order[i]], walk[line - 1].c_str(),
+                    line >= 2 ? walk[line - 2].c_str() : "");
     }
     bench::goal("playthrough, longest frame at " + size, sorted.back(), 16, "ms");
     if (!idle.empty()) {

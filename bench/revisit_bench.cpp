@@ -21,9 +21,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -33,8 +30,6 @@
 #include "runtime/movie_clip.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// The walk's step at which the replay stops: everything before it is open.
 const std::string kStopAt = "# Home to the title screen";
@@ -142,26 +137,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: revisit_bench [WIDTHxHEIGHT [ROUNDS, at least 3]]\n");
         return 2;
     }
-    std::ifstream walk(bench::kWalk);
-    if (!walk) {
-        std::fprintf(stderr, "cannot read the walk %s\n", bench::kWalk.c_str());
-        return 1;
-    }
-    fs::path dataDir = fs::temp_directory_path() / ("oe-revisit-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dataDir);
+    const std::vector<std::string> walk = bench::walkLines();
+    if (walk.empty()) return 1;
+    bench::ScratchDir data("oe-revisit-");
     std::string size = std::to_string(width) + "x" + std::to_string(height);
     std::vector<double> resident;
     {
-        bench::GameSession game(dataDir, width, height);
+        bench::GameSession game(data.path, width, height);
         rt::Runtime& runtime = game.runtime;
         rt::Renderer& renderer = game.renderer;
         rt::Driver& driver = game.driver;
         rt::MovieClip& root = game.start();
 
         int replayRefused = 0;
-        for (std::string line; std::getline(walk, line) && line.rfind(kStopAt, 0) != 0;) {
-            if (line.empty() || line[0] == '#' || line == "quit") continue;  // the walk test's own lines
-            if (!driver.execute(line).value("ok", false)) ++replayRefused;
+        for (const std::string& line : walk) {
+            if (line.rfind(kStopAt, 0) == 0) break;
+            if (!bench::isWalkNote(line) && !driver.execute(line).value("ok", false)) ++replayRefused;
         }
         std::printf("revisits at %s: the walk replayed up to \"%s\", %d commands refused; %.0f MB resident\n",
                     size.c_str(), kStopAt.c_str() + 2, replayRefused, bench::statusMegabytes("VmRSS:"));
@@ -192,7 +183,6 @@ int main(int argc, char** argv) {
         }
         std::printf("peak resident memory: %.1f MB\n", bench::statusMegabytes("VmHWM:"));
     }
-    fs::remove_all(dataDir);
     double growth = resident.back() - resident[1];
     std::printf("memory growth across repeated visits at %s, up to %g MB counted as none: measured %.3g MB, goal 0 MB, "
                 "%s\n",
