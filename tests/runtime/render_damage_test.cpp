@@ -18,6 +18,7 @@
 #include "runtime/sprite_batch.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"
+#include "tests/runtime/test_scene.h"
 
 namespace {
 
@@ -49,19 +50,13 @@ long damagedArea(const rt::Renderer& r) {
 
 class RenderDamage : public testing::Test {
 protected:
-    template <class T, class... Args>
-    T& add(rt::DisplayObject& parent, Args&&... args) {
-        auto obj = std::make_shared<T>(std::forward<Args>(args)...);
-        parent.addChild(obj);
-        return *obj;
-    }
     rt::Picture& picture(rt::DisplayObject& parent, const std::string& file, double w, double h, double x, double y) {
-        auto& p = add<rt::Picture>(parent, file, w, h);
+        auto& p = addNew<rt::Picture>(parent, file, w, h);
         p.setPosition(x, y);
         return p;
     }
     rt::MovieClip& clipHolding(const std::string& file, double w, double h, double x, double y) {
-        auto& clip = add<rt::MovieClip>(stage);
+        auto& clip = addNew<rt::MovieClip>(stage);
         clip.setPosition(x, y);
         picture(clip, file, w, h, 0, 0);
         return clip;
@@ -76,7 +71,7 @@ protected:
 
 TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
     picture(stage, "background.svg", 800, 480, 0, 0);
-    auto& clock = add<rt::TextField>(stage, rt::TextFormat{.width = 90, .height = 30, .size = 20});
+    auto& clock = addNew<rt::TextField>(stage, rt::TextFormat{.width = 90, .height = 30, .size = 20});
     clock.setPosition(690, 10);
     clock.setText("00:11");
     rt::MovieClip& low = clipHolding("square.svg", 20, 20, 100, 100);
@@ -86,14 +81,14 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
     strip.setMask(rt::Rect{0, 0, 20, 40});
     rt::MovieClip& glowing = clipHolding("square.svg", 20, 20, 500, 100);
     glowing.setFilters({rt::GlowFilter{.color = 0x00FF00, .blurX = 6, .blurY = 6, .strength = 2}});
-    auto& glowingText = add<rt::TextField>(glowing, rt::TextFormat{.width = 40, .height = 20});
+    auto& glowingText = addNew<rt::TextField>(glowing, rt::TextFormat{.width = 40, .height = 20});
     glowingText.setText("1");
-    auto& score = add<rt::TextField>(stage, rt::TextFormat{.width = 50, .height = 24, .size = 16});
+    auto& score = addNew<rt::TextField>(stage, rt::TextFormat{.width = 50, .height = 24, .size = 16});
     score.setPosition(560, 12);
     score.setText("400");
     rt::Picture& turner = picture(stage, "bar.svg", 40, 10, 450, 350);
     rt::MovieClip* doomed = &clipHolding("square.svg", 20, 20, 600, 300);
-    auto& flakes = add<rt::SpriteBatch>(stage, rt::CircleSample{5, 0xFFFFFF});
+    auto& flakes = addNew<rt::SpriteBatch>(stage, rt::CircleSample{5, 0xFFFFFF});
     flakes.positions() = {{50, 400}, {80, 420}, {700, 300}};
     rt::Picture* iris = &picture(stage, "circle.svg", 40, 40, 350, 50);
     rt::Picture& enlarged = picture(stage, "square.svg", 20, 20, 600, 400);
@@ -170,7 +165,7 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
 
 TEST_F(RenderDamage, ATextChangeDrawsItsBoxAndAResizeOrAShotDrawsEverything) {
     picture(stage, "background.svg", 800, 480, 0, 0);
-    auto& clock = add<rt::TextField>(stage, rt::TextFormat{.width = 90, .height = 30, .size = 20});
+    auto& clock = addNew<rt::TextField>(stage, rt::TextFormat{.width = 90, .height = 30, .size = 20});
     clock.setPosition(345, 10);
     clock.setText("00:11");
     rt::Renderer renderer(art, 1600, 960);  // the box is at (690, 20), 180 x 60 pixels
@@ -184,7 +179,7 @@ TEST_F(RenderDamage, ATextChangeDrawsItsBoxAndAResizeOrAShotDrawsEverything) {
         EXPECT_TRUE(rt::IntRect({688, 18, 184, 64}).contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
 
     // A lower box beside it: the damage is the two boxes, not the bands of rows they make together.
-    auto& score = add<rt::TextField>(stage, rt::TextFormat{.width = 40, .height = 20, .size = 16});
+    auto& score = addNew<rt::TextField>(stage, rt::TextFormat{.width = 40, .height = 20, .size = 16});
     score.setPosition(445, 15);
     renderer.render(stage);
     clock.setText("00:13");

@@ -18,6 +18,7 @@
 #include "runtime/sprite_batch.h"
 #include "runtime/text_field.h"
 #include "runtime/tween.h"
+#include "tests/runtime/test_scene.h"
 
 namespace {
 
@@ -81,20 +82,14 @@ Extent darkExtent(const rt::Renderer& r, int left, int top, int width, int heigh
 
 class RenderTest : public testing::Test {
 protected:
-    template <class T, class... Args>
-    T& add(rt::DisplayObject& parent, Args&&... args) {
-        auto obj = std::make_shared<T>(std::forward<Args>(args)...);
-        parent.addChild(obj);
-        return *obj;
-    }
     rt::Picture& picture(rt::DisplayObject& parent, const std::string& file, double x, double y) {
         auto [w, h] = file == "bar.svg" ? std::pair{40.0, 10.0} : file == "circle.svg" ? std::pair{40.0, 40.0}
                                                                                      : std::pair{20.0, 20.0};
-        auto& p = add<rt::Picture>(parent, file, w, h);
+        auto& p = addNew<rt::Picture>(parent, file, w, h);
         p.setPosition(x, y);
         return p;
     }
-    void drawBackground() { add<rt::Picture>(stage, "background.svg", 800.0, 480.0); }
+    void drawBackground() { addNew<rt::Picture>(stage, "background.svg", 800.0, 480.0); }
 
     rt::ArtLibrary art = rt::ArtLibrary::load(kArtDir);
     rt::ClipRegistry registry;
@@ -146,7 +141,7 @@ TEST_F(RenderTest, TransformsPlaceThePixels) {
 }
 
 TEST_F(RenderTest, AlphaMultipliesDownTheTreeAndHiddenClipsHideTheirChildren) {
-    auto& clip = add<rt::MovieClip>(stage);
+    auto& clip = addNew<rt::MovieClip>(stage);
     clip.setAlpha(0.5);
     picture(clip, "square.svg", 100, 100).setAlpha(0.5);
     renderer.render(stage);
@@ -184,7 +179,7 @@ TEST_F(RenderTest, StageStretchesToFillTheOutputFromTheTopLeft) {
 TEST_F(RenderTest, TextInPicturesStretchesWithTheStageAtEveryWindowShape) {
     // Whatever the window's shape, a picture looks like its drawing at a uniform scale, stretched: the
     // word keeps its place in its box instead of being laid out at one axis's scale.
-    auto& sign = add<rt::Picture>(stage, "sign.svg", 240.0, 60.0);
+    auto& sign = addNew<rt::Picture>(stage, "sign.svg", 240.0, 60.0);
     sign.setPosition(100, 100);
     for (auto [width, height] : {std::pair{960, 720}, std::pair{1280, 590}, std::pair{1600, 480}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -239,7 +234,7 @@ TEST_F(RenderTest, BlurFilterSoftensTheEdges) {
 
 TEST_F(RenderTest, FilteredClipIsRedrawnWhenItsContentOrFilterChanges) {
     drawBackground();
-    auto& clip = add<rt::MovieClip>(stage);
+    auto& clip = addNew<rt::MovieClip>(stage);
     clip.setFilters({rt::GlowFilter{.color = 0x00FF00, .blurX = 6, .blurY = 6, .strength = 2}});
     rt::Picture& square = picture(clip, "square.svg", 100, 100);
     renderer.render(stage);
@@ -264,7 +259,7 @@ TEST_F(RenderTest, FilteredClipIsRedrawnWhenItsContentOrFilterChanges) {
 
 TEST_F(RenderTest, LinesAreDrawnWithTheirWidthColourAndGlow) {
     drawBackground();
-    auto& lines = add<rt::MovieClip>(stage);
+    auto& lines = addNew<rt::MovieClip>(stage);
     lines.graphics().lineStyle(3, 0xFF66FF, 1);
     lines.graphics().moveTo(10, 100);
     lines.graphics().lineTo(200, 100);
@@ -282,10 +277,10 @@ TEST_F(RenderTest, LinesAreDrawnWithTheirWidthColourAndGlow) {
 }
 
 TEST_F(RenderTest, TextIsDrawnAndAFocusedEditableFieldShowsACaret) {
-    auto& label = add<rt::TextField>(stage, rt::TextFormat{.width = 200, .height = 30, .size = 20});
+    auto& label = addNew<rt::TextField>(stage, rt::TextFormat{.width = 200, .height = 30, .size = 20});
     label.setPosition(50, 50);
     label.setText("Hello");
-    auto& input = add<rt::TextField>(stage, rt::TextFormat{.width = 200, .height = 30, .size = 20});
+    auto& input = addNew<rt::TextField>(stage, rt::TextFormat{.width = 200, .height = 30, .size = 20});
     input.setPosition(50, 150);
     input.setEditable(true);
     renderer.render(stage);
@@ -302,7 +297,7 @@ TEST_F(RenderTest, TextIsDrawnAndAFocusedEditableFieldShowsACaret) {
 }
 
 TEST_F(RenderTest, MaskAndIrisRevealClipWhatShows) {
-    auto& strip = add<rt::MovieClip>(stage);
+    auto& strip = addNew<rt::MovieClip>(stage);
     strip.setPosition(100, 100);
     strip.setMask(rt::Rect{0, 0, 10, 10});
     picture(strip, "square.svg", 0, 0);
@@ -326,8 +321,8 @@ TEST_F(RenderTest, MaskAndIrisRevealClipWhatShows) {
 }
 
 TEST_F(RenderTest, SpriteBatchDrawsItsSampleAtEveryPosition) {
-    auto& layer = add<rt::MovieClip>(stage);
-    auto& flakes = add<rt::SpriteBatch>(layer, rt::CircleSample{5, 0x00FF00});
+    auto& layer = addNew<rt::MovieClip>(stage);
+    auto& flakes = addNew<rt::SpriteBatch>(layer, rt::CircleSample{5, 0x00FF00});
     flakes.positions() = {{50, 50}, {150, 80}};
     EXPECT_EQ(flakes.ownContentBounds().x, 45);
     EXPECT_EQ(flakes.ownContentBounds().width, 110);

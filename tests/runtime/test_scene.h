@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/art_library.h"
@@ -16,6 +17,14 @@
 #include "runtime/movie_clip.h"
 #include "runtime/recording_platform.h"
 #include "runtime/runtime.h"
+
+/// A new T made from `args`, added to `parent` as its last child.
+template <class T, class... Args>
+T& addNew(rt::DisplayObject& parent, Args&&... args) {
+    auto obj = std::make_shared<T>(std::forward<Args>(args)...);
+    parent.addChild(obj);
+    return *obj;
+}
 
 /// A fresh empty folder below the test temp folder.
 std::filesystem::path makeTempDir(const std::string& stem);
