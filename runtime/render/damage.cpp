@@ -126,17 +126,20 @@ std::vector<IntRect> damageBetween(const DrawList& before, const DrawList& after
     DamageRegion damage(width, height);
     std::vector<bool> matched(before.size(), false);
     std::vector<size_t> oldIndex, newIndex;  // operations drawn alike in both frames
+    // Operation i of the last frame is operation j of this one: alike, or damage where they differ.
+    auto pair = [&](size_t i, size_t j) {
+        matched[i] = true;
+        if (sameDrawing(before[i], after[j])) {
+            oldIndex.push_back(i);
+            newIndex.push_back(j);
+        } else {
+            addChanges(damage, before[i], after[j]);
+        }
+    };
     // Mostly the same objects draw in the same order: those are paired in step, without a look-up.
     size_t same = 0;
-    for (; same < std::min(before.size(), after.size()) && keyOf(before[same]) == keyOf(after[same]); ++same) {
-        matched[same] = true;
-        if (sameDrawing(before[same], after[same])) {
-            oldIndex.push_back(same);
-            newIndex.push_back(same);
-        } else {
-            addChanges(damage, before[same], after[same]);
-        }
-    }
+    for (; same < std::min(before.size(), after.size()) && keyOf(before[same]) == keyOf(after[same]); ++same)
+        pair(same, same);
     std::unordered_map<OpKey, size_t, OpKeyHash> earlier;
     for (size_t i = same; i < before.size(); ++i) earlier.emplace(keyOf(before[i]), i);
     for (size_t j = same; j < after.size() && !damage.whole(); ++j) {
@@ -145,14 +148,7 @@ std::vector<IntRect> damageBetween(const DrawList& before, const DrawList& after
             damage.add(after[j].bounds);
             continue;
         }
-        size_t i = it->second;
-        matched[i] = true;
-        if (sameDrawing(before[i], after[j])) {
-            oldIndex.push_back(i);
-            newIndex.push_back(j);
-        } else {
-            addChanges(damage, before[i], after[j]);
-        }
+        pair(it->second, j);
     }
     for (size_t i = 0; i < before.size() && !damage.whole(); ++i)
         if (!matched[i]) damage.add(before[i].bounds);
