@@ -146,7 +146,11 @@ void Painter::drawPicture(const Picture& picture, const Matrix& m, double alpha)
     const Bitmap* standIn = target_.motion && target_.motion->moved(&picture, m)
                                 ? pictures_.cachedNear(picture.file(), area, k.x, k.y)
                                 : nullptr;
-    composite(standIn ? *standIn : pictures_.bitmap(picture.file(), area, k.x, k.y), m, alpha);
+    if (standIn) return composite(*standIn, m, alpha);
+    // A draft is shown for a frame or two: sampled at the nearest pixel, it costs no more than the bitmap.
+    if (const Bitmap* draft = target_.drafts ? pictures_.draftFor(picture.file(), area, k.x, k.y) : nullptr)
+        return composite(*draft, m, alpha, true);
+    composite(pictures_.bitmap(picture.file(), area, k.x, k.y), m, alpha);
 }
 
 void Painter::drawText(const TextField& field, const Matrix& m, double alpha) {
@@ -216,7 +220,7 @@ Bitmap Painter::bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k)
     return b;
 }
 
-void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha) {
+void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha, bool coarse) {
     if (!bitmap) return;
     bool moving = target_.motion && target_.motion->moving(drawing_, localToTarget);
     Matrix toTarget = localToTarget * bitmap.pixelsToLocal();
@@ -229,7 +233,7 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
             toTarget.tx = std::round(toTarget.tx);
             toTarget.ty = std::round(toTarget.ty);
         }
-        filter = moving ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
+        filter = moving || coarse ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR;
     }
     record(bitmap, toTarget, localToTarget, alpha, filter);
 }

@@ -63,6 +63,7 @@ struct PaintTarget {
     Matrix stageToTarget;         ///< for the iris reveal, which is placed in stage space
     int width = 0, height = 0;    ///< the target's size in pixels: what lies outside is not listed
     MotionMemory* motion = nullptr;  ///< null: every turned or scaled bitmap is sampled smoothly
+    bool drafts = false;             ///< a large picture not ready may be drawn from a draft (PictureCache::draftFor)
 };
 
 class Painter {
@@ -92,7 +93,8 @@ private:
     void drawText(const TextField& field, const Matrix& m, double alpha);
     void drawStrokes(const MovieClip& clip, const Matrix& m, double alpha);
     void drawSprites(const SpriteBatch& batch, const Matrix& m, double alpha);
-    void composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha);
+    /// Lists the bitmap drawn with `localToTarget`; `coarse`: sampled at the nearest pixel when scaled.
+    void composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha, bool coarse = false);
     Bitmap bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k);
     int pushMask(const DisplayObject& obj, const Matrix& m);
     int pushIris(const DisplayObject& obj, double progress);

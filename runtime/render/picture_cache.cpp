@@ -213,6 +213,22 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
     return it->second.bitmap;
 }
 
+const Bitmap* PictureCache::draftFor(const std::string& file, const Rect& area, double kx, double ky) {
+    PictureKey key(file, area, kx, ky);
+    bool large = kx >= kDraftScale && ky >= kDraftScale && bytesOf(key) >= kDraftPixels * 4 && !isPng(file);
+    if (!large || bitmaps_.count(key)) return nullptr;
+    drafted_.insert(std::move(key));
+    return &bitmap(file, area, kx / 2, ky / 2);
+}
+
+bool PictureCache::sharpened() const {
+    return std::any_of(toSharpen_.begin(), toSharpen_.end(), [this](const PictureKey& k) { return has(k); });
+}
+
+bool PictureCache::sharpening() const {
+    return !std::all_of(toSharpen_.begin(), toSharpen_.end(), [this](const PictureKey& k) { return has(k); });
+}
+
 const Bitmap* PictureCache::cachedNear(const std::string& file, const Rect& area, double kx, double ky) {
     PictureKey from(file, area, 0, 0);
     auto best = bitmaps_.end();
@@ -235,6 +251,14 @@ const Bitmap* PictureCache::cachedNear(const std::string& file, const Rect& area
 }
 
 bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point deadline) {
+    if (toSharpen_.empty()) return warmInOrder(wanted, deadline);
+    std::vector<PictureKey> sharpFirst(toSharpen_.begin(), toSharpen_.end());
+    for (const PictureKey& key : wanted)
+        if (!toSharpen_.count(key)) sharpFirst.push_back(key);
+    return warmInOrder(sharpFirst, deadline);
+}
+
+bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::time_point deadline) {
     // Only as many as the budget holds next to the last frame's bitmaps, which stay: warming more would
     // drop the first of them again.
     size_t total = 0;
@@ -292,6 +316,8 @@ void PictureCache::keepToBudget() {
 
 void PictureCache::endFrame() {
     ++frame_;
+    toSharpen_ = std::move(drafted_);
+    drafted_.clear();
     keepToBudget();
     if (frame_ % 30 != 0) return;
     auto stale = [this](const auto& item) { return item.second.lastUsed + kKeepParsedFrames < frame_; };

@@ -5,7 +5,11 @@
 // text is laid out at one scale and then stretched, so that its text stays
 // where it stands at stage size.
 //
-// A picture asked for while drawing is rendered at once. Pictures wanted ahead
+// A picture asked for while drawing is rendered at once; in a frame on the
+// output, a large one at a high scale is rendered first as a draft at half its
+// scale, a quarter of the work, and then exactly before anything else is
+// warmed, so that a picture nobody foresaw costs the frame that shows it
+// little and is sharp one frame later. Pictures wanted ahead
 // are warmed in small steps between frames: each is recorded once as vectors
 // and replayed into its bitmap a band of rows at a time, so that no step runs
 // long past the time given; it joins the cache when its last band is done.
@@ -15,6 +19,7 @@
 //   rt::PictureCache pictures(art);
 //   pictures.setBudget(8 * 800 * 480 * 4);       // bytes: eight frames of the output
 //   const rt::Bitmap& b = pictures.bitmap("views/main_room.svg", {0, 0, 800, 480}, 2, 1);
+//   const rt::Bitmap* d = pictures.draftFor("views/main_room.svg", {0, 0, 800, 480}, 2, 2);
 //   pictures.endFrame();                        // once per frame, after drawing
 //   pictures.warm(wanted, deadline);            // idle time: rasterises what comes next
 #pragma once
@@ -62,12 +67,21 @@ public:
     /// The picture `file` fitted into `area` (local units) at kx, ky pixels per unit, rendered now if it is
     /// not cached; for drawing. An empty bitmap when the file cannot be read; that is reported once on stderr.
     const Bitmap& bitmap(const std::string& file, const Rect& area, double kx, double ky);
+    /// For a frame on the output: a draft of the picture at half the scale, rendered now if need be, when the
+    /// picture is large, asked for at kDraftScale or more and not cached at that scale; warm() renders it
+    /// exactly before anything else. Null when bitmap() should be drawn.
+    const Bitmap* draftFor(const std::string& file, const Rect& area, double kx, double ky);
+    /// A draft drawn in the last frame has its exact bitmap ready: the frame should be drawn again.
+    bool sharpened() const;
+    /// A draft drawn in the last frame still waits for its exact bitmap.
+    bool sharpening() const;
     /// The picture cached at kx, ky, or else at the cached scale nearest to it, larger ones first; null when
     /// it is cached at no scale. Counts as drawn, as bitmap() does.
     const Bitmap* cachedNear(const std::string& file, const Rect& area, double kx, double ky);
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
-    /// Rasterises the `wanted` bitmaps that are missing, in their order, as far as the budget holds them all,
+    /// Rasterises the exact bitmaps of the last frame's drafts and then the `wanted` bitmaps that are
+    /// missing, in their order, as far as the budget holds them all,
     /// in steps that start only while there is time before `deadline`; marks them used, the first most
     /// recently. True when every one that fits is ready.
     bool warm(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
@@ -85,6 +99,10 @@ public:
 
     /// Frames after which a parsed picture that was not rendered again is dropped.
     static constexpr uint64_t kKeepParsedFrames = 300;
+    /// The scale, in pixels per unit, from which a picture missing in a frame is drawn from a draft, when
+    /// its bitmap has at least kDraftPixels: about 2 ms of rasterising and more.
+    static constexpr double kDraftScale = 1.5;
+    static constexpr size_t kDraftPixels = 512 * 256;
 
 private:
     struct GObjectDeleter {
@@ -120,6 +138,8 @@ private:
     bool drawnLately(const Entry& e) const { return e.drawnFrame + 1 >= frame_; }
     /// Drops least recently used bitmaps, not drawn in the last frame, until the budget holds.
     void keepToBudget();
+    /// warm() for the pictures in the order given.
+    bool warmInOrder(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
 
     const ArtLibrary& art_;
     std::map<std::string, Parsed> handles_;
@@ -128,6 +148,8 @@ private:
     std::set<std::string> withText_;  ///< SVG pictures that hold text
     std::map<PictureKey, Entry> bitmaps_;
     std::unique_ptr<Job> job_;  ///< the picture being warmed, if any
+    std::set<PictureKey> drafted_;   ///< exact pictures drawn from drafts in the frame being drawn
+    std::set<PictureKey> toSharpen_; ///< those of the last frame
     size_t budget_ = SIZE_MAX;
     size_t bytes_ = 0;
     size_t misses_ = 0;

@@ -53,8 +53,9 @@ struct Renderer::Impl {
                 static_cast<double>(height) / StageConfig::height, 0, 0};
     }
     void allocate(int w, int h);
-    /// Draws what changed since the last frame, or everything.
-    void drawFrame(const Stage& stage, bool everything);
+    /// Draws what changed since the last frame, or everything; with `drafts`, large pictures not ready are
+    /// drawn from drafts (a frame on the output, not a picture saved).
+    void drawFrame(const Stage& stage, bool everything, bool drafts);
     /// Draws again only the text fields that were given a new text since the last frame, when nothing else
     /// changed, without walking the tree; false when one of them cannot be drawn so and nothing was drawn.
     bool drawTexts(const Stage& stage);
@@ -74,10 +75,10 @@ void Renderer::Impl::allocate(int w, int h) {
     prepared = false;
 }
 
-void Renderer::Impl::drawFrame(const Stage& stage, bool everything) {
+void Renderer::Impl::drawFrame(const Stage& stage, bool everything, bool drafts) {
     Matrix toOutput = stageToOutput();
     motion.nextFrame();
-    Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion});
+    Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion, drafts});
     painter.reserve(lastOps.size());
     painter.drawTree(stage, toOutput);
     DrawList ops = painter.take();
@@ -147,20 +148,22 @@ Renderer::~Renderer() = default;
 void Renderer::resize(int outputWidth, int outputHeight) { impl_->allocate(outputWidth, outputHeight); }
 
 bool Renderer::render(const Stage& stage) {
-    // A frame drawn while something turned or scaled is drawn once more after it rests, smoothly sampled.
+    // A frame drawn while something turned or scaled is drawn once more after it rests, smoothly sampled,
+    // and one drawn with drafts once more when their exact bitmaps are ready.
     bool again = impl_->drawn && impl_->lastStage == &stage;
-    bool still = !impl_->motion.anyMoving();
+    bool still = !impl_->motion.anyMoving() && !impl_->pictures.sharpened();
     if (again && impl_->lastRevision == stage.revision() && still) {
         impl_->damage.clear();
         return false;
     }
     if (!(again && still && impl_->lastLayoutRevision == stage.layoutRevision() && impl_->drawTexts(stage)))
-        impl_->drawFrame(stage, !again);
+        impl_->drawFrame(stage, !again, true);
     return !impl_->damage.empty();
 }
 
 bool Renderer::prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
-    if (impl_->prepared && impl_->preparedRevision == stage.pictureRevision()) return true;
+    if (impl_->prepared && impl_->preparedRevision == stage.pictureRevision() && !impl_->pictures.sharpening())
+        return true;
     Matrix toOutput = impl_->stageToOutput();
     PictureCache& pictures = impl_->pictures;
     bool done = pictures.warm(picturesToWarm(stage, toOutput, toOutput.a, toOutput.d, pictures.art()), deadline);
@@ -184,7 +187,7 @@ void Renderer::copyDamage(uint8_t* to, int toStride) const {
 }
 
 bool Renderer::savePng(const Stage& stage, const std::string& path) {
-    impl_->drawFrame(stage, true);
+    impl_->drawFrame(stage, true, false);
     cairo_status_t status = cairo_surface_write_to_png(impl_->frame.get(), path.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         std::cerr << "renderer: cannot write " << path << ": " << cairo_status_to_string(status) << "\n";

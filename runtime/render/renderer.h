@@ -5,7 +5,10 @@
 // only composites cached bitmaps. Where nothing is drawn the frame is white.
 // When nothing changed since the last frame, render() draws nothing; otherwise
 // it draws again only the rectangles whose pixels changed (damage.h), and when
-// only texts changed it lists only their fields, not the whole tree.
+// only texts changed it lists only their fields, not the whole tree. A large
+// picture not rasterised yet at 2x and more is drawn from a draft at half its
+// scale (PictureCache::draftFor); the idle work rasterises it exactly first
+// and the next render() draws it sharp. savePng() never draws a draft.
 //
 //   rt::Renderer renderer(art, 800, 480);       // output size; the stage is scaled to fill it
 //   if (renderer.render(runtime.stage())) renderer.copyDamage(screen, screenStride);

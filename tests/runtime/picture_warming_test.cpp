@@ -2,7 +2,8 @@
 // before it goes there and come before pictures not drawn, so are the clips an
 // object expects to be given, a panel parked off the stage comes before a
 // hidden one, a zooming picture is drawn from a bitmap it has until it rests,
-// the picture cache keeps to its byte budget without dropping what the last
+// a large picture nobody foresaw is drawn from a draft until it is sharp (and
+// a screenshot never is), the picture cache keeps to its byte budget without dropping what the last
 // frame drew, and a picture warmed band by band has the pixels of one drawn in
 // one pass.
 #include <algorithm>
@@ -54,11 +55,11 @@ struct PictureWarming : testing::Test {
     }
     /// Draws the stage as the renderer does, remembering motion in `motion` if given; returns how many
     /// pictures drawing had to rasterise.
-    size_t draw(rt::MotionMemory* motion = nullptr) {
+    size_t draw(rt::MotionMemory* motion = nullptr, bool drafts = false) {
         size_t before = cache->misses();
         if (motion) motion->nextFrame();
         rt::Context cr(cairo_create(frame.get()));
-        rt::Painter painter(*cache, objects, {2, 2, kStageToOutput, kOutputWidth, kOutputHeight, motion});
+        rt::Painter painter(*cache, objects, {2, 2, kStageToOutput, kOutputWidth, kOutputHeight, motion, drafts});
         painter.drawTree(stage, kStageToOutput);
         rt::replayFrame(cr.get(), painter.take(), {{0, 0, kOutputWidth, kOutputHeight}});
         cache->endFrame();
@@ -137,6 +138,72 @@ TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
     EXPECT_EQ(draw(&motion), 1u) << "at rest it is rasterised at its own scale";
     door.setScale(1.3);
     EXPECT_EQ(draw(&motion), 0u) << "zooming back: the nearest bitmap stands in";
+}
+
+/// A 400 x 240 picture with a gradient and curved edges, which a draft draws visibly coarser.
+std::string writeDetailedPicture(const TestScene& scene) {
+    std::string file = (scene.dir / "pictures" / "detailed.svg").string();
+    std::ofstream(file) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240" viewBox="0 0 400 240">)svg"
+                        << R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="#fff"/>)svg"
+                        << R"svg(<stop offset="1" stop-color="#036"/></linearGradient></defs>)svg"
+                        << R"svg(<rect width="400" height="240" fill="url(#g)"/>)svg"
+                        << R"svg(<circle cx="200" cy="120" r="97.3" fill="none" stroke="#c33" stroke-width="1.5"/></svg>)svg";
+    return file;
+}
+
+TEST_F(PictureWarming, ALargePictureNotReadyIsDrawnFromADraftUntilItsExactBitmapIsWarmed) {
+    std::string file = writeDetailedPicture(scene);
+    auto picture = std::make_shared<rt::Picture>(file, 400, 240);
+    root.addChild(picture);
+    const rt::Rect area = picture->ownContentBounds();
+    EXPECT_EQ(draw(nullptr, true), 2u) << "the door's small box, exactly, and a draft of the large picture";
+    EXPECT_TRUE(cache->has({file, area, 1, 1})) << "the draft, at half the scale";
+    EXPECT_FALSE(cache->has({file, area, 2, 2}));
+    EXPECT_TRUE(cache->sharpening());
+    EXPECT_FALSE(cache->sharpened());
+
+    ASSERT_TRUE(cache->warm({}, later)) << "the exact bitmap is warmed first, wanted or not";
+    EXPECT_TRUE(cache->sharpened()) << "the frame should be drawn again";
+    EXPECT_EQ(draw(nullptr, true), 0u);
+    EXPECT_FALSE(cache->sharpening() || cache->sharpened()) << "drawn exactly: nothing is left to sharpen";
+
+    picture->setScale(1.5);  // a scale not cached: drafted again, then gone before it is sharpened
+    EXPECT_EQ(draw(nullptr, true), 1u);
+    EXPECT_TRUE(cache->sharpening());
+    root.removeChild(picture.get());
+    EXPECT_EQ(draw(nullptr, true), 0u);
+    EXPECT_FALSE(cache->sharpening()) << "what is not drawn any more is not sharpened";
+}
+
+/// The largest difference of one channel between the renderer's frame and a PNG of the same size.
+int worstDifference(const rt::Renderer& renderer, const std::string& png) {
+    rt::Surface shot(cairo_image_surface_create_from_png(png.c_str()));
+    if (cairo_surface_status(shot.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_width(shot.get()) != renderer.width() ||
+        cairo_image_surface_get_height(shot.get()) != renderer.height())
+        return 256;
+    const unsigned char* a = renderer.pixels();
+    const unsigned char* b = cairo_image_surface_get_data(shot.get());
+    int strideB = cairo_image_surface_get_stride(shot.get()), worst = 0;
+    for (int y = 0; y < renderer.height(); ++y)
+        for (int x = 0; x < renderer.width() * 4; ++x)
+            worst = std::max(worst, std::abs(a[y * renderer.stride() + x] - b[y * strideB + x]));
+    return worst;
+}
+
+TEST_F(PictureWarming, AFrameDrawnWithADraftIsDrawnAgainSharpAndAScreenshotIsNeverADraft) {
+    root.addChild(std::make_shared<rt::Picture>(writeDetailedPicture(scene), 400, 240));
+    std::string png = (scene.dir / "shot.png").string();
+    rt::Renderer screenshots(scene.art, kOutputWidth, kOutputHeight), live(scene.art, kOutputWidth, kOutputHeight);
+    ASSERT_TRUE(screenshots.savePng(stage, png));
+
+    ASSERT_TRUE(live.render(stage));
+    EXPECT_GT(worstDifference(live, png), 16) << "the first frame shows the draft";
+    EXPECT_FALSE(live.render(stage)) << "nothing to draw before the exact bitmap is ready";
+    ASSERT_TRUE(live.prepare(stage, later));
+    ASSERT_TRUE(live.render(stage)) << "drawn again once it is";
+    EXPECT_EQ(worstDifference(live, png), 0);
+    EXPECT_FALSE(live.render(stage));
 }
 
 TEST_F(PictureWarming, AClipDestroyedWhileExpectedOrHalfWarmedIsHarmless) {
