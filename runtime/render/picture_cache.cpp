@@ -20,6 +20,8 @@ bool isPng(const std::string& file) { return file.ends_with(".png") || file.ends
 constexpr double kSameScale = 0.005;
 // Pixels replayed in one step of warming: about 2 ms of the densest pictures on a phone-class core.
 constexpr int kBandPixels = 1600 * 64;
+// About the longest a picture of the art takes to parse, in milliseconds.
+constexpr double kParseMs = 1.5;
 
 bool holdsText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -289,7 +291,7 @@ bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::tim
     for (;;) {
         if (!job_) {
             while (next < fit && bitmaps_.count(wanted[next])) ++next;
-            if (next == fit) return true;
+            if (next == fit) return parseAhead(wanted, fit, timeLeft);
             if (!timeLeft(0)) return false;
             job_ = startJob(wanted[next]);
         }
@@ -298,6 +300,16 @@ bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::tim
         finish(std::move(job_));
         keepToBudget();
     }
+}
+
+template <class More> bool PictureCache::parseAhead(const std::vector<PictureKey>& wanted, size_t from, More&& more) {
+    for (size_t i = from; i < wanted.size(); ++i) {
+        const std::string& file = wanted[i].file;
+        if (isPng(file) || handles_.count(file) || unreadable_.count(file)) continue;
+        if (!more(kParseMs)) return false;
+        handle(file);
+    }
+    return true;
 }
 
 void PictureCache::keepToBudget() {

@@ -3,9 +3,10 @@
 // object expects to be given, a panel parked off the stage comes before a
 // hidden one, a zooming picture is drawn from a bitmap it has until it rests,
 // a large picture nobody foresaw is drawn from a draft until it is sharp (and
-// a screenshot never is), the picture cache keeps to its byte budget without dropping what the last
-// frame drew, and a picture warmed band by band has the pixels of one drawn in
-// one pass.
+// a screenshot never is), the picture cache keeps to its byte budget without
+// dropping what the last frame drew and parses ahead what the budget leaves
+// out, and a picture warmed band by band has the pixels of one drawn in one
+// pass.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -251,6 +252,16 @@ TEST_F(PictureWarming, TheBudgetHoldsAndNeverDropsWhatTheLastFrameDrew) {
     cache->endFrame();
     EXPECT_TRUE(hasNone({0, 3, 4}));
     EXPECT_EQ(cache->bytes(), 0u);
+}
+
+TEST_F(PictureWarming, APictureBeyondTheBudgetIsParsedAheadButNotRasterised) {
+    rt::PictureKey dot("dot.svg", {0, 0, 10, 10}, 2, 2);
+    cache->setBudget(0);
+    steady_clock::time_point past = steady_clock::now() - std::chrono::seconds(1);
+    EXPECT_FALSE(cache->warm({dot}, past)) << "no time to parse it";
+    EXPECT_TRUE(cache->warm({dot}, later));
+    EXPECT_FALSE(cache->has(dot));
+    EXPECT_TRUE(cache->warm({dot}, past)) << "parsed: nothing is left to start";
 }
 
 TEST_F(PictureWarming, APictureWarmedBandByBandHasThePixelsOfOneDrawnInOnePass) {
