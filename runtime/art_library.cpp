@@ -218,6 +218,12 @@ bool ClipDef::hasChild(const std::string& name) const {
     return std::any_of(placements.begin(), placements.end(), [&](const Placement& p) { return p.name == name; });
 }
 
+const Placement* ClipDef::placedAt(const std::string& name, int frame) const {
+    auto it = std::find_if(placements.begin(), placements.end(),
+                           [&](const Placement& p) { return p.name == name && p.from <= frame && frame <= p.to; });
+    return it == placements.end() ? nullptr : &*it;
+}
+
 ArtLibrary ArtLibrary::load(const std::string& artDir) {
     ArtLibrary lib(artDir);
     fs::path clips = fs::path(artDir) / "clips";

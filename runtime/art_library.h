@@ -63,6 +63,8 @@ struct ClipDef {
     /// Label of `frame` or of the nearest labelled frame before it, or null.
     const std::string* currentLabel(int frame) const;
     bool hasChild(const std::string& name) const;
+    /// The placement named `name` that spans `frame`, or null.
+    const Placement* placedAt(const std::string& name, int frame) const;
 };
 
 class ArtLibrary {

@@ -148,9 +148,10 @@ void DisplayObject::setMask(std::optional<Rect> r) {
     markChanged();
 }
 
-void DisplayObject::expectChildren(std::vector<std::string> symbols) {
-    if (symbols == expectedChildren_) return;
+void DisplayObject::expectChildren(std::vector<std::string> symbols, int frame) {
+    if (symbols == expectedChildren_ && frame == expectedChildFrame_) return;
     expectedChildren_ = std::move(symbols);
+    expectedChildFrame_ = frame;
     markChanged();  // the renderer's idle work looks again
 }
 

@@ -145,10 +145,12 @@ public:
     /// A rectangle in own space outside which nothing of the object or its children shows or takes touches.
     const std::optional<Rect>& mask() const { return mask_; }
     void setMask(std::optional<Rect> r);
-    /// The symbols of clips this object may be given as children next, placed at its origin, whose
-    /// pictures are rasterised ahead; replaces earlier ones.
-    void expectChildren(std::vector<std::string> symbols);
+    /// The symbols of clips this object may be given as children next, or that will show below it soon,
+    /// placed at its origin and shown at `frame`, whose pictures are rasterised ahead; replaces earlier ones.
+    void expectChildren(std::vector<std::string> symbols, int frame = 1);
     const std::vector<std::string>& expectedChildren() const { return expectedChildren_; }
+    /// The frame at which the expected children will show.
+    int expectedChildFrame() const { return expectedChildFrame_; }
 
     // Touch
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -222,6 +224,7 @@ private:
     bool movedByCode_ = false;
     std::vector<Filter> filters_;
     std::vector<std::string> expectedChildren_;
+    int expectedChildFrame_ = 1;
     std::optional<Rect> mask_;
     bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false, tabEnabled_ = true;
     struct KeyedListener {

@@ -44,7 +44,7 @@ public:
         Matrix m = parentToTarget * obj.localMatrix();
         for (const auto& child : obj.children()) addExpected(*child, m);
         for (const std::string& symbol : obj.expectedChildren())
-            if (art_.has(symbol)) addFrame(art_.clip(symbol), 1, 0, m);
+            if (art_.has(symbol)) addFrame(art_.clip(symbol), obj.expectedChildFrame(), 0, m);
         if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->definition())
             for (int frame : clip->expectedFrames())
                 if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);

@@ -1,7 +1,8 @@
 // Which pictures the renderer rasterises ahead, between frames, and in which
 // order: first the pictures a frame would draw, then those placed on the
 // frames that clips expect to show next (MovieClip::expectFrames) and on the
-// clips objects expect to be given (DisplayObject::expectChildren), through
+// clips objects expect to be given or to show below them at a frame
+// (DisplayObject::expectChildren), through
 // the clips those frames would build, at the transforms the art places them
 // with, then the pictures shown but off the stage (panels parked to slide in),
 // and last every other picture of the display tree as it would be drawn were

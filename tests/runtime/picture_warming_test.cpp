@@ -121,12 +121,17 @@ TEST_F(PictureWarming, APanelParkedOffTheStageComesBeforeAHiddenOne) {
     EXPECT_LT(at("dot.svg", 2), at("box.svg", 4)) << "one slide away, the parked panel comes first";
 }
 
-TEST_F(PictureWarming, TheClipsAnObjectExpectsToBeGivenAreReadyBeforeItGetsThem) {
+TEST_F(PictureWarming, TheClipsAnObjectExpectsToBeGivenOrToShowAreReadyBeforeItGetsThem) {
     draw();
     root.expectChildren({"Lamp", "NoSuchClip"});  // a symbol the art lacks is left out
     ASSERT_TRUE(warm(later));
     root.addChild(rt::MovieClip::create("Lamp", scene.art, scene.registry), "lamp");
     EXPECT_EQ(draw(), 0u) << "the lamp's dot was rasterised ahead";
+
+    root.expectChildren({"Lamp"}, 2);
+    ASSERT_TRUE(warm(later));
+    root.childAs<rt::MovieClip>("lamp")->gotoAndStop(2);
+    EXPECT_EQ(draw(), 0u) << "the lamp's second frame, expected too";
 }
 
 TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
