@@ -4,6 +4,7 @@
 
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
+#include "game/views/view_controller.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
@@ -77,6 +78,31 @@ void Ads::expectFromTitle() {
     next.push_back(definition()->frameOfLabel("instrcutionpage").value_or(0));
     next.push_back(kFirstViewFrame);
     expectFrames(next);
+    // Hotspots show their close-ups at their second frame.
+    expectChildren(reopenedHotspots(static_cast<int>(saved)), 2);
+}
+
+std::vector<std::string> Ads::reopenedHotspots(int view) const {
+    std::vector<std::string> spots;
+    if (view < kFirstViewFrame || view > kLastViewFrame) return spots;
+    const rt::ArtLibrary& art = runtime().art();
+    // The clip placed as `name` on `frame` of `symbol`'s timeline; empty when there is none.
+    auto placed = [&art](const std::string& symbol, const std::string& name, int frame) -> std::string {
+        const rt::Placement* p = art.has(symbol) ? art.clip(symbol).placedAt(name, frame) : nullptr;
+        return p && p->kind == rt::Placement::Kind::Clip ? p->symbol : "";
+    };
+    // A view's container holds its controller "dor", whose hotspots are m1, m2...; an open close-up holds
+    // the controller of the close-ups inside it.
+    std::string container = placed(definition()->symbol, "dor" + std::to_string(view - kFirstViewFrame + 1), view);
+    std::string controller = placed(container, "dor", 1);
+    for (const char* count : {"TopCount", "BotCount"}) {
+        int open = static_cast<int>(store().getNumber(count).value_or(0));
+        std::string spot = placed(controller, hotspotName(open), 1);
+        if (open < 1 || spot.empty()) break;
+        spots.push_back(spot);
+        controller = placed(spot, "dor", 2);
+    }
+    return spots;
 }
 
 void Ads::wireTitleMenu() {

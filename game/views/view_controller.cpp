@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-std::string hotspotName(int k) { return "m" + std::to_string(k); }
 std::string handlerName(int k) { return hotspotName(k) + "_fun1"; }
 
 void setShown(rt::DisplayObject* obj, bool shown) {
@@ -153,6 +152,8 @@ void ViewController::showArrowsFor(bool closeUpOpen) {
         setShown(viewArrow, !closeUpOpen);
     }
 }
+
+std::string hotspotName(int k) { return std::string("m").append(std::to_string(k)); }
 
 ViewController* controllerOf(const rt::DisplayObject& obj) {
     for (rt::DisplayObject* at = obj.parent(); at; at = at->parent())

@@ -10,6 +10,8 @@
 //   int k = hotspot.values<HotspotValues>().num;
 #pragma once
 
+#include <string>
+
 #include "game/views/hotspot_rules.h"
 #include "runtime/movie_clip.h"
 
@@ -61,5 +63,7 @@ private:
 
 /// The nearest controller above `obj` (for an object inside a close-up: the controller of that close-up), or null.
 ViewController* controllerOf(const rt::DisplayObject& obj);
+/// The name of a controller's k-th hotspot: m1, m2...
+std::string hotspotName(int k);
 
 }  // namespace game

@@ -127,6 +127,37 @@ TEST(ScreenFlow, ASavedViewThatIsNoViewContinuesInTheFirstView) {
     EXPECT_EQ(game.label(), "main");
 }
 
+// The title has the close-ups a continued game reopens rasterised ahead: the hotspots it expects are those
+// shown at their close-up frame once the game continues.
+TEST(ScreenFlow, TheTitleExpectsTheCloseUpsAContinuedGameReopens) {
+    struct Case {
+        double lastFrame, top, bottom;
+        std::vector<std::string> open;  ///< the hotspots shown open after continuing, outer first
+    };
+    const Case cases[] = {
+        {8, 2, 3, {"dor5.dor.m2", "dor5.dor.m2.dor.m3"}},  // the kitchen, and its pan inside
+        {6, 1, 0, {"dor3.dor.m1"}},
+        {6, 0, 0, {}},
+        {8, 9, 0, {}},  // no such hotspot: every close-up is shown closed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastFrame * 100 + c.top * 10 + c.bottom);
+        GameHarness game({.dataDir = deviceWith({{"lastFrame", c.lastFrame}, {"TopCount", c.top}, {"BotCount", c.bottom}})});
+        game.toTitle();
+        std::vector<std::string> expected = game.ads().expectedChildren();
+        EXPECT_EQ(game.ads().expectedChildFrame(), 2);
+        game.continueGame();
+        std::vector<std::string> shown;
+        for (const std::string& path : c.open) {
+            rt::MovieClip* spot = game.clip(path);
+            ASSERT_NE(spot, nullptr) << path;
+            EXPECT_EQ(spot->currentFrame(), 2) << path;
+            shown.push_back(spot->definition()->symbol);
+        }
+        EXPECT_EQ(expected, shown);
+    }
+}
+
 TEST(ScreenFlow, ClosingTheApplicationSavesARunningGameOnly) {
     GameHarness game;
     game.startNewGame();
