@@ -53,6 +53,7 @@ void Ads::enterView() {
     MyVar::pframe = label;
     setArrowsFor(label);
     expectFrames(neighboursOf(view));
+    expectChildren({});  // the close-ups the title expected a continued game to reopen are open or past
     MyVar::lastFrame = currentFrame();
     store().set("lastFrame", static_cast<double>(currentFrame()));
     coomonfunscalls();

@@ -142,7 +142,8 @@ TEST(ScreenFlow, TheTitleExpectsTheCloseUpsAContinuedGameReopens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastFrame * 100 + c.top * 10 + c.bottom);
-        GameHarness game({.dataDir = deviceWith({{"lastFrame", c.lastFrame}, {"TopCount", c.top}, {"BotCount", c.bottom}})});
+        GameHarness game(
+            {.dataDir = deviceWith({{"lastFrame", c.lastFrame}, {"TopCount", c.top}, {"BotCount", c.bottom}})});
         game.toTitle();
         std::vector<std::string> expected = game.ads().expectedChildren();
         EXPECT_EQ(game.ads().expectedChildFrame(), 2);
@@ -155,6 +156,7 @@ TEST(ScreenFlow, TheTitleExpectsTheCloseUpsAContinuedGameReopens) {
             shown.push_back(spot->definition()->symbol);
         }
         EXPECT_EQ(expected, shown);
+        EXPECT_TRUE(game.ads().expectedChildren().empty()) << "in the view, its own hotspots say what comes next";
     }
 }
 
