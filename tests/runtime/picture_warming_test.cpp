@@ -149,11 +149,12 @@ TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
 /// A 400 x 240 picture with a gradient and curved edges, which a draft draws visibly coarser.
 std::string writeDetailedPicture(const TestScene& scene) {
     std::string file = (scene.dir / "pictures" / "detailed.svg").string();
-    std::ofstream(file) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240" viewBox="0 0 400 240">)svg"
-                        << R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="#fff"/>)svg"
-                        << R"svg(<stop offset="1" stop-color="#036"/></linearGradient></defs>)svg"
-                        << R"svg(<rect width="400" height="240" fill="url(#g)"/>)svg"
-                        << R"svg(<circle cx="200" cy="120" r="97.3" fill="none" stroke="#c33" stroke-width="1.5"/></svg>)svg";
+    std::ofstream(file) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="240")svg"
+                        << R"svg( viewBox="0 0 400 240"><defs><linearGradient id="g">)svg"
+                        << R"svg(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#036"/>)svg"
+                        << R"svg(</linearGradient></defs><rect width="400" height="240" fill="url(#g)"/>)svg"
+                        << R"svg(<circle cx="200" cy="120" r="97.3" fill="none" stroke="#c33" stroke-width="1.5"/>)svg"
+                        << R"svg(</svg>)svg";
     return file;
 }
 
@@ -181,20 +182,23 @@ TEST_F(PictureWarming, ALargePictureNotReadyIsDrawnFromADraftUntilItsExactBitmap
     EXPECT_FALSE(cache->sharpening()) << "what is not drawn any more is not sharpened";
 }
 
-/// The largest difference of one channel between the renderer's frame and a PNG of the same size.
+/// The largest difference of one channel between two ARGB32 images of `width` x `height` pixels.
+int worstDifference(const unsigned char* a, int strideA, const unsigned char* b, int strideB, int width, int height) {
+    int worst = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width * 4; ++x) worst = std::max(worst, std::abs(a[y * strideA + x] - b[y * strideB + x]));
+    return worst;
+}
+
+/// The same between the renderer's frame and a PNG, 256 when the PNG cannot be read or has another size.
 int worstDifference(const rt::Renderer& renderer, const std::string& png) {
     rt::Surface shot(cairo_image_surface_create_from_png(png.c_str()));
     if (cairo_surface_status(shot.get()) != CAIRO_STATUS_SUCCESS ||
         cairo_image_surface_get_width(shot.get()) != renderer.width() ||
         cairo_image_surface_get_height(shot.get()) != renderer.height())
         return 256;
-    const unsigned char* a = renderer.pixels();
-    const unsigned char* b = cairo_image_surface_get_data(shot.get());
-    int strideB = cairo_image_surface_get_stride(shot.get()), worst = 0;
-    for (int y = 0; y < renderer.height(); ++y)
-        for (int x = 0; x < renderer.width() * 4; ++x)
-            worst = std::max(worst, std::abs(a[y * renderer.stride() + x] - b[y * strideB + x]));
-    return worst;
+    return worstDifference(renderer.pixels(), renderer.stride(), cairo_image_surface_get_data(shot.get()),
+                           cairo_image_surface_get_stride(shot.get()), renderer.width(), renderer.height());
 }
 
 TEST_F(PictureWarming, AFrameDrawnWithADraftIsDrawnAgainSharpAndAScreenshotIsNeverADraft) {
@@ -296,12 +300,12 @@ TEST_F(PictureWarming, APictureWarmedBandByBandHasThePixelsOfOneDrawnInOnePass) 
     ASSERT_FALSE(banded.opaque);
     ASSERT_EQ(banded.width(), onePass.width());
     ASSERT_EQ(banded.height(), onePass.height());
-    const unsigned char* a = cairo_image_surface_get_data(banded.surface.get());
-    const unsigned char* b = cairo_image_surface_get_data(onePass.surface.get());
-    int stride = cairo_image_surface_get_stride(onePass.surface.get()), worst = 0;
-    for (int y = 0; y < onePass.height(); ++y)
-        for (int x = 0; x < onePass.width() * 4; ++x) worst = std::max(worst, std::abs(a[y * stride + x] - b[y * stride + x]));
-    EXPECT_LE(worst, 1) << "per channel";
+    int stride = cairo_image_surface_get_stride(onePass.surface.get());
+    EXPECT_LE(worstDifference(cairo_image_surface_get_data(banded.surface.get()), stride,
+                              cairo_image_surface_get_data(onePass.surface.get()), stride, onePass.width(),
+                              onePass.height()),
+              1)
+        << "per channel";
 }
 
 }  // namespace
