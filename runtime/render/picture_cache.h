@@ -9,12 +9,12 @@
 // output, a large one at a high scale is rendered first as a draft at half its
 // scale, a quarter of the work, and then exactly before anything else is
 // warmed, so that a picture nobody foresaw costs the frame that shows it
-// little and is sharp one frame later. Pictures wanted ahead
-// are warmed in small steps between frames: each is recorded once as vectors
-// and replayed into its bitmap a band of rows at a time, so that no step runs
-// long past the time given; it joins the cache when its last band is done.
-// Beyond the budget the least recently used bitmaps are dropped, never one
-// drawn in the last frame.
+// little and is sharp one frame later. Pictures wanted ahead are warmed in
+// small steps between frames: each is recorded once as vectors and replayed
+// into its bitmap a band of rows at a time, so that no step runs long past the
+// time given; it joins the cache when its last band is done. Those the budget
+// leaves out are parsed ahead. Beyond the budget the least recently used
+// bitmaps are dropped, never one drawn in the last frame.
 //
 //   rt::PictureCache pictures(art);
 //   pictures.setBudget(8 * 800 * 480 * 4);       // bytes: eight frames of the output
