@@ -74,12 +74,13 @@ void Ads::expectFromTitle() {
     // A saved game continues with one touch; play passes the instructions with one more.
     std::vector<int> next;
     double saved = store().holdsData() ? store().getNumber("lastFrame").value_or(0) : 0;
-    if (saved >= kFirstViewFrame && saved <= kLastViewFrame) next.push_back(static_cast<int>(saved));
+    int view = saved >= kFirstViewFrame && saved <= kLastViewFrame ? static_cast<int>(saved) : 0;
+    if (view) next.push_back(view);
     next.push_back(definition()->frameOfLabel("instrcutionpage").value_or(0));
     next.push_back(kFirstViewFrame);
     expectFrames(next);
     // Hotspots show their close-ups at their second frame.
-    expectChildren(reopenedHotspots(static_cast<int>(saved)), 2);
+    expectChildren(reopenedHotspots(view), 2);
 }
 
 std::vector<std::string> Ads::reopenedHotspots(int view) const {
@@ -96,9 +97,11 @@ std::vector<std::string> Ads::reopenedHotspots(int view) const {
     std::string container = placed(definition()->symbol, "dor" + std::to_string(view - kFirstViewFrame + 1), view);
     std::string controller = placed(container, "dor", 1);
     for (const char* count : {"TopCount", "BotCount"}) {
-        int open = static_cast<int>(store().getNumber(count).value_or(0));
-        std::string spot = placed(controller, hotspotName(open), 1);
-        if (open < 1 || spot.empty()) break;
+        // A damaged record may hold any number: only a hotspot's opens a close-up.
+        double open = store().getNumber(count).value_or(0);
+        if (!(open >= 1 && open <= MyVar::kMaxHotspot)) break;
+        std::string spot = placed(controller, hotspotName(static_cast<int>(open)), 1);
+        if (spot.empty()) break;
         spots.push_back(spot);
         controller = placed(spot, "dor", 2);
     }
