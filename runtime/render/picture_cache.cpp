@@ -53,12 +53,14 @@ void PictureCache::setBudget(size_t bytes) {
     keepToBudget();
 }
 
-size_t PictureCache::bytesOf(const PictureKey& key) {
+size_t PictureCache::pixelsOf(const Rect& area, double kx, double ky) {
     auto side = [](double units, double k) {
         return static_cast<size_t>(std::clamp(std::ceil(units * k - 1e-6), 1.0, double(kMaxBitmapSide)));
     };
-    return side(key.width, key.kx) * side(key.height, key.ky) * 4;
+    return side(area.width, kx) * side(area.height, ky);
 }
+
+size_t PictureCache::bytesOf(const PictureKey& key) { return pixelsOf(key.area(), key.kx, key.ky) * 4; }
 
 std::string PictureCache::pathOf(const std::string& file) const {
     return file.starts_with('/') ? file : art_.picturePath(file);
@@ -216,9 +218,11 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
 }
 
 const Bitmap* PictureCache::draftFor(const std::string& file, const Rect& area, double kx, double ky) {
+    // Called for every picture of every frame: most are answered before a key is made.
+    bool large = kx >= kDraftScale && ky >= kDraftScale && pixelsOf(area, kx, ky) >= kDraftPixels && !isPng(file);
+    if (!large) return nullptr;
     PictureKey key(file, area, kx, ky);
-    bool large = kx >= kDraftScale && ky >= kDraftScale && bytesOf(key) >= kDraftPixels * 4 && !isPng(file);
-    if (!large || bitmaps_.count(key)) return nullptr;
+    if (bitmaps_.count(key)) return nullptr;
     drafted_.insert(std::move(key));
     return &bitmap(file, area, kx / 2, ky / 2);
 }

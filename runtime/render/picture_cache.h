@@ -96,6 +96,8 @@ public:
     size_t misses() const { return misses_; }
     /// The bytes a bitmap of `key` takes.
     static size_t bytesOf(const PictureKey& key);
+    /// The pixels of a bitmap of `area` at kx, ky pixels per unit.
+    static size_t pixelsOf(const Rect& area, double kx, double ky);
 
     /// Frames after which a parsed picture that was not rendered again is dropped.
     static constexpr uint64_t kKeepParsedFrames = 300;
