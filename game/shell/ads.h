@@ -213,7 +213,8 @@ private:
     /// The screens one touch or two from the title: the instructions, the first view, a continued one
     /// with the close-ups it reopens.
     void expectFromTitle();
-    /// The hotspots whose close-ups continuing the saved game reopens in view frame `view`, outer first.
+    /// The hotspots whose close-ups continuing the saved game reopens in view frame `view` (0: none), outer
+    /// first.
     std::vector<std::string> reopenedHotspots(int view) const;
     void instructionsScreen();
     void wireTitleMenu();

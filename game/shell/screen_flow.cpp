@@ -85,7 +85,7 @@ void Ads::expectFromTitle() {
 
 std::vector<std::string> Ads::reopenedHotspots(int view) const {
     std::vector<std::string> spots;
-    if (view < kFirstViewFrame || view > kLastViewFrame) return spots;
+    if (view == 0) return spots;
     const rt::ArtLibrary& art = runtime().art();
     // The clip placed as `name` on `frame` of `symbol`'s timeline; empty when there is none.
     auto placed = [&art](const std::string& symbol, const std::string& name, int frame) -> std::string {
