@@ -130,7 +130,7 @@ void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double a
 Painter::Scale Painter::cacheScaleOf(const Matrix& m) const { return cacheScalesOf(m, target_.baseX, target_.baseY); }
 
 bool Painter::outOfSight(const Rect& content, const Matrix& m) const {
-    IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
+    IntRect limit = clipLimit();
     Rect r = m.applyToRect(content);
     constexpr double kMargin = 2;  // sampling between pixels reaches beyond the exact edge
     return limit.empty() || r.right() + kMargin <= limit.x || r.x - kMargin >= limit.right() ||
@@ -240,7 +240,7 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
 
 void Painter::record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix& objectToTarget, double alpha,
                      cairo_filter_t filter, std::vector<SpritePosition> copies) {
-    IntRect limit = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
+    IntRect limit = clipLimit();
     IntRect bounds = copies.empty() ? pixelsTouched(toTarget, bitmap.width(), bitmap.height())
                                     : copiesTouched(bitmap, toTarget, copies);
     bounds = bounds.intersected(limit);
@@ -288,9 +288,13 @@ void Painter::pushClip(const Matrix& m, const Rect& r) {
     } else {
         limit = grown(pixelsHolding(m.applyToRect(r)), 1);  // its antialiased edge
     }
-    IntRect within = clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
+    IntRect within = clipLimit();
     clips_.push_back(clip);
     clipLimits_.push_back(limit.intersected(within));
+}
+
+IntRect Painter::clipLimit() const {
+    return clipLimits_.empty() ? IntRect{0, 0, target_.width, target_.height} : clipLimits_.back();
 }
 
 void Painter::popClips(int count) {

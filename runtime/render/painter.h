@@ -101,6 +101,8 @@ private:
     /// Clips to `r` mapped by `m` until the matching popClips.
     void pushClip(const Matrix& m, const Rect& r);
     void popClips(int count);
+    /// The target pixels the clips in force leave: all of the target when there are none.
+    IntRect clipLimit() const;
     /// Lists `bitmap` drawn with `toTarget` (bitmap pixels to target pixels), or whole-pixel copies of it;
     /// `objectToTarget` is the drawing object's own transform.
     void record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix& objectToTarget, double alpha,
