@@ -99,13 +99,11 @@ Surface imageSurface(cairo_format_t format, int w, int h) {
     return s;
 }
 
+// The pixels along a side; beyond the largest side the scale is lowered to fit.
 int pixelsFor(double units, double& scale) {
     double side = std::ceil(units * scale - 1e-6);
-    if (side > kMaxBitmapSide) {
-        scale *= kMaxBitmapSide / side;
-        side = kMaxBitmapSide;
-    }
-    return std::max(1, static_cast<int>(side));
+    if (side > kMaxBitmapSide) scale *= kMaxBitmapSide / side;
+    return bitmapSide(units, scale);
 }
 
 bool everyPixelOpaque(cairo_surface_t* s) {
@@ -121,6 +119,10 @@ bool everyPixelOpaque(cairo_surface_t* s) {
 }
 
 }  // namespace
+
+int bitmapSide(double units, double scale) {
+    return static_cast<int>(std::clamp(std::ceil(units * scale - 1e-6), 1.0, double(kMaxBitmapSide)));
+}
 
 Bitmap Bitmap::blank(const Rect& area, double scaleX, double scaleY) {
     Bitmap b;

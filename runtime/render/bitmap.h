@@ -26,6 +26,8 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 /// Largest side of any bitmap the renderer makes, in pixels.
 constexpr int kMaxBitmapSide = 4096;
+/// The pixels along a side of `units` local units at `scale` pixels per unit, as Bitmap::blank makes it.
+int bitmapSide(double units, double scale);
 
 struct Bitmap {
     Surface surface;       ///< null: nothing to draw

@@ -54,10 +54,7 @@ void PictureCache::setBudget(size_t bytes) {
 }
 
 size_t PictureCache::pixelsOf(const Rect& area, double kx, double ky) {
-    auto side = [](double units, double k) {
-        return static_cast<size_t>(std::clamp(std::ceil(units * k - 1e-6), 1.0, double(kMaxBitmapSide)));
-    };
-    return side(area.width, kx) * side(area.height, ky);
+    return static_cast<size_t>(bitmapSide(area.width, kx)) * static_cast<size_t>(bitmapSide(area.height, ky));
 }
 
 size_t PictureCache::bytesOf(const PictureKey& key) { return pixelsOf(key.area(), key.kx, key.ky) * 4; }
