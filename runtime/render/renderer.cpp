@@ -52,6 +52,11 @@ struct Renderer::Impl {
         return {static_cast<double>(width) / StageConfig::width, 0, 0,
                 static_cast<double>(height) / StageConfig::height, 0, 0};
     }
+    /// The frame buffer as a painter's target, large pictures not ready drawn from drafts or not.
+    PaintTarget output(bool drafts) {
+        Matrix toOutput = stageToOutput();
+        return {toOutput.a, toOutput.d, toOutput, width, height, &motion, drafts};
+    }
     void allocate(int w, int h);
     /// Draws what changed since the last frame, or everything; with `drafts`, large pictures not ready are
     /// drawn from drafts (a frame on the output, not a picture saved).
@@ -76,11 +81,10 @@ void Renderer::Impl::allocate(int w, int h) {
 }
 
 void Renderer::Impl::drawFrame(const Stage& stage, bool everything, bool drafts) {
-    Matrix toOutput = stageToOutput();
     motion.nextFrame();
-    Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion, drafts});
+    Painter painter(pictures, objects, output(drafts));
     painter.reserve(lastOps.size());
-    painter.drawTree(stage, toOutput);
+    painter.drawTree(stage, stageToOutput());
     DrawList ops = painter.take();
     damage = everything ? std::vector<IntRect>{{0, 0, width, height}} : damageBetween(lastOps, ops, width, height);
     drawDamage(ops);
@@ -94,8 +98,7 @@ void Renderer::Impl::drawFrame(const Stage& stage, bool everything, bool drafts)
 }
 
 bool Renderer::Impl::drawTexts(const Stage& stage) {
-    Matrix toOutput = stageToOutput();
-    Painter painter(pictures, objects, {toOutput.a, toOutput.d, toOutput, width, height, &motion});
+    Painter painter(pictures, objects, output(false));
     DrawList before, after;
     std::vector<size_t> places;
     for (const Stage::ChangedText& changed : stage.changedTexts()) {
