@@ -152,11 +152,8 @@ void replay(cairo_t* cr, const DrawList& ops) {
 
 void replayFrame(cairo_t* cr, const DrawList& ops, const std::vector<IntRect>& area) {
     if (area.empty()) return;
-    IntRect extents = area.front();
-    for (const IntRect& r : area) {
-        int l = std::min(extents.x, r.x), t = std::min(extents.y, r.y);
-        extents = {l, t, std::max(extents.right(), r.right()) - l, std::max(extents.bottom(), r.bottom()) - t};
-    }
+    IntRect extents;
+    for (const IntRect& r : area) extents = extents.united(r);
     cairo_save(cr);
     if (area.size() > 1 || !area.front().contains(targetRect(cr))) {
         cairo_identity_matrix(cr);

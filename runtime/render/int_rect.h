@@ -20,6 +20,13 @@ struct IntRect {
         return {l, t, std::max(0, std::min(right(), o.right()) - l), std::max(0, std::min(bottom(), o.bottom()) - t)};
     }
     bool intersects(const IntRect& o) const { return !intersected(o).empty(); }
+    /// Smallest rectangle holding both; an empty side is ignored.
+    IntRect united(const IntRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        int l = std::min(x, o.x), t = std::min(y, o.y);
+        return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    }
     bool contains(const IntRect& o) const {
         return x <= o.x && y <= o.y && right() >= o.right() && bottom() >= o.bottom();
     }

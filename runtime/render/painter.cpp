@@ -54,13 +54,9 @@ IntRect pixelsTouched(const Matrix& toTarget, int w, int h) {
 
 // The pixels the copies of a sprite touch.
 IntRect copiesTouched(const Bitmap& sprite, const Matrix& toTarget, const std::vector<SpritePosition>& copies) {
-    Rect all;
-    for (const SpritePosition& p : copies) {
-        IntRect r = copyPixels(sprite, toTarget, p);
-        all = all.united({static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
-                          static_cast<double>(r.height)});
-    }
-    return pixelsHolding(all);
+    IntRect all;
+    for (const SpritePosition& p : copies) all = all.united(copyPixels(sprite, toTarget, p));
+    return all;
 }
 
 }  // namespace
