@@ -65,14 +65,25 @@ struct LayoutKey {
     auto operator<=>(const LayoutKey&) const = default;
 };
 
-/// A layout set up for texts of format `f`, to be given its text. Layouts are kept per format: setting one
-/// up costs about as much as laying a short text out, and the clock and the score are laid out every second.
-PangoLayout* layoutFor(const TextFormat& f) {
-    static auto& layouts = *new std::map<LayoutKey, std::unique_ptr<PangoLayout, LayoutDeleter>>;  // as the context
-    constexpr size_t kMaxLayouts = 64;  // formats made on the fly cannot pile up
+struct AttrListDeleter {
+    void operator()(PangoAttrList* a) const { pango_attr_list_unref(a); }
+};
+
+/// A layout set up for one format, to be given its text, and the format's font as attributes, to itemize
+/// a text alone with.
+struct TextSetting {
+    std::unique_ptr<PangoLayout, LayoutDeleter> layout;
+    std::unique_ptr<PangoAttrList, AttrListDeleter> font;
+};
+
+/// The setting for texts of format `f`. Settings are kept per format: setting one up costs about as much as
+/// laying a short text out, and the clock and the ad countdown are drawn every second.
+const TextSetting& settingFor(const TextFormat& f) {
+    static auto& settings = *new std::map<LayoutKey, TextSetting>;  // as the context
+    constexpr size_t kMaxSettings = 64;  // formats made on the fly cannot pile up
     LayoutKey key{f.font, f.bold, std::max(1.0, f.size), std::max(1.0, f.width - 2 * kTextGutter), f.align};
-    if (auto it = layouts.find(key); it != layouts.end()) return it->second.get();
-    if (layouts.size() >= kMaxLayouts) layouts.clear();
+    if (auto it = settings.find(key); it != settings.end()) return it->second;
+    if (settings.size() >= kMaxSettings) settings.clear();
     std::unique_ptr<PangoLayout, LayoutDeleter> layout(pango_layout_new(textContext()));
     std::unique_ptr<PangoFontDescription, FontDeleter> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), key.font.c_str());
@@ -82,7 +93,62 @@ PangoLayout* layoutFor(const TextFormat& f) {
     pango_layout_set_width(layout.get(), static_cast<int>(key.width * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout.get(), alignmentOf(key.align));
-    return layouts.emplace(std::move(key), std::move(layout)).first->second.get();
+    std::unique_ptr<PangoAttrList, AttrListDeleter> attrs(pango_attr_list_new());
+    pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(font.get()));
+    return settings.emplace(std::move(key), TextSetting{std::move(layout), std::move(attrs)}).first->second;
+}
+
+/// Valid UTF-8 without control characters or line and paragraph separators: a text that can only make
+/// one line, when it fits.
+bool isOneLine(const std::string& text) {
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return false;
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+        GUnicodeType type = g_unichar_type(g_utf8_get_char(p));
+        if (type == G_UNICODE_CONTROL || type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR)
+            return false;
+    }
+    return true;
+}
+
+/// Where the layout would put a line `lineWidth` wide in a box `boxWidth` wide (both in Pango units).
+int lineOffset(PangoAlignment align, int boxWidth, int lineWidth) {
+    if (align == PANGO_ALIGN_RIGHT) return boxWidth - lineWidth;
+    if (align != PANGO_ALIGN_CENTER) return 0;
+    int offset = (boxWidth - lineWidth) / 2;
+    return ((boxWidth | lineWidth) & (PANGO_SCALE - 1)) == 0 ? PANGO_UNITS_ROUND(offset) : offset;
+}
+
+/// Draws a text that makes one left-to-right run in one font, fitting its box, straight from its glyphs:
+/// the glyphs and places the layout gives it, at less than half the cost, which counts for the clock drawn
+/// every second. True for an empty text, which draws nothing; false, drawing nothing, for any other text
+/// the layout must set.
+bool showAsOneRun(cairo_t* cr, const TextSetting& setting, const std::string& text) {
+    if (text.empty()) return true;
+    if (!isOneLine(text)) return false;
+    int length = static_cast<int>(text.size());
+    GList* items = pango_itemize(textContext(), text.c_str(), 0, length, setting.font.get(), nullptr);
+    bool drawn = false;
+    if (items && !items->next) {
+        const PangoAnalysis& run = static_cast<PangoItem*>(items->data)->analysis;
+        PangoGlyphString* glyphs = pango_glyph_string_new();
+        pango_shape_with_flags(text.c_str(), length, text.c_str(), length, &run, glyphs,
+                               pango_context_get_round_glyph_positions(textContext()) ? PANGO_SHAPE_ROUND_POSITIONS
+                                                                                       : PANGO_SHAPE_NONE);
+        PangoRectangle logical;
+        pango_glyph_string_extents(glyphs, run.font, nullptr, &logical);
+        PangoLayout* layout = setting.layout.get();
+        int boxWidth = pango_layout_get_width(layout);
+        if (run.level % 2 == 0 && logical.width <= boxWidth) {
+            int x = lineOffset(pango_layout_get_alignment(layout), boxWidth, logical.width);
+            cairo_move_to(cr, kTextGutter + static_cast<double>(x) / PANGO_SCALE,
+                          kTextGutter - static_cast<double>(logical.y) / PANGO_SCALE);
+            pango_cairo_show_glyph_string(cr, run.font, glyphs);
+            drawn = true;
+        }
+        pango_glyph_string_free(glyphs);
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    return drawn;
 }
 
 }  // namespace
@@ -97,22 +163,24 @@ Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
     Bitmap b = Bitmap::blank({0, 0, f.width, f.height}, kx, ky);
     if (!b) return b;
     Context cr = b.context();
-    // The layout is made in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
+    // The text is laid out in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
     // so that it stays the same at every scale, stretched ones included.
-    PangoLayout* layout = layoutFor(f);
-    pango_layout_set_text(layout, field.text().c_str(), static_cast<int>(field.text().size()));
-
+    const TextSetting& setting = settingFor(f);
     setColour(cr.get(), f.color, 1);
-    cairo_move_to(cr.get(), kTextGutter, kTextGutter);
-    pango_cairo_show_layout(cr.get(), layout);
-
-    if (caret) {
-        PangoRectangle pos;
-        pango_layout_get_cursor_pos(layout, static_cast<int>(field.text().size()), &pos, nullptr);
-        double x = kTextGutter + static_cast<double>(pos.x) / PANGO_SCALE;
-        double y = kTextGutter + static_cast<double>(pos.y) / PANGO_SCALE;
-        cairo_rectangle(cr.get(), std::min(x, f.width - 1), y, 1, static_cast<double>(pos.height) / PANGO_SCALE);
-        cairo_fill(cr.get());
+    if (caret || !showAsOneRun(cr.get(), setting, field.text())) {
+        PangoLayout* layout = setting.layout.get();
+        int length = static_cast<int>(field.text().size());
+        pango_layout_set_text(layout, field.text().c_str(), length);
+        cairo_move_to(cr.get(), kTextGutter, kTextGutter);
+        pango_cairo_show_layout(cr.get(), layout);
+        if (caret) {
+            PangoRectangle pos;
+            pango_layout_get_cursor_pos(layout, length, &pos, nullptr);
+            double x = kTextGutter + static_cast<double>(pos.x) / PANGO_SCALE;
+            double y = kTextGutter + static_cast<double>(pos.y) / PANGO_SCALE;
+            cairo_rectangle(cr.get(), std::min(x, f.width - 1), y, 1, static_cast<double>(pos.height) / PANGO_SCALE);
+            cairo_fill(cr.get());
+        }
     }
     cairo_surface_flush(b.surface.get());
     return b;
