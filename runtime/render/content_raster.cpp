@@ -5,10 +5,12 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/graphics.h"
 #include "runtime/render/filters.h"
+#include "runtime/render/int_rect.h"
 #include "runtime/render/picture_cache.h"
 #include "runtime/sprite_batch.h"
 #include "runtime/stage.h"
@@ -118,37 +120,110 @@ int lineOffset(PangoAlignment align, int boxWidth, int lineWidth) {
     return ((boxWidth | lineWidth) & (PANGO_SCALE - 1)) == 0 ? PANGO_UNITS_ROUND(offset) : offset;
 }
 
-/// Draws a text that makes one left-to-right run in one font, fitting its box, straight from its glyphs:
-/// the glyphs and places the layout gives it, at less than half the cost, which counts for the clock drawn
-/// every second. True for an empty text, which draws nothing; false, drawing nothing, for any other text
-/// the layout must set.
-bool showAsOneRun(cairo_t* cr, const TextSetting& setting, const std::string& text) {
-    if (text.empty()) return true;
-    if (!isOneLine(text)) return false;
+struct GlyphsDeleter {
+    void operator()(PangoGlyphString* g) const { pango_glyph_string_free(g); }
+};
+struct ItemsDeleter {
+    void operator()(GList* items) const { g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free)); }
+};
+
+/// A rectangle in Pango units, moved by (x, y) box units, in box units.
+Rect inBox(const PangoRectangle& r, double x, double y) {
+    return {x + pango_units_to_double(r.x), y + pango_units_to_double(r.y), pango_units_to_double(r.width),
+            pango_units_to_double(r.height)};
+}
+
+/// The pixels of the box of format `f` at kx, ky that hold `ink` (in box units), with a transparent pixel
+/// around it; none when there is no ink. A text's bitmap holds only these, so that only they are composited,
+/// and drawn again when the text changes.
+IntRect inkPixels(const TextFormat& f, const Rect& ink, double kx, double ky) {
+    IntRect box{0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)};
+    if (ink.empty()) return {};
+    return grown(pixelsHolding({ink.x * kx, ink.y * ky, ink.width * kx, ink.height * ky}), 1).intersected(box);
+}
+
+/// A blank bitmap of `pixels` of a text's box at kx, ky, with a context drawing on it in box units.
+struct BoxPart {
+    Bitmap bitmap;
+    Context cr;
+};
+BoxPart blankPart(const TextFormat& f, const IntRect& pixels, double kx, double ky) {
+    if (pixels.empty()) return {};
+    BoxPart part{Bitmap::blank({pixels.x / kx, pixels.y / ky, pixels.width / kx, pixels.height / ky}, kx, ky), {}};
+    if (!part.bitmap) return part;
+    // Whole pixels off the box's own grid, exactly, so that every part of a box samples its text alike.
+    part.cr.reset(cairo_create(part.bitmap.surface.get()));
+    cairo_translate(part.cr.get(), -pixels.x, -pixels.y);
+    cairo_scale(part.cr.get(), kx, ky);
+    setColour(part.cr.get(), f.color, 1);
+    return part;
+}
+
+/// A text that makes one left-to-right run in one font, fitting its box, drawn straight from its glyphs: the
+/// glyphs and places the layout gives it, at less than half the cost, which counts for the clock drawn every
+/// second. Nothing (no bitmap) for a text the layout must set.
+std::optional<Bitmap> drawnAsOneRun(const TextFormat& f, const TextSetting& setting, const std::string& text,
+                                    double kx, double ky) {
+    if (text.empty()) return Bitmap{};
+    if (!isOneLine(text)) return std::nullopt;
     int length = static_cast<int>(text.size());
-    GList* items = pango_itemize(textContext(), text.c_str(), 0, length, setting.font.get(), nullptr);
-    bool drawn = false;
-    if (items && !items->next) {
-        const PangoAnalysis& run = static_cast<PangoItem*>(items->data)->analysis;
-        PangoGlyphString* glyphs = pango_glyph_string_new();
-        pango_shape_with_flags(text.c_str(), length, text.c_str(), length, &run, glyphs,
-                               pango_context_get_round_glyph_positions(textContext()) ? PANGO_SHAPE_ROUND_POSITIONS
-                                                                                       : PANGO_SHAPE_NONE);
-        PangoRectangle logical;
-        pango_glyph_string_extents(glyphs, run.font, nullptr, &logical);
-        PangoLayout* layout = setting.layout.get();
-        int boxWidth = pango_layout_get_width(layout);
-        if (run.level % 2 == 0 && logical.width <= boxWidth) {
-            int x = lineOffset(pango_layout_get_alignment(layout), boxWidth, logical.width);
-            cairo_move_to(cr, kTextGutter + static_cast<double>(x) / PANGO_SCALE,
-                          kTextGutter - static_cast<double>(logical.y) / PANGO_SCALE);
-            pango_cairo_show_glyph_string(cr, run.font, glyphs);
-            drawn = true;
-        }
-        pango_glyph_string_free(glyphs);
+    std::unique_ptr<GList, ItemsDeleter> items(
+        pango_itemize(textContext(), text.c_str(), 0, length, setting.font.get(), nullptr));
+    if (!items || items->next) return std::nullopt;
+    const PangoAnalysis& run = static_cast<PangoItem*>(items->data)->analysis;
+    if (run.level % 2 != 0) return std::nullopt;
+    std::unique_ptr<PangoGlyphString, GlyphsDeleter> glyphs(pango_glyph_string_new());
+    pango_shape_with_flags(text.c_str(), length, text.c_str(), length, &run, glyphs.get(),
+                           pango_context_get_round_glyph_positions(textContext()) ? PANGO_SHAPE_ROUND_POSITIONS
+                                                                                   : PANGO_SHAPE_NONE);
+    PangoRectangle ink, logical;
+    pango_glyph_string_extents(glyphs.get(), run.font, &ink, &logical);
+    PangoLayout* layout = setting.layout.get();
+    int boxWidth = pango_layout_get_width(layout);
+    if (logical.width > boxWidth) return std::nullopt;
+    // The run's place in the box goes into every glyph's offset, in Pango units, and the glyphs are drawn from
+    // the gutter: the layout adds the same units to the same whole-pixel start, so that every glyph lands on
+    // exactly the position it has there (a current point off the pixel grid would be rounded).
+    int x = lineOffset(pango_layout_get_alignment(layout), boxWidth, logical.width), baseline = -logical.y;
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        glyphs->glyphs[i].geometry.x_offset += x;
+        glyphs->glyphs[i].geometry.y_offset += baseline;
     }
-    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
-    return drawn;
+    ink.x += x;
+    ink.y += baseline;
+    BoxPart part = blankPart(f, inkPixels(f, inBox(ink, kTextGutter, kTextGutter), kx, ky), kx, ky);
+    if (!part.bitmap) return std::move(part.bitmap);
+    cairo_move_to(part.cr.get(), kTextGutter, kTextGutter);
+    pango_cairo_show_glyph_string(part.cr.get(), run.font, glyphs.get());
+    cairo_surface_flush(part.bitmap.surface.get());
+    return std::move(part.bitmap);
+}
+
+/// The text set by the format's layout, wrapped to its box, with a caret after its last character when asked.
+Bitmap drawnLaidOut(const TextField& field, const TextSetting& setting, double kx, double ky, bool caret) {
+    const TextFormat& f = field.format();
+    PangoLayout* layout = setting.layout.get();
+    int length = static_cast<int>(field.text().size());
+    pango_layout_set_text(layout, field.text().c_str(), length);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    IntRect pixels = caret ? IntRect{0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)}
+                           : inkPixels(f, inBox(ink, kTextGutter, kTextGutter), kx, ky);
+    BoxPart part = blankPart(f, pixels, kx, ky);
+    if (!part.bitmap) return std::move(part.bitmap);
+    cairo_t* cr = part.cr.get();
+    cairo_move_to(cr, kTextGutter, kTextGutter);
+    pango_cairo_show_layout(cr, layout);
+    if (caret) {
+        PangoRectangle pos;
+        pango_layout_get_cursor_pos(layout, length, &pos, nullptr);
+        double x = kTextGutter + pango_units_to_double(pos.x);
+        double y = kTextGutter + pango_units_to_double(pos.y);
+        cairo_rectangle(cr, std::min(x, f.width - 1), y, 1, pango_units_to_double(pos.height));
+        cairo_fill(cr);
+    }
+    cairo_surface_flush(part.bitmap.surface.get());
+    return std::move(part.bitmap);
 }
 
 }  // namespace
@@ -159,31 +234,12 @@ bool showsCaret(const TextField& field) {
 }
 
 Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret) {
-    const TextFormat& f = field.format();
-    Bitmap b = Bitmap::blank({0, 0, f.width, f.height}, kx, ky);
-    if (!b) return b;
-    Context cr = b.context();
-    // The text is laid out in unscaled units with unhinted metrics, then drawn through the bitmap's scale,
-    // so that it stays the same at every scale, stretched ones included.
-    const TextSetting& setting = settingFor(f);
-    setColour(cr.get(), f.color, 1);
-    if (caret || !showAsOneRun(cr.get(), setting, field.text())) {
-        PangoLayout* layout = setting.layout.get();
-        int length = static_cast<int>(field.text().size());
-        pango_layout_set_text(layout, field.text().c_str(), length);
-        cairo_move_to(cr.get(), kTextGutter, kTextGutter);
-        pango_cairo_show_layout(cr.get(), layout);
-        if (caret) {
-            PangoRectangle pos;
-            pango_layout_get_cursor_pos(layout, length, &pos, nullptr);
-            double x = kTextGutter + static_cast<double>(pos.x) / PANGO_SCALE;
-            double y = kTextGutter + static_cast<double>(pos.y) / PANGO_SCALE;
-            cairo_rectangle(cr.get(), std::min(x, f.width - 1), y, 1, static_cast<double>(pos.height) / PANGO_SCALE);
-            cairo_fill(cr.get());
-        }
-    }
-    cairo_surface_flush(b.surface.get());
-    return b;
+    // Texts are set in unscaled units with unhinted metrics, then drawn through the bitmap's scale, so that
+    // they stay the same at every scale, stretched ones included.
+    const TextSetting& setting = settingFor(field.format());
+    if (!caret)
+        if (std::optional<Bitmap> b = drawnAsOneRun(field.format(), setting, field.text(), kx, ky)) return std::move(*b);
+    return drawnLaidOut(field, setting, kx, ky, caret);
 }
 
 Bitmap rasteriseStrokes(const Graphics& graphics, double kx, double ky) {

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+
+#include "runtime/geometry.h"
 
 namespace rt {
 
@@ -32,5 +35,14 @@ struct IntRect {
     }
     bool operator==(const IntRect&) const = default;
 };
+
+/// The whole pixels holding `r`, kept within a range that any target lies in.
+inline IntRect pixelsHolding(const Rect& r) {
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
+    int left = whole(std::floor(r.x)), top = whole(std::floor(r.y));
+    return {left, top, whole(std::ceil(r.right())) - left, whole(std::ceil(r.bottom())) - top};
+}
+
+inline IntRect grown(const IntRect& r, int by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 }  // namespace rt

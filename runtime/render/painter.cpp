@@ -35,15 +35,6 @@ bool isRightAngleTurn(const Matrix& m) {
 
 bool isAxisAligned(const Matrix& m) { return std::abs(m.b) < kExact && std::abs(m.c) < kExact && m.a > 0 && m.d > 0; }
 
-// The whole pixels holding `r`, kept within a range that any target lies in.
-IntRect pixelsHolding(const Rect& r) {
-    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e6, 1e6)); };
-    int left = whole(std::floor(r.x)), top = whole(std::floor(r.y));
-    return {left, top, whole(std::ceil(r.right())) - left, whole(std::ceil(r.bottom())) - top};
-}
-
-IntRect grown(const IntRect& r, int by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
-
 // The target pixels a bitmap of `w` x `h` pixels drawn with `toTarget` can touch. A whole-pixel copy touches
 // its own pixels; sampling between pixels reaches half a bitmap pixel beyond the edge.
 IntRect pixelsTouched(const Matrix& toTarget, int w, int h) {

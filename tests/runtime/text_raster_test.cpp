@@ -1,7 +1,9 @@
 // Text fields rasterised: a text that makes one run of glyphs is drawn straight
 // from them, and must give exactly the pixels of a full layout at every scale;
-// any other text is still laid out, wrapped to its box.
+// any other text is still laid out, wrapped to its box. Either way the bitmap
+// holds only the part of the box the text inks.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,17 @@ std::vector<uint8_t> bytesOf(const rt::Bitmap& b) {
     cairo_surface_flush(b.surface.get());
     const uint8_t* data = cairo_image_surface_get_data(b.surface.get());
     return {data, data + static_cast<size_t>(cairo_image_surface_get_stride(b.surface.get())) * b.height()};
+}
+
+/// The bitmap copied into its place in a transparent bitmap of its whole box.
+std::vector<uint8_t> inItsBox(const rt::Bitmap& b, const rt::TextFormat& format, double kx, double ky) {
+    rt::Bitmap box = rt::Bitmap::blank({0, 0, format.width, format.height}, kx, ky);
+    if (b) {
+        rt::Context cr(cairo_create(box.surface.get()));
+        cairo_set_source_surface(cr.get(), b.surface.get(), std::round(b.origin.x * kx), std::round(b.origin.y * ky));
+        cairo_paint(cr.get());
+    }
+    return bytesOf(box);
 }
 
 rt::Bitmap drawn(const rt::TextFormat& format, const std::string& text, double kx, double ky) {
@@ -56,7 +69,8 @@ TEST(TextRaster, AOneRunTextGivesThePixelsOfItsFullLayoutAtEveryScale) {
                 // A final line break draws nothing, but only a layout can set it.
                 rt::Bitmap laidOut = drawn(format, std::string(text) + "\n", k[0], k[1]);
                 ASSERT_GT(inkedRows(run), 0);
-                EXPECT_TRUE(bytesOf(run) == bytesOf(laidOut));
+                EXPECT_LT(run.width(), rt::bitmapSide(format.width, k[0])) << "the bitmap holds the ink alone";
+                EXPECT_TRUE(inItsBox(run, format, k[0], k[1]) == inItsBox(laidOut, format, k[0], k[1]));
             }
 }
 
@@ -73,12 +87,13 @@ TEST(TextRaster, TextsThatAreNotOneRunInTheirBoxAreStillLaidOut) {
         EXPECT_GT(inkedRows(drawn(box, c.text, 1, 1)), oneLine + 4);
     }
     // Right to left, a short text sits at the right of a box aligned to the left, as its layout puts it.
-    rt::Bitmap hebrew = drawn({.width = 200, .height = 30, .size = 16}, "\u05e9\u05dc\u05d5\u05dd", 1, 1);
-    std::vector<uint8_t> bytes = bytesOf(hebrew);
-    int stride = cairo_image_surface_get_stride(hebrew.surface.get()), leftmost = hebrew.width();
-    for (int y = 0; y < hebrew.height(); ++y)
-        for (int x = 0; x < hebrew.width(); ++x)
-            if (bytes[static_cast<size_t>(y * stride + x * 4 + 3)] != 0) leftmost = std::min(leftmost, x);
+    const rt::TextFormat left{.width = 200, .height = 30, .size = 16};
+    rt::Bitmap hebrew = drawn(left, "\u05e9\u05dc\u05d5\u05dd", 1, 1);
+    std::vector<uint8_t> bytes = inItsBox(hebrew, left, 1, 1);
+    int leftmost = 200;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (bytes[static_cast<size_t>(y * 200 + x) * 4 + 3] != 0) leftmost = std::min(leftmost, x);
     EXPECT_GT(leftmost, 100);
 }
 
