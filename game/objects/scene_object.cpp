@@ -60,7 +60,13 @@ Rest rest(FrameMark at, std::vector<Control> controls) { return {at, std::move(c
 Animation animation(FrameMark first, int last) { return {first, last}; }
 
 SceneObject::SceneObject(const MemberRow& row) : row_(row) {
-    if (row_.kind == MemberKind::Hotspot) setFrameScript(kCloseUpFrame, [this] { stop(); });
+    // What is done inside a hotspot's close-up moves the hotspot on (the exit door opens once the card is
+    // in), so the close-up expects the frames its flags lead to.
+    if (row_.kind == MemberKind::Hotspot)
+        setFrameScript(kCloseUpFrame, [this] {
+            stop();
+            expectWhereProgressLeads();
+        });
     for (const Rest& r : row_.rests) setFrameScript(r.at.number, [this, &r] { arrive(r); });
     for (const Animation& a : row_.animations) {
         if (a.first.number == a.last) {
@@ -94,12 +100,25 @@ void SceneObject::arrive(const Rest& at) {
 }
 
 void SceneObject::expectWhereControlsLead(const Rest& at) {
+    std::vector<Next> leads;
+    for (const Control& c : at.controls)
+        if (c.offered.holds()) leads.push_back(c.next);
+    expectLeadingTo(leads);
+}
+
+void SceneObject::expectWhereProgressLeads() {
+    std::vector<Next> leads;
+    for (const Progress& p : row_.progress) leads.push_back(p.go);
+    expectLeadingTo(leads);
+}
+
+void SceneObject::expectLeadingTo(const std::vector<Next>& leads) {
     std::vector<int> frames;
     auto add = [&frames](int frame) {
         if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
     };
-    for (const Control& c : at.controls) {
-        int frame = c.offered.holds() ? c.next.targetFrame() : 0;
+    for (const Next& next : leads) {
+        int frame = next.targetFrame();
         if (!frame) continue;
         add(frame);
         for (const Animation& a : row_.animations)

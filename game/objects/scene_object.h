@@ -196,9 +196,12 @@ public:
     const Animation* animationShown() const;
 
 private:
-    /// Has the frames the rest's armed controls lead to rasterised ahead, with the last frame of an
-    /// animation they start.
+    /// Has the frames the rest's armed controls lead to rasterised ahead.
     void expectWhereControlsLead(const Rest& at);
+    /// Has the frames the row's flags lead to rasterised ahead.
+    void expectWhereProgressLeads();
+    /// Expects the frames `leads` go to, each with the last frame of an animation starting there.
+    void expectLeadingTo(const std::vector<Next>& leads);
     void startAnimation(const Animation& a);
     void endAnimation(const Animation& a);
     void setArrow(Arrow arrow);

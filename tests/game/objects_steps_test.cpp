@@ -276,6 +276,18 @@ TEST(SceneObjectRules, WhereTheArmedControlsLeadIsExpected) {
     }
 }
 
+TEST(SceneObjectRules, AHotspotsCloseUpExpectsWhereItsFlagsLead) {
+    // A door whose close-up (frame 2) holds a lock; once the lock is opened inside, the door goes to frame 3.
+    static bool unlocked = false;
+    static const game::MemberRow door{"Box", game::MemberKind::Hotspot, {{&unlocked, game::stopAt(3)}},
+                                      {game::rest(1), game::rest(3)}};
+    BoxScene s(door, {});
+    ASSERT_NE(s.member, nullptr);
+    EXPECT_TRUE(s.member->expectedFrames().empty());
+    s.member->gotoAndStop(2);
+    EXPECT_EQ(s.member->expectedFrames(), std::vector<int>{3});
+}
+
 TEST(SceneObjectRules, ATargetTheArtKeepsPastItsRestFrameAnswersOnlyOnThatFrame) {
     // A box whose lid w1 stays placed on every frame; a puzzle inside moves the box on to frame 2.
     static const game::MemberRow box{"Box",
