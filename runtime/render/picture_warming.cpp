@@ -53,12 +53,12 @@ public:
     std::vector<PictureKey> take() { return std::move(keys_); }
 
 private:
-    /// What `frame` of `def` would build, leaving out what stays from the frame `shown` (0: none);
-    /// a clip it builds shows its first frame.
+    /// What `frame` of `def` would build, leaving out what stays shown from the frame `shown` (0: none),
+    /// but not what is placed clear there to fade in; a clip it builds shows its first frame.
     void addFrame(const ClipDef& def, int frame, int shown, const Matrix& clipToTarget) {
         for (const Placement& p : def.placements) {
             bool placed = p.from <= frame && frame <= p.to;
-            bool stays = p.from <= shown && shown <= p.to;
+            bool stays = p.from <= shown && shown <= p.to && p.at(shown).alpha >= kInvisibleAlpha;
             if (!placed || stays) continue;
             Keyframe k = p.at(frame);
             Matrix m = clipToTarget * Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation);

@@ -6,7 +6,7 @@
 // a screenshot never is), the picture cache keeps to its byte budget without
 // dropping what the last frame drew and parses ahead what the budget leaves
 // out, and a picture warmed band by band has the pixels of one drawn in one
-// pass.
+// pass. A picture placed clear that an expected frame shows counts as coming next.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -132,6 +132,21 @@ TEST_F(PictureWarming, TheClipsAnObjectExpectsToBeGivenOrToShowAreReadyBeforeItG
     ASSERT_TRUE(warm(later));
     root.childAs<rt::MovieClip>("lamp")->gotoAndStop(2);
     EXPECT_EQ(draw(), 0u) << "the lamp's second frame, expected too";
+}
+
+TEST(PictureWarmingOrder, APictureFadingInByAnExpectedFrameComesBeforeAHiddenOne) {
+    // A hidden panel first, then a dawn whose light is placed clear on frame 1 and shows by frame 3.
+    TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "panel", "clip": "Panel"},
+                        {"name": "dawn", "clip": "Dawn"}]})",
+                     R"({"symbol": "Panel", "frames": 1, "children": [{"picture": "box.svg"}]})",
+                     R"({"symbol": "Dawn", "frames": 3, "autoplay": false, "children": [{"picture": "dot.svg",
+                        "from": 1, "to": 3, "alpha": 0, "keys": [{"frame": 1, "alpha": 0}, {"frame": 3, "alpha": 1}]}]})"}};
+    rt::MovieClip& root = scene.start("Root");
+    root.child("panel")->setVisible(false);
+    root.childAs<rt::MovieClip>("dawn")->expectFrames(std::vector<int>{3});
+    std::vector<rt::PictureKey> wanted = rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art);
+    ASSERT_EQ(wanted.size(), 2u);
+    EXPECT_EQ(wanted.front().file, "dot.svg");
 }
 
 TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
