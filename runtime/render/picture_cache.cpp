@@ -214,10 +214,13 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
     return it->second.bitmap;
 }
 
+bool PictureCache::draftsStandIn(const std::string& file, const Rect& area, double kx, double ky) {
+    return kx >= kDraftScale && ky >= kDraftScale && pixelsOf(area, kx, ky) >= kDraftPixels && !isPng(file);
+}
+
 const Bitmap* PictureCache::draftFor(const std::string& file, const Rect& area, double kx, double ky) {
     // Called for every picture of every frame: most are answered before a key is made.
-    bool large = kx >= kDraftScale && ky >= kDraftScale && pixelsOf(area, kx, ky) >= kDraftPixels && !isPng(file);
-    if (!large) return nullptr;
+    if (!draftsStandIn(file, area, kx, ky)) return nullptr;
     PictureKey key(file, area, kx, ky);
     if (bitmaps_.count(key)) return nullptr;
     drafted_.insert(std::move(key));

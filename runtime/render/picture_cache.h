@@ -98,6 +98,8 @@ public:
     static size_t bytesOf(const PictureKey& key);
     /// The pixels of a bitmap of `area` at kx, ky pixels per unit.
     static size_t pixelsOf(const Rect& area, double kx, double ky);
+    /// Whether a frame on the output that misses this bitmap draws the picture from a draft.
+    static bool draftsStandIn(const std::string& file, const Rect& area, double kx, double ky);
 
     /// Frames after which a parsed picture that was not rendered again is dropped.
     static constexpr uint64_t kKeepParsedFrames = 300;

@@ -1,5 +1,6 @@
 #include "runtime/render/picture_warming.h"
 
+#include <algorithm>
 #include <set>
 
 #include "runtime/art_library.h"
@@ -50,6 +51,15 @@ public:
                 if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);
     }
 
+    /// Moves the pictures added since the first `from` that a draft can stand in for behind the others, in
+    /// their order: a picture missed while it is not ready costs its whole rasterising unless it has a draft,
+    /// so when idle time runs short between steps, the others are the ones to have ready.
+    void draftableLast(size_t from) {
+        std::stable_partition(keys_.begin() + static_cast<std::ptrdiff_t>(from), keys_.end(), [](const PictureKey& k) {
+            return !PictureCache::draftsStandIn(k.file, k.area(), k.kx, k.ky);
+        });
+    }
+    size_t size() const { return keys_.size(); }
     std::vector<PictureKey> take() { return std::move(keys_); }
 
 private:
@@ -90,7 +100,9 @@ std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& 
                                        double baseY, const ArtLibrary& art) {
     WarmingList list(baseX, baseY, art);
     list.addShown(root, parentToTarget, 1, true);
+    size_t shown = list.size();
     list.addExpected(root, parentToTarget);
+    list.draftableLast(shown);
     list.addShown(root, parentToTarget, 1, false);
     list.addAll(root, parentToTarget);
     return list.take();

@@ -6,7 +6,8 @@
 // a screenshot never is), the picture cache keeps to its byte budget without
 // dropping what the last frame drew and parses ahead what the budget leaves
 // out, and a picture warmed band by band has the pixels of one drawn in one
-// pass. A picture placed clear that an expected frame shows counts as coming next.
+// pass. A picture placed clear that an expected frame shows counts as coming next,
+// and of what comes next, the pictures a draft can stand in for come last.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -147,6 +148,21 @@ TEST(PictureWarmingOrder, APictureFadingInByAnExpectedFrameComesBeforeAHiddenOne
     std::vector<rt::PictureKey> wanted = rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art);
     ASSERT_EQ(wanted.size(), 2u);
     EXPECT_EQ(wanted.front().file, "dot.svg");
+}
+
+TEST(PictureWarmingOrder, OfWhatComesNextThePicturesADraftCannotStandInForComeFirst) {
+    // The next frame places a large picture first, then a small one.
+    TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "next", "clip": "Next"}]})",
+                     R"({"symbol": "Next", "frames": 2, "autoplay": false, "children": [
+                        {"picture": "box.svg", "from": 2, "to": 2, "scale": 10}, {"picture": "dot.svg", "from": 2, "to": 2}]})"}};
+    rt::MovieClip& root = scene.start("Root");
+    root.childAs<rt::MovieClip>("next")->expectFrames(std::vector<int>{2});
+    auto firstWanted = [&](double scale) {
+        rt::Matrix toOutput{scale, 0, 0, scale, 0, 0};
+        return rt::picturesToWarm(scene.runtime->stage(), toOutput, scale, scale, scene.art).front().file;
+    };
+    EXPECT_EQ(firstWanted(2), "dot.svg") << "at 2x the large picture has a draft";
+    EXPECT_EQ(firstWanted(1), "box.svg") << "at 1x nothing is drafted: the art's order";
 }
 
 TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
