@@ -13,9 +13,11 @@
 //   playthrough_bench 1600x960     # the output size; 800x480 by default
 //
 // Prints the distribution of frame times and the process's peak memory. At
-// 800x480 it also stays ten seconds in the first room once the walk has
-// entered it: the median of its frames that draw nothing is the idle pass of
-// a static room, the median of those that draw the frame of the clock's tick.
+// 800x480 it also stays a minute in the first room once the walk has entered
+// it: the median of its frames that draw nothing is the idle pass of a static
+// room, the median of those that draw the frame of the clock's tick. The
+// median of the first ten frames that draw, which cost up to twice as much
+// while the process settles after entering the room, is printed as well.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -25,6 +27,8 @@
 #include "bench/game_session.h"
 
 namespace {
+
+constexpr int kRoomSeconds = 60;
 
 double percentile(std::vector<double> sorted, double p) {
     return sorted[static_cast<size_t>(p * static_cast<double>(sorted.size() - 1))];
@@ -75,7 +79,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : walk) {
             if (width == 800 && idle.empty() && drawnInRoom.empty() && line.rfind("# Reception", 0) == 0) {
                 inRoom = true;
-                for (int i = 0; i < 300; ++i) {
+                for (int i = 0; i < kRoomSeconds * 30; ++i) {
                     mark = bench::Clock::now();
                     runtime.advance(1000.0 / 30);
                 }
@@ -117,8 +121,12 @@ int main(int argc, char** argv) {
         double floor = bench::memcpyMicros(width, height) / 1000;
         bench::goal("idle pass of a static room", percentile(idle, 0.5) / floor, 0.05, "F");
         if (!drawnInRoom.empty()) {
+            std::vector<double> firstDrawn(drawnInRoom.begin(),
+                                           drawnInRoom.begin() + std::min<std::ptrdiff_t>(10, std::ssize(drawnInRoom)));
+            std::sort(firstDrawn.begin(), firstDrawn.end());
             std::sort(drawnInRoom.begin(), drawnInRoom.end());
-            std::printf("first room: %zu of %zu frames drew\n", drawnInRoom.size(), drawnInRoom.size() + idle.size());
+            std::printf("first room: %zu of %zu frames drew; the first ten that drew, median %.3g F\n",
+                        drawnInRoom.size(), drawnInRoom.size() + idle.size(), percentile(firstDrawn, 0.5) / floor);
             bench::goal("the clock's tick in a static room", percentile(drawnInRoom, 0.5) / floor, 1, "F");
         }
     }
