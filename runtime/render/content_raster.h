@@ -17,7 +17,8 @@ class TextField;
 
 /// Whether the field shows its caret now: it is editable and has the stage's focus.
 bool showsCaret(const TextField& field);
-/// The field's text in its box (2-pixel gutter), with a caret after the last character when asked.
+/// The field's text in its box (2-pixel gutter), with a caret after the last character when asked: a bitmap
+/// of only the part of the box the text inks (the whole box with a caret), empty when nothing shows.
 Bitmap rasteriseText(const TextField& field, double kx, double ky, bool caret);
 /// Every stroke as a polyline with round caps and joins.
 Bitmap rasteriseStrokes(const Graphics& graphics, double kx, double ky);
