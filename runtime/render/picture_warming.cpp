@@ -51,7 +51,7 @@ public:
                 if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);
     }
 
-    /// Moves the pictures added since the first `from` that a draft can stand in for behind the others, in
+    /// Moves the pictures added after the first `from` that a draft can stand in for behind the others, in
     /// their order: a picture missed while it is not ready costs its whole rasterising unless it has a draft,
     /// so when idle time runs short between steps, the others are the ones to have ready.
     void draftableLast(size_t from) {
@@ -102,8 +102,8 @@ std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& 
     list.addShown(root, parentToTarget, 1, true);
     size_t shown = list.size();
     list.addExpected(root, parentToTarget);
-    list.draftableLast(shown);
     list.addShown(root, parentToTarget, 1, false);
+    list.draftableLast(shown);
     list.addAll(root, parentToTarget);
     return list.take();
 }

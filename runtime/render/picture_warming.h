@@ -8,8 +8,9 @@
 // and last every other picture of the display tree as it would be drawn were
 // it shown (closed panels, hidden overlays).
 // What the game says comes next goes first, as the cache's budget may not
-// hold all; and of that, the pictures a draft cannot stand in for come
-// first, as a miss of one of them costs its whole rasterising.
+// hold all; and of what comes next and the parked panels, the pictures a
+// draft cannot stand in for come first, as a miss of one of them costs its
+// whole rasterising.
 //
 //   std::vector<rt::PictureKey> wanted = rt::picturesToWarm(stage, stageToOutput, outW / 800.0, outH / 480.0, art);
 //   pictures.warm(wanted, deadline);

@@ -7,7 +7,8 @@
 // dropping what the last frame drew and parses ahead what the budget leaves
 // out, and a picture warmed band by band has the pixels of one drawn in one
 // pass. A picture placed clear that an expected frame shows counts as coming next,
-// and of what comes next, the pictures a draft can stand in for come last.
+// and of what comes next and parked panels, the pictures a draft can stand in
+// for come last.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -150,19 +151,27 @@ TEST(PictureWarmingOrder, APictureFadingInByAnExpectedFrameComesBeforeAHiddenOne
     EXPECT_EQ(wanted.front().file, "dot.svg");
 }
 
-TEST(PictureWarmingOrder, OfWhatComesNextThePicturesADraftCannotStandInForComeFirst) {
-    // The next frame places a large picture first, then a small one.
-    TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "next", "clip": "Next"}]})",
+TEST(PictureWarmingOrder, OfWhatComesNextAndParkedPanelsThePicturesADraftCannotStandInForComeFirst) {
+    // The next frame places a large picture, then a small one; a panel parked off the stage holds a small one.
+    TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "next", "clip": "Next"},
+                        {"name": "panel", "clip": "Panel", "x": -1000}]})",
                      R"({"symbol": "Next", "frames": 2, "autoplay": false, "children": [
-                        {"picture": "box.svg", "from": 2, "to": 2, "scale": 10}, {"picture": "dot.svg", "from": 2, "to": 2}]})"}};
+                        {"picture": "box.svg", "from": 2, "to": 2, "scale": 10}, {"picture": "dot.svg", "from": 2, "to": 2}]})",
+                     R"({"symbol": "Panel", "frames": 1, "children": [{"picture": "box.svg"}]})"}};
     rt::MovieClip& root = scene.start("Root");
     root.childAs<rt::MovieClip>("next")->expectFrames(std::vector<int>{2});
-    auto firstWanted = [&](double scale) {
+    auto wanted = [&](double scale) {  // each picture wanted, in order: its file and whether it is the large one
         rt::Matrix toOutput{scale, 0, 0, scale, 0, 0};
-        return rt::picturesToWarm(scene.runtime->stage(), toOutput, scale, scale, scene.art).front().file;
+        std::vector<std::pair<std::string, bool>> order;
+        for (const rt::PictureKey& k : rt::picturesToWarm(scene.runtime->stage(), toOutput, scale, scale, scene.art))
+            order.emplace_back(k.file, k.width * k.kx > 100);
+        return order;
     };
-    EXPECT_EQ(firstWanted(2), "dot.svg") << "at 2x the large picture has a draft";
-    EXPECT_EQ(firstWanted(1), "box.svg") << "at 1x nothing is drafted: the art's order";
+    using Order = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(wanted(2), (Order{{"dot.svg", false}, {"box.svg", false}, {"box.svg", true}}))
+        << "at 2x the large picture has a draft";
+    EXPECT_EQ(wanted(1), (Order{{"box.svg", true}, {"dot.svg", false}, {"box.svg", false}}))
+        << "at 1x nothing is drafted: the art's order";
 }
 
 TEST_F(PictureWarming, AZoomingPictureIsDrawnFromTheBitmapItHasUntilItRests) {
