@@ -137,8 +137,8 @@ Rect inBox(const PangoRectangle& r, double x, double y) {
 /// around it; none when there is no ink. A text's bitmap holds only these, so that only they are composited,
 /// and drawn again when the text changes.
 IntRect inkPixels(const TextFormat& f, const Rect& ink, double kx, double ky) {
-    IntRect box{0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)};
     if (ink.empty()) return {};
+    IntRect box{0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)};
     return grown(pixelsHolding({ink.x * kx, ink.y * ky, ink.width * kx, ink.height * ky}), 1).intersected(box);
 }
 
