@@ -133,13 +133,18 @@ Rect inBox(const PangoRectangle& r, double x, double y) {
             pango_units_to_double(r.height)};
 }
 
+/// Every pixel of the box of format `f` at kx, ky.
+IntRect boxPixels(const TextFormat& f, double kx, double ky) {
+    return {0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)};
+}
+
 /// The pixels of the box of format `f` at kx, ky that hold `ink` (in box units), with a transparent pixel
 /// around it; none when there is no ink. A text's bitmap holds only these, so that only they are composited,
 /// and drawn again when the text changes.
 IntRect inkPixels(const TextFormat& f, const Rect& ink, double kx, double ky) {
     if (ink.empty()) return {};
-    IntRect box{0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)};
-    return grown(pixelsHolding({ink.x * kx, ink.y * ky, ink.width * kx, ink.height * ky}), 1).intersected(box);
+    return grown(pixelsHolding({ink.x * kx, ink.y * ky, ink.width * kx, ink.height * ky}), 1)
+        .intersected(boxPixels(f, kx, ky));
 }
 
 /// A blank bitmap of `pixels` of a text's box at kx, ky, with a context drawing on it in box units.
@@ -205,10 +210,12 @@ Bitmap drawnLaidOut(const TextField& field, const TextSetting& setting, double k
     PangoLayout* layout = setting.layout.get();
     int length = static_cast<int>(field.text().size());
     pango_layout_set_text(layout, field.text().c_str(), length);
-    PangoRectangle ink;
-    pango_layout_get_extents(layout, &ink, nullptr);
-    IntRect pixels = caret ? IntRect{0, 0, bitmapSide(f.width, kx), bitmapSide(f.height, ky)}
-                           : inkPixels(f, inBox(ink, kTextGutter, kTextGutter), kx, ky);
+    IntRect pixels = boxPixels(f, kx, ky);  // the caret may stand where there is no ink
+    if (!caret) {
+        PangoRectangle ink;
+        pango_layout_get_extents(layout, &ink, nullptr);
+        pixels = inkPixels(f, inBox(ink, kTextGutter, kTextGutter), kx, ky);
+    }
     BoxPart part = blankPart(f, pixels, kx, ky);
     if (!part.bitmap) return std::move(part.bitmap);
     cairo_t* cr = part.cr.get();
