@@ -30,22 +30,6 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-/// Width and height from the root element of an SVG file; nullopt when unreadable.
-std::optional<std::pair<double, double>> svgSize(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    auto start = head.find("<svg");
-    if (start == std::string::npos) return std::nullopt;
-    std::string tag = head.substr(start, head.find('>', start) - start);
-    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"), h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
-    std::smatch mw, mh;
-    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return std::nullopt;
-    return std::make_pair(std::stod(mw[1]), std::stod(mh[1]));
-}
-
 uint32_t parseColour(const json& v) {
     if (v.is_number_unsigned()) return v.get<uint32_t>();
     std::string s = v.get<std::string>();
@@ -181,6 +165,21 @@ ClipDef readClip(const json& j, const std::string& file) {
 }
 
 }  // namespace
+
+std::optional<std::pair<double, double>> svgSize(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    auto start = head.find("<svg");
+    if (start == std::string::npos) return std::nullopt;
+    std::string tag = head.substr(start, head.find('>', start) - start);
+    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"), h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
+    std::smatch mw, mh;
+    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return std::nullopt;
+    return std::make_pair(std::stod(mw[1]), std::stod(mh[1]));
+}
 
 Keyframe Placement::at(int frame) const {
     if (keys.size() == 1 || frame <= keys.front().frame) return keys.front();

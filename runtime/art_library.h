@@ -16,6 +16,9 @@
 
 namespace rt {
 
+/// Width and height from the root element of an SVG file; nullopt when unreadable.
+std::optional<std::pair<double, double>> svgSize(const std::string& path);
+
 class ArtError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

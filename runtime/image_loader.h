@@ -27,6 +27,9 @@ struct LoadedImage {
 
 /// Reads the picture at `path` now: its absolute path, size and kind, or an error message naming the path.
 std::variant<LoadedImage, std::string> readImage(const std::string& path);
+/// The size of the picture file `file` (an absolute path), a PNG when `png` and otherwise an SVG, or an error
+/// naming it; read with the renderer's own libraries (render/picture_size.cpp, web/picture_size.cpp).
+std::variant<LoadedImage, std::string> readPictureSize(const std::string& file, bool png);
 
 class ImageLoader {
 public:

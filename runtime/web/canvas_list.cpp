@@ -1,0 +1,199 @@
+#include "runtime/web/canvas_list.h"
+
+#include <cmath>
+#include <variant>
+
+#include "runtime/movie_clip.h"
+#include "runtime/sprite_batch.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+#include "runtime/tween.h"
+
+namespace rt {
+
+namespace {
+
+/// Below this alpha an object shows nothing and is skipped, as on the desktop.
+constexpr double kInvisibleAlpha = 1.0 / 512;
+
+double alignCode(TextAlign a) { return a == TextAlign::Centre ? 1 : a == TextAlign::Right ? 2 : 0; }
+
+bool showsCaret(const TextField& field) {
+    const Stage* stage = field.stage();
+    return field.editable() && stage && stage->focus() == &field;
+}
+
+}  // namespace
+
+void CanvasList::drawTree(const DisplayObject& root, const Matrix& parentToTarget) { draw(root, parentToTarget, 1); }
+
+void CanvasList::drawShape(const DisplayObject& obj, const Matrix& objToTarget) {
+    int clips = pushMask(obj, objToTarget);
+    drawBody(obj, objToTarget, 1);
+    for (int i = 0; i < clips; ++i) op(CanvasOp::Unclip);
+}
+
+void CanvasList::draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha) {
+    if (!obj.visible()) return;
+    double alpha = parentAlpha * obj.alpha();
+    if (alpha < kInvisibleAlpha) return;
+    const IrisState* iris = obj.findValues<IrisState>();
+    double reveal = iris ? iris->progress : 1;
+    if (reveal <= 0) return;
+    Matrix m = parentToTarget * obj.localMatrix();
+    int clips = pushMask(obj, m) + pushIris(obj, reveal);
+    if (obj.filters().empty())
+        drawBody(obj, m, alpha);
+    else
+        drawFiltered(obj, m, alpha);
+    for (int i = 0; i < clips; ++i) op(CanvasOp::Unclip);
+}
+
+void CanvasList::drawBody(const DisplayObject& obj, const Matrix& m, double alpha) {
+    drawOwnContent(obj, m, alpha);
+    for (const auto& child : obj.children()) draw(*child, m, alpha);
+}
+
+void CanvasList::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&obj)) {
+        if (!clip->graphics().empty()) drawGraphics(*clip, m, alpha);
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&obj)) {
+        drawPicture(*picture, m, alpha);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&obj)) {
+        drawText(*field, m, alpha);
+    } else if (const auto* batch = dynamic_cast<const SpriteBatch*>(&obj)) {
+        drawSprites(*batch, m, alpha);
+    }
+}
+
+void CanvasList::drawFiltered(const DisplayObject& obj, const Matrix& m, double alpha) {
+    // The layer holds the object at full alpha; its alpha is applied once the filters have run.
+    op(CanvasOp::Layer);
+    drawBody(obj, m, 1);
+    op(CanvasOp::LayerEnd);
+    put(alpha);
+    put(std::hypot(stageToTarget_.a, stageToTarget_.b));
+    put(std::hypot(stageToTarget_.c, stageToTarget_.d));
+    put(static_cast<double>(obj.filters().size()));
+    for (const Filter& f : obj.filters()) {
+        if (const auto* g = std::get_if<GlowFilter>(&f)) {
+            for (double v : {0.0, double(g->color), g->alpha, g->blurX, g->blurY, g->strength, double(g->quality),
+                             g->inner ? 1.0 : 0.0})
+                put(v);
+        } else {
+            const auto& b = std::get<BlurFilter>(f);
+            for (double v : {1.0, 0.0, 1.0, b.blurX, b.blurY, 1.0, double(b.quality), 0.0}) put(v);
+        }
+    }
+}
+
+bool CanvasList::outOfSight(const Rect& content, const Matrix& m) const {
+    Rect r = m.applyToRect(content);
+    constexpr double kMargin = 2;  // smoothing reaches beyond the exact edge
+    return r.right() + kMargin <= 0 || r.x - kMargin >= width_ || r.bottom() + kMargin <= 0 ||
+           r.y - kMargin >= height_;
+}
+
+void CanvasList::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
+    const Rect& area = picture.ownContentBounds();
+    if (outOfSight(area, m)) return;
+    op(CanvasOp::Picture);
+    putString(picture.file());
+    put(m, alpha);
+    for (double v : {area.x, area.y, area.width, area.height}) put(v);
+}
+
+void CanvasList::drawText(const TextField& field, const Matrix& m, double alpha) {
+    bool caret = showsCaret(field);
+    if ((field.text().empty() && !caret) || outOfSight(field.ownContentBounds(), m)) return;
+    const TextFormat& f = field.format();
+    op(CanvasOp::Text);
+    putString(field.text());
+    put(m, alpha);
+    for (double v : {f.width, f.height, f.size, double(f.color), f.bold ? 1.0 : 0.0, alignCode(f.align),
+                     caret ? 1.0 : 0.0})
+        put(v);
+}
+
+void CanvasList::drawGraphics(const MovieClip& clip, const Matrix& m, double alpha) {
+    for (const Fill& f : clip.graphics().fills()) {
+        op(CanvasOp::Fill);
+        put(m, alpha * f.alpha);
+        for (double v : {f.rect.x, f.rect.y, f.rect.width, f.rect.height, double(f.color)}) put(v);
+    }
+    for (const Stroke& s : clip.graphics().strokes()) {
+        if (s.points.size() < 2) continue;
+        op(CanvasOp::Line);
+        put(m, alpha * s.alpha);
+        put(s.width);
+        put(double(s.color));
+        put(double(s.points.size()));
+        for (const Point& p : s.points) {
+            put(p.x);
+            put(p.y);
+        }
+    }
+}
+
+void CanvasList::drawSprites(const SpriteBatch& batch, const Matrix& m, double alpha) {
+    if (batch.positions().empty()) return;
+    op(CanvasOp::Sprites);
+    put(m, alpha);
+    if (const auto* circle = std::get_if<CircleSample>(&batch.sample())) {
+        put(0);
+        put(circle->radius);
+        put(double(circle->color));
+        for (double v : {0.0, 0.0, 0.0}) put(v);
+    } else {
+        const auto& pic = std::get<PictureSample>(batch.sample());
+        put(1);
+        putString(pic.file);
+        for (double v : {pic.width, pic.height, pic.origin.x, pic.origin.y}) put(v);
+    }
+    put(batch.sampleScale());
+    put(batch.blur());
+    put(double(batch.blurQuality()));
+    put(double(batch.positions().size()));
+    for (const SpritePosition& p : batch.positions()) {
+        put(p.x);
+        put(p.y);
+    }
+}
+
+int CanvasList::pushMask(const DisplayObject& obj, const Matrix& m) {
+    if (!obj.mask()) return 0;
+    pushClip(m, *obj.mask());
+    return 1;
+}
+
+int CanvasList::pushIris(const DisplayObject& obj, double progress) {
+    if (progress >= 1) return 0;
+    // A square centred on the object's stage bounds, its side a fraction of their larger side.
+    Rect b = obj.stageBounds();
+    double side = progress * std::max(b.width, b.height);
+    Point c = b.centre();
+    pushClip(stageToTarget_, {c.x - side / 2, c.y - side / 2, side, side});
+    return 1;
+}
+
+void CanvasList::pushClip(const Matrix& m, const Rect& r) {
+    op(CanvasOp::Clip);
+    putMatrix(m);
+    for (double v : {r.x, r.y, r.width, r.height}) put(v);
+}
+
+void CanvasList::putMatrix(const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) put(v);
+}
+
+void CanvasList::put(const Matrix& m, double alpha) {
+    putMatrix(m);
+    put(alpha);
+}
+
+void CanvasList::putString(const std::string& s) {
+    put(static_cast<double>(strings_.size()));
+    strings_.push_back(s);
+}
+
+}  // namespace rt

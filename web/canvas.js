@@ -1,0 +1,397 @@
+// Replays the game's canvas lists (runtime/web/canvas_list.h) onto 2D canvases.
+//
+// Pictures are the art's SVG pictures rendered at twice their size by the desktop renderer at build
+// time (pictures/<name>.png); each is fetched the first time a list draws it. Until it has arrived a
+// list leaves it out, and the screen counts as stale, to be drawn again once it is there. Texts are set
+// in the font shipped with the art, laid out as on the desktop: wrapped to the box less a gutter of 2
+// units, the first line's top at the gutter.
+//
+//   const painter = new CanvasPainter(screenCanvas, 'pictures/');
+//   painter.replay(0, numbers, strings);         // 0: the screen; 1, 2: the overlap masks
+//   await painter.settled();                     // every picture asked for has arrived
+'use strict';
+
+const kTextGutter = 2;
+const kOpaqueAlpha = 32;  // a mask pixel counts as drawn above this alpha, as on the desktop
+const kTextFont = 'OE Text';
+
+/** "#rrggbb" with an alpha, from 0xRRGGBB. */
+function cssColour(rgb, alpha) {
+  return `rgba(${(rgb >> 16) & 255},${(rgb >> 8) & 255},${rgb & 255},${alpha})`;
+}
+
+/** The Gaussian deviation that a box blur of `size` pixels run `passes` times spreads as. */
+function deviationOf(size, passes) {
+  return size <= 0 ? 0 : Math.sqrt(Math.max(1, passes) * (size * size) / 12);
+}
+
+class CanvasPainter {
+  constructor(screen, pictureRoot) {
+    this.screen = screen;
+    this.pictureRoot = pictureRoot;
+    this.pictures = new Map();  // name -> {image, ready, failed}
+    this.pending = new Set();   // promises of pictures on their way
+    this.stale = false;
+    this.missedOnScreen = false;
+    this.masks = [null, this.makeCanvas(1, 1, true), this.makeCanvas(1, 1, true)];
+    this.layers = [];           // spare canvases for filtered objects, by depth
+    this.sprites = new Map();   // key -> canvas of one blurred sample
+    this.measure = this.makeCanvas(1, 1).getContext('2d');
+  }
+
+  makeCanvas(width, height, readBack) {
+    const c = document.createElement('canvas');
+    c.width = width;
+    c.height = height;
+    if (readBack) c.getContext('2d', {willReadFrequently: true});
+    return c;
+  }
+
+  /** The file of a picture name: below the art's pictures folder, as the art names it. */
+  pictureUrl(name) {
+    const below = name.replace(/^.*\/art\/pictures\//, '');
+    return this.pictureRoot + below.replace(/\.svg$/, '.png');
+  }
+
+  /** The picture's image when it has arrived; otherwise starts fetching it and gives null. */
+  picture(name) {
+    let p = this.pictures.get(name);
+    if (!p) {
+      p = {image: new Image(), ready: false, failed: false};
+      this.pictures.set(name, p);
+      const arrived = new Promise((resolve) => {
+        p.image.onload = () => { p.ready = true; resolve(); };
+        p.image.onerror = () => {
+          p.failed = true;
+          console.error(`picture: cannot load "${name}"`);
+          resolve();
+        };
+      }).then(() => {
+        this.pending.delete(arrived);
+        if (this.missedOnScreen) this.stale = true;
+      });
+      this.pending.add(arrived);
+      p.image.src = this.pictureUrl(name);
+    }
+    return p.ready ? p.image : null;
+  }
+
+  /** Resolves once every picture asked for so far has arrived or failed. */
+  async settled() {
+    while (this.pending.size) await Promise.all([...this.pending]);
+  }
+
+  takeStale() {
+    const s = this.stale;
+    this.stale = false;
+    return s;
+  }
+
+  targetCanvas(target) { return target === 0 ? this.screen : this.masks[target]; }
+
+  replay(target, nums, strings) {
+    const canvas = this.targetCanvas(target);
+    const ctx = canvas.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    if (target === 0) {
+      ctx.fillStyle = '#ffffff';  // where nothing is drawn the frame is white
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      this.missedOnScreen = false;
+    } else {
+      ctx.clearRect(0, 0, canvas.width, canvas.height);
+    }
+    this.onScreen = target === 0;
+    this.run(ctx, nums, strings, 0, canvas.width, canvas.height, 0);
+  }
+
+  /** Replays from `i` until the end or a LayerEnd, onto `ctx`; returns the index after what it ran. */
+  run(ctx, n, s, i, width, height, depth) {
+    while (i < n.length) {
+      const op = n[i++];
+      switch (op) {
+        case 1: {  // picture
+          const image = this.picture(s[n[i]]);
+          if (image) {
+            ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+            ctx.globalAlpha = n[i + 7];
+            ctx.drawImage(image, n[i + 8], n[i + 9], n[i + 10], n[i + 11]);
+          } else if (this.onScreen) {
+            this.missedOnScreen = true;
+          } else if (!this.pictures.get(s[n[i]]).failed) {
+            // An overlap test before the picture arrived counts its whole area as drawn.
+            ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+            ctx.globalAlpha = 1;
+            ctx.fillStyle = '#000';
+            ctx.fillRect(n[i + 8], n[i + 9], n[i + 10], n[i + 11]);
+          }
+          i += 12;
+          break;
+        }
+        case 2:  // text
+          this.drawText(ctx, s[n[i]], n, i + 1);
+          i += 15;
+          break;
+        case 3:  // fill
+          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          ctx.globalAlpha = Math.min(1, Math.max(0, n[i + 6]));
+          ctx.fillStyle = cssColour(n[i + 11], 1);
+          ctx.fillRect(n[i + 7], n[i + 8], n[i + 9], n[i + 10]);
+          i += 12;
+          break;
+        case 4: {  // line
+          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          ctx.globalAlpha = Math.min(1, Math.max(0, n[i + 6]));
+          ctx.lineWidth = n[i + 7];
+          ctx.strokeStyle = cssColour(n[i + 8], 1);
+          ctx.lineCap = 'round';
+          ctx.lineJoin = 'round';
+          const count = n[i + 9];
+          ctx.beginPath();
+          ctx.moveTo(n[i + 10], n[i + 11]);
+          for (let k = 1; k < count; ++k) ctx.lineTo(n[i + 10 + 2 * k], n[i + 11 + 2 * k]);
+          ctx.stroke();
+          i += 10 + 2 * count;
+          break;
+        }
+        case 5:  // sprites
+          i = this.drawSprites(ctx, n, s, i);
+          break;
+        case 6:  // clip
+          ctx.save();
+          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          ctx.beginPath();
+          ctx.rect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
+          ctx.clip();
+          i += 10;
+          break;
+        case 7:  // unclip
+          ctx.restore();
+          break;
+        case 8: {  // layer
+          const layer = this.layer(depth, width, height);
+          const lctx = layer.getContext('2d');
+          lctx.setTransform(1, 0, 0, 1, 0, 0);
+          lctx.clearRect(0, 0, width, height);
+          i = this.run(lctx, n, s, i, width, height, depth + 1);
+          i = this.finishLayer(ctx, layer, n, i, width, height, depth);
+          break;
+        }
+        case 9:  // layer end: the caller reads its numbers
+          return i;
+        default:
+          throw new Error(`canvas list: unknown operation ${op} at ${i - 1}`);
+      }
+    }
+    return i;
+  }
+
+  layer(depth, width, height) {
+    while (this.layers.length <= depth) this.layers.push([this.makeCanvas(1, 1), this.makeCanvas(1, 1)]);
+    for (const c of this.layers[depth]) {
+      if (c.width !== width || c.height !== height) {
+        c.width = width;
+        c.height = height;
+      }
+    }
+    return this.layers[depth][0];
+  }
+
+  /** Filters the layer and draws it onto `ctx` with its alpha; returns the index after its numbers. */
+  finishLayer(ctx, layer, n, i, width, height, depth) {
+    const alpha = n[i], ppuX = n[i + 1], ppuY = n[i + 2], count = n[i + 3];
+    i += 4;
+    const scratch = this.layers[depth][1];
+    const sctx = scratch.getContext('2d');
+    const lctx = layer.getContext('2d');
+    for (let f = 0; f < count; ++f, i += 8) {
+      const [kind, colour, fAlpha, blurX, blurY, strength, passes, inner] = n.subarray(i, i + 8);
+      const sigma = deviationOf(Math.max(blurX * ppuX, blurY * ppuY), passes);
+      sctx.setTransform(1, 0, 0, 1, 0, 0);
+      sctx.globalAlpha = 1;
+      sctx.globalCompositeOperation = 'source-over';
+      sctx.clearRect(0, 0, width, height);
+      if (kind === 1) {  // blur
+        sctx.filter = `blur(${sigma}px)`;
+        sctx.drawImage(layer, 0, 0);
+        sctx.filter = 'none';
+        lctx.globalCompositeOperation = 'copy';
+        lctx.setTransform(1, 0, 0, 1, 0, 0);
+        lctx.drawImage(scratch, 0, 0);
+        lctx.globalCompositeOperation = 'source-over';
+        continue;
+      }
+      // A glow: the shape's alpha (or, inside, its inverse) blurred and coloured.
+      if (inner) {
+        sctx.fillStyle = '#000';
+        sctx.fillRect(0, 0, width, height);
+        sctx.globalCompositeOperation = 'destination-out';
+        sctx.drawImage(layer, 0, 0);
+        sctx.globalCompositeOperation = 'source-over';
+      } else {
+        sctx.drawImage(layer, 0, 0);
+      }
+      const glow = this.blurredColour(scratch, sigma, colour, fAlpha, width, height);
+      lctx.setTransform(1, 0, 0, 1, 0, 0);
+      lctx.globalCompositeOperation = inner ? 'source-atop' : 'destination-over';
+      const times = Math.max(0, strength);
+      for (let k = 0; k < Math.ceil(times); ++k) {
+        lctx.globalAlpha = Math.min(1, times - k);
+        lctx.drawImage(glow, 0, 0);
+      }
+      lctx.globalAlpha = 1;
+      lctx.globalCompositeOperation = 'source-over';
+    }
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(layer, 0, 0);
+    ctx.restore();
+    return i;
+  }
+
+  /** A canvas holding `source` blurred by `sigma`, in one colour with its alpha. */
+  blurredColour(source, sigma, colour, alpha, width, height) {
+    if (!this.glowCanvas) this.glowCanvas = this.makeCanvas(1, 1);
+    const g = this.glowCanvas;
+    if (g.width !== width || g.height !== height) {
+      g.width = width;
+      g.height = height;
+    }
+    const gctx = g.getContext('2d');
+    gctx.globalCompositeOperation = 'copy';
+    gctx.filter = sigma > 0 ? `blur(${sigma}px)` : 'none';
+    gctx.drawImage(source, 0, 0);
+    gctx.filter = 'none';
+    gctx.globalCompositeOperation = 'source-in';
+    gctx.fillStyle = cssColour(colour, alpha);
+    gctx.fillRect(0, 0, width, height);
+    gctx.globalCompositeOperation = 'source-over';
+    return g;
+  }
+
+  font(size, bold) { return `${bold ? 'bold ' : ''}${size}px "${kTextFont}"`; }
+
+  /** The lines of `text` set in a box `width` units wide: wrapped at spaces, or anywhere in a long word. */
+  lines(ctx, text, width) {
+    const out = [];
+    for (const paragraph of text.split(/\r\n|\r|\n|\u2028|\u2029/)) {
+      let line = '';
+      for (const word of paragraph.split(/(?<= )/)) {
+        const tried = line + word;
+        if (line === '' || ctx.measureText(tried.trimEnd()).width <= width) {
+          line = tried;
+        } else {
+          out.push(line.trimEnd());
+          line = word;
+        }
+        while (ctx.measureText(line.trimEnd()).width > width && line.length > 1) {
+          let cut = line.length - 1;
+          while (cut > 1 && ctx.measureText(line.slice(0, cut)).width > width) --cut;
+          out.push(line.slice(0, cut));
+          line = line.slice(cut);
+        }
+      }
+      out.push(line.trimEnd());
+    }
+    return out;
+  }
+
+  drawText(ctx, text, n, i) {
+    const [a, b, c, d, e, f, alpha, width, , size, colour, bold, align, caret] = n.subarray(i, i + 14);
+    const box = Math.max(1, width - 2 * kTextGutter);
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.globalAlpha = alpha;
+    ctx.font = this.font(Math.max(1, size), bold);
+    ctx.fillStyle = cssColour(colour, 1);
+    ctx.textBaseline = 'alphabetic';
+    const metrics = ctx.measureText('Hg');
+    const ascent = metrics.fontBoundingBoxAscent, lineHeight = ascent + metrics.fontBoundingBoxDescent;
+    const lines = this.lines(ctx, text, box);
+    let lastEnd = kTextGutter;
+    lines.forEach((line, k) => {
+      const w = ctx.measureText(line).width;
+      const x = kTextGutter + (align === 1 ? (box - w) / 2 : align === 2 ? box - w : 0);
+      ctx.fillText(line, x, kTextGutter + k * lineHeight + ascent);
+      lastEnd = x + w;
+    });
+    if (caret) {
+      const top = kTextGutter + (lines.length - 1) * lineHeight;
+      ctx.fillRect(Math.min(lastEnd, width - 1), top, 1, lineHeight);
+    }
+  }
+
+  /** Draws every copy of a batch's sample; returns the index after its numbers. */
+  drawSprites(ctx, n, s, i) {
+    const [a, b, c, d, e, f, alpha, kind] = n.subarray(i, i + 8);
+    const scale = n[i + 13], blur = n[i + 14], passes = n[i + 15], count = n[i + 16];
+    const k = Math.hypot(a, b);
+    const sample = this.spriteSample(kind, n, s, i + 8, scale, blur, passes, k);
+    if (sample) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = alpha;
+      for (let p = 0; p < count; ++p) {
+        const x = n[i + 17 + 2 * p], y = n[i + 18 + 2 * p];
+        const tx = a * x + c * y + e, ty = b * x + d * y + f;
+        ctx.drawImage(sample.canvas, Math.round(tx - sample.originX), Math.round(ty - sample.originY));
+      }
+    }
+    return i + 17 + 2 * count;
+  }
+
+  /** One copy of a batch's sample at `k` target pixels per unit, blurred, with its origin in it. */
+  spriteSample(kind, n, s, i, scale, blur, passes, k) {
+    const name = kind === 1 ? s[n[i]] : '';
+    const key = [kind, name, n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], scale, blur, passes, k].join(' ');
+    const cached = this.sprites.get(key);
+    if (cached) return cached;
+    const sigma = deviationOf(blur * k, passes);
+    const reach = Math.ceil(3 * sigma) + 1;
+    let w, h, ox, oy, image = null;
+    if (kind === 0) {
+      const r = n[i] * scale * k;
+      w = h = 2 * r;
+      ox = oy = r;
+    } else {
+      image = this.picture(name);
+      if (!image) return null;
+      w = n[i + 1] * scale * k;
+      h = n[i + 2] * scale * k;
+      ox = n[i + 3] * scale * k;
+      oy = n[i + 4] * scale * k;
+    }
+    const canvas = this.makeCanvas(Math.ceil(w + 2 * reach), Math.ceil(h + 2 * reach));
+    const sctx = canvas.getContext('2d');
+    if (sigma > 0) sctx.filter = `blur(${sigma}px)`;
+    if (kind === 0) {
+      sctx.fillStyle = cssColour(n[i + 1], 1);
+      sctx.beginPath();
+      sctx.arc(reach + ox, reach + oy, w / 2, 0, 2 * Math.PI);
+      sctx.fill();
+    } else {
+      sctx.drawImage(image, reach, reach, w, h);
+    }
+    const sample = {canvas, originX: reach + ox, originY: reach + oy};
+    this.sprites.set(key, sample);
+    return sample;
+  }
+
+  /** Whether masks 1 and 2 hold opaque pixels in the same place within `width` x `height`. */
+  masksOverlap(width, height) {
+    if (width <= 0 || height <= 0) return false;
+    const pa = this.masks[1].getContext('2d').getImageData(0, 0, width, height).data;
+    const pb = this.masks[2].getContext('2d').getImageData(0, 0, width, height).data;
+    for (let p = 3; p < pa.length; p += 4) if (pa[p] > kOpaqueAlpha && pb[p] > kOpaqueAlpha) return true;
+    return false;
+  }
+
+  /** Sizes the two masks for an overlap test. */
+  sizeMasks(width, height) {
+    for (const m of [this.masks[1], this.masks[2]]) {
+      if (m.width < width || m.height < height) {
+        m.width = Math.max(m.width, width);
+        m.height = Math.max(m.height, height);
+      }
+    }
+  }
+}
