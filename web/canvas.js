@@ -33,6 +33,7 @@ class CanvasPainter {
     this.pending = new Set();   // promises of pictures on their way
     this.stale = false;
     this.missedOnScreen = false;
+    this.firstFrameMs = null;   // when the first frame with every picture in it was drawn (performance.now)
     this.masks = [null, this.makeCanvas(1, 1, true), this.makeCanvas(1, 1, true)];
     this.layers = [];           // spare canvases for filtered objects, by depth
     this.sprites = new Map();   // key -> canvas of one blurred sample
@@ -103,6 +104,7 @@ class CanvasPainter {
     }
     this.onScreen = target === 0;
     this.run(ctx, nums, strings, 0, canvas.width, canvas.height, 0);
+    if (this.onScreen && !this.missedOnScreen && this.firstFrameMs === null) this.firstFrameMs = performance.now();
   }
 
   /** Replays from `i` until the end or a LayerEnd, onto `ctx`; returns the index after what it ran. */

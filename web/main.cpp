@@ -2,10 +2,11 @@
 // (runtime/web/). The art bundle is in the module's file system at /art, the save folder at /data,
 // kept in the browser's storage. Live, the clock follows the page's animation frames; started with
 // the argument --drive it moves only with the driver's commands, which the page passes to
-// oe_drive() one line at a time (page.js: oe.drive).
+// oe_drive() one line at a time (page.js: oe.drive); --time-frames draws and times every frame.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ struct Game {
     std::unique_ptr<rt::Driver> driver;
     rt::WebCanvas canvas;
     bool driven = false;
+    bool timingFrames = false;  // every frame is drawn and timed, for the bench
+    double frameStartMs = -1;   // when the frame being timed began: the end of the one before
+    double longestFrameMs = 0;
     bool touching = false;  // one touch point, as the stage expects: the first finger down
     long finger = 0;
     double lastFrameMs = -1;
@@ -187,9 +191,21 @@ void addDeviceCommands(rt::Driver& driver) {
     driver.addCommand("ads", rt::houseAdsCommand(g->ads, *g->runtime, g->adsModeFile));
 }
 
-void start(bool driven) {
+/// Draws every frame as it runs and keeps the longest one's time: its tick and its drawing, from the end of
+/// the frame before within the same command.
+void timeFrames() {
+    g->runtime->setAfterFrame([] {
+        g->canvas.render(g->runtime->stage());
+        double now = emscripten_get_now();
+        if (g->frameStartMs >= 0) g->longestFrameMs = std::max(g->longestFrameMs, now - g->frameStartMs);
+        g->frameStartMs = now;
+    });
+}
+
+void start(bool driven, bool timingFrames) {
     g = new Game;
     g->driven = driven;
+    g->timingFrames = timingFrames;
     game::registerClips(g->registry, g->context);
     g->runtime = std::make_unique<rt::Runtime>(
         g->art, g->registry, rt::Platform{g->sound, g->lifecycle, g->network, g->browser, g->ads, g->rate});
@@ -201,6 +217,7 @@ void start(bool driven) {
     g->driver = std::make_unique<rt::Driver>(*g->runtime);
     g->driver->setStateFields([] { return game::stateFields(*g->runtime); });
     addDeviceCommands(*g->driver);
+    if (timingFrames) timeFrames();
 
     emscripten_set_touchstart_callback("#stage", nullptr, EM_FALSE, onTouch);
     emscripten_set_touchmove_callback("#stage", nullptr, EM_FALSE, onTouch);
@@ -220,6 +237,7 @@ extern "C" {
 
 /// Runs one driver command line; its JSON reply, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* oe_drive(const char* line) {
+    g->frameStartMs = g->timingFrames ? emscripten_get_now() : -1;
     g->reply = g->driver->execute(line).dump();
     keepSaved();
     return g->reply.c_str();
@@ -227,6 +245,9 @@ EMSCRIPTEN_KEEPALIVE const char* oe_drive(const char* line) {
 
 /// Draws the stage now, whether or not it changed.
 EMSCRIPTEN_KEEPALIVE void oe_render() { g->canvas.render(g->runtime->stage(), true); }
+
+/// The longest frame timed so far, in milliseconds (started with --time-frames).
+EMSCRIPTEN_KEEPALIVE double oe_longest_frame_ms() { return g->longestFrameMs; }
 
 /// The page is being left: what a running game holds is saved now.
 EMSCRIPTEN_KEEPALIVE void oe_leaving() {
@@ -237,10 +258,14 @@ EMSCRIPTEN_KEEPALIVE void oe_leaving() {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-    bool driven = argc > 1 && std::string(argv[1]) == "--drive";
+    bool driven = false, timingFrames = false;
+    for (int i = 1; i < argc; ++i) {
+        driven = driven || std::string(argv[i]) == "--drive";
+        timingFrames = timingFrames || std::string(argv[i]) == "--time-frames";
+    }
     oe_storage_restore(kDataDir);
     try {
-        start(driven);
+        start(driven, timingFrames);
     } catch (const rt::ArtError& e) {
         std::fprintf(stderr, "office-escape: broken art: %s\n", e.what());
         return 1;

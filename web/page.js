@@ -1,13 +1,15 @@
 // Starts the game's module on the page and gives it its devices (Module.oe); sizes the canvas to
 // the viewport in device pixels; saves when the page is left; registers the service worker.
 //
-// Opened with ?drive the clock moves only with driver commands, and the page offers them to a test:
+// Opened with ?drive the clock moves only with driver commands, and the page offers them to a test
+// (with &time-frames every frame is drawn and timed, for the bench):
 //   await window.oe.drive('tap play_btn')          // the command's JSON reply, as the headless driver's
 //   await window.oe.drive('screenshot title.png')  // {"ok": true, "png": "data:image/png;base64,..."}
 'use strict';
 
 (function () {
-  const driven = new URLSearchParams(location.search).has('drive');
+  const query = new URLSearchParams(location.search);
+  const driven = query.has('drive');
   const canvas = document.getElementById('stage');
   const painter = new CanvasPainter(canvas, 'pictures/');
   const sound = new WebAudioSound('sounds/');
@@ -32,7 +34,7 @@
     new FontFace('OE Text', `url(fonts/${file})`, {weight}).load().then((f) => document.fonts.add(f)));
 
   window.Module = {
-    arguments: driven ? ['--drive'] : [],
+    arguments: [...(driven ? ['--drive'] : []), ...(query.has('time-frames') ? ['--time-frames'] : [])],
     canvas,
     oe: {
       canvas,

@@ -23,10 +23,14 @@ fs.mkdirSync(outDir, {recursive: true});
 const walkFile = path.join(__dirname, '..', 'fixtures', 'walks', 'whole_game.txt');
 const kChromium = process.env.OE_CHROMIUM || '/usr/bin/chromium';
 
-// Pictures are smoothed and text anti-aliased a little differently by the two renderers: a pixel counts
-// as different beyond this many levels in a channel, and at most this share of them may differ.
+// Pictures are smoothed and text anti-aliased a little differently by the two renderers, and the title's
+// snow falls at random: a pixel counts as different beyond kChannelTolerance levels in a channel; at most
+// kMaxDifferentShare of them may differ, and in no square of kBlockSide pixels more than kMaxBlockShare,
+// so that a picture missing or moved fails even where it is small.
 const kChannelTolerance = 64;
-const kMaxDifferentShare = 0.02;
+const kMaxDifferentShare = 0.03;
+const kBlockSide = 32;
+const kMaxBlockShare = 0.5;
 
 /** Where the screenshots are taken: before running the walk's line of that number. */
 const kShots = [['title', 10], ['room', 13], ['closeup', 16], ['strip', 33], ['puzzle', 300]];
@@ -112,9 +116,10 @@ function desktopShots(lines) {
                {input: input.join('\n') + '\n', stdio: ['pipe', 'ignore', 'inherit']});
 }
 
-/** The share of pixels of two same-sized PNGs (data addresses) that differ beyond the tolerance. */
-async function differentShare(page, a, b) {
-  return page.evaluate(async (urlA, urlB, tolerance) => {
+/** Of two same-sized PNGs (data addresses): the share of pixels that differ beyond the tolerance, overall and
+ * in the square of kBlockSide pixels where most differ. */
+async function differences(page, a, b) {
+  return page.evaluate(async (urlA, urlB, tolerance, side) => {
     const pixels = async (url) => {
       const image = new Image();
       image.src = url;
@@ -127,15 +132,22 @@ async function differentShare(page, a, b) {
       return ctx.getImageData(0, 0, c.width, c.height);
     };
     const [pa, pb] = [await pixels(urlA), await pixels(urlB)];
-    if (pa.width !== pb.width || pa.height !== pb.height) return 1;
+    if (pa.width !== pb.width || pa.height !== pb.height) return {share: 1, block: 1};
+    const columns = Math.ceil(pa.width / side);
+    const blocks = new Array(columns * Math.ceil(pa.height / side)).fill(0);
     let differing = 0;
-    for (let i = 0; i < pa.data.length; i += 4) {
-      const d = Math.max(Math.abs(pa.data[i] - pb.data[i]), Math.abs(pa.data[i + 1] - pb.data[i + 1]),
-                         Math.abs(pa.data[i + 2] - pb.data[i + 2]));
-      if (d > tolerance) ++differing;
+    for (let y = 0; y < pa.height; ++y) {
+      for (let x = 0; x < pa.width; ++x) {
+        const i = 4 * (y * pa.width + x);
+        const d = Math.max(Math.abs(pa.data[i] - pb.data[i]), Math.abs(pa.data[i + 1] - pb.data[i + 1]),
+                           Math.abs(pa.data[i + 2] - pb.data[i + 2]));
+        if (d <= tolerance) continue;
+        ++differing;
+        ++blocks[Math.floor(y / side) * columns + Math.floor(x / side)];
+      }
     }
-    return differing / (pa.width * pa.height);
-  }, a, b, kChannelTolerance);
+    return {share: differing / (pa.width * pa.height), block: Math.max(...blocks) / (side * side)};
+  }, a, b, kChannelTolerance, kBlockSide);
 }
 
 function pngUrl(file) { return `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`; }
@@ -217,11 +229,12 @@ async function playWalk(game, lines) {
 
 async function compareShots(page) {
   for (const [name] of kShots) {
-    const share = await differentShare(page, pngUrl(path.join(outDir, `${name}-web.png`)),
-                                       pngUrl(path.join(outDir, `${name}-desktop.png`)));
-    check(share <= kMaxDifferentShare,
+    const {share, block} = await differences(page, pngUrl(path.join(outDir, `${name}-web.png`)),
+                                             pngUrl(path.join(outDir, `${name}-desktop.png`)));
+    check(share <= kMaxDifferentShare && block <= kMaxBlockShare,
           `the ${name} at 800x480 matches the desktop's: ${(share * 100).toFixed(2)}% of pixels differ ` +
-          `(at most ${kMaxDifferentShare * 100}%)`);
+          `(at most ${kMaxDifferentShare * 100}%), at most ${(block * 100).toFixed(0)}% in a square of ` +
+          `${kBlockSide} (at most ${kMaxBlockShare * 100}%)`);
   }
 }
 
