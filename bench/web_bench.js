@@ -4,7 +4,8 @@
 //  - the time from navigation to the first frame with every picture in it, from 127.0.0.1, the median of
 //    five loads into a fresh profile each;
 //  - the longest frame over the whole recorded walk, its tick and its drawing, at 800x480 and at
-//    1600x960 device pixels (the page's own work; the browser rasterises the canvas on its own threads).
+//    1600x960 device pixels (the page's own work; the browser rasterises the canvas on its own threads),
+//    with Chromium's software canvas.
 //
 //   node bench/web_bench.js SITE_DIR          (tools/web.sh bench)
 'use strict';
@@ -35,8 +36,11 @@ function siteFiles(dir) {
     e.isDirectory() ? siteFiles(path.join(dir, e.name)) : [path.join(dir, e.name)]);
 }
 
+// This machine has no graphics processor: Chromium's emulation of one makes a canvas several times slower
+// than its own software canvas, which is what it is told to use.
 async function launch() {
-  return puppeteer.launch({executablePath: kChromium, headless: true, args: ['--no-sandbox']});
+  return puppeteer.launch({executablePath: kChromium, headless: true,
+                           args: ['--no-sandbox', '--disable-gpu', '--disable-accelerated-2d-canvas']});
 }
 
 /** The site files a page fetched, by their paths below the site. */

@@ -17,5 +17,9 @@ if [ -z "${OE_QUICK:-}" ]; then
    ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600 -E '^window_under_xvfb$') || status=1
   tests/fuzz/run.sh build-sanitize 20 || status=1
 fi
+# The browser build (tools/web.sh): the whole walk and the page's checks in headless Chromium.
+if [ -z "${OE_QUICK:-}" ]; then
+  tools/web.sh test || status=1
+fi
 (cd build && ctest --output-on-failure -j"$(nproc)" --timeout 300) || status=1
 exit "$status"

@@ -60,19 +60,16 @@ class CanvasPainter {
     if (!p) {
       p = {image: new Image(), ready: false, failed: false};
       this.pictures.set(name, p);
-      const arrived = new Promise((resolve) => {
-        p.image.onload = () => { p.ready = true; resolve(); };
-        p.image.onerror = () => {
-          p.failed = true;
-          console.error(`picture: cannot load "${name}"`);
-          resolve();
-        };
+      p.image.src = this.pictureUrl(name);
+      // Decoded before it counts as arrived, so that no frame that draws it waits for its decoding.
+      const arrived = p.image.decode().then(() => { p.ready = true; }, () => {
+        p.failed = true;
+        console.error(`picture: cannot load "${name}"`);
       }).then(() => {
         this.pending.delete(arrived);
         if (this.missedOnScreen) this.stale = true;
       });
       this.pending.add(arrived);
-      p.image.src = this.pictureUrl(name);
     }
     return p.ready ? p.image : null;
   }
@@ -103,26 +100,27 @@ class CanvasPainter {
       ctx.clearRect(0, 0, canvas.width, canvas.height);
     }
     this.onScreen = target === 0;
-    this.run(ctx, nums, strings, 0, canvas.width, canvas.height, 0);
+    this.run(ctx, nums, strings, 0, 0, 0, 0);
     if (this.onScreen && !this.missedOnScreen && this.firstFrameMs === null) this.firstFrameMs = performance.now();
   }
 
-  /** Replays from `i` until the end or a LayerEnd, onto `ctx`; returns the index after what it ran. */
-  run(ctx, n, s, i, width, height, depth) {
+  /** Replays from `i` until the end or a LayerEnd onto `ctx`, whose top left stands at (ox, oy) of the
+   * target; returns the index after what it ran. */
+  run(ctx, n, s, i, ox, oy, depth) {
     while (i < n.length) {
       const op = n[i++];
       switch (op) {
         case 1: {  // picture
           const image = this.picture(s[n[i]]);
           if (image) {
-            ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+            ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
             ctx.globalAlpha = n[i + 7];
             ctx.drawImage(image, n[i + 8], n[i + 9], n[i + 10], n[i + 11]);
           } else if (this.onScreen) {
             this.missedOnScreen = true;
           } else if (!this.pictures.get(s[n[i]]).failed) {
             // An overlap test before the picture arrived counts its whole area as drawn.
-            ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+            ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
             ctx.globalAlpha = 1;
             ctx.fillStyle = '#000';
             ctx.fillRect(n[i + 8], n[i + 9], n[i + 10], n[i + 11]);
@@ -131,18 +129,18 @@ class CanvasPainter {
           break;
         }
         case 2:  // text
-          this.drawText(ctx, s[n[i]], n, i + 1);
+          this.drawText(ctx, s[n[i]], n, i + 1, ox, oy);
           i += 15;
           break;
         case 3:  // fill
-          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4] - ox, n[i + 5] - oy);
           ctx.globalAlpha = Math.min(1, Math.max(0, n[i + 6]));
           ctx.fillStyle = cssColour(n[i + 11], 1);
           ctx.fillRect(n[i + 7], n[i + 8], n[i + 9], n[i + 10]);
           i += 12;
           break;
         case 4: {  // line
-          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4] - ox, n[i + 5] - oy);
           ctx.globalAlpha = Math.min(1, Math.max(0, n[i + 6]));
           ctx.lineWidth = n[i + 7];
           ctx.strokeStyle = cssColour(n[i + 8], 1);
@@ -157,11 +155,11 @@ class CanvasPainter {
           break;
         }
         case 5:  // sprites
-          i = this.drawSprites(ctx, n, s, i);
+          i = this.drawSprites(ctx, n, s, i, ox, oy);
           break;
         case 6:  // clip
           ctx.save();
-          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4] - ox, n[i + 5] - oy);
           ctx.beginPath();
           ctx.rect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
           ctx.clip();
@@ -171,12 +169,13 @@ class CanvasPainter {
           ctx.restore();
           break;
         case 8: {  // layer
+          const [x, y, width, height] = n.subarray(i, i + 4);
           const layer = this.layer(depth, width, height);
           const lctx = layer.getContext('2d');
           lctx.setTransform(1, 0, 0, 1, 0, 0);
           lctx.clearRect(0, 0, width, height);
-          i = this.run(lctx, n, s, i, width, height, depth + 1);
-          i = this.finishLayer(ctx, layer, n, i, width, height, depth);
+          i = this.run(lctx, n, s, i + 4, x, y, depth + 1);
+          i = this.finishLayer(ctx, layer, n, i, width, height, depth, x - ox, y - oy);
           break;
         }
         case 9:  // layer end: the caller reads its numbers
@@ -199,8 +198,8 @@ class CanvasPainter {
     return this.layers[depth][0];
   }
 
-  /** Filters the layer and draws it onto `ctx` with its alpha; returns the index after its numbers. */
-  finishLayer(ctx, layer, n, i, width, height, depth) {
+  /** Filters the layer and draws it onto `ctx` at (x, y) with its alpha; returns the index after its numbers. */
+  finishLayer(ctx, layer, n, i, width, height, depth, x, y) {
     const alpha = n[i], ppuX = n[i + 1], ppuY = n[i + 2], count = n[i + 3];
     i += 4;
     const scratch = this.layers[depth][1];
@@ -239,7 +238,7 @@ class CanvasPainter {
       const times = Math.max(0, strength);
       for (let k = 0; k < Math.ceil(times); ++k) {
         lctx.globalAlpha = Math.min(1, times - k);
-        lctx.drawImage(glow, 0, 0);
+        lctx.drawImage(glow.canvas, 0, 0, glow.width, glow.height, 0, 0, width, height);
       }
       lctx.globalAlpha = 1;
       lctx.globalCompositeOperation = 'source-over';
@@ -247,29 +246,32 @@ class CanvasPainter {
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = alpha;
-    ctx.drawImage(layer, 0, 0);
+    ctx.drawImage(layer, 0, 0, width, height, x, y, width, height);
     ctx.restore();
     return i;
   }
 
-  /** A canvas holding `source` blurred by `sigma`, in one colour with its alpha. */
+  /** `source` blurred by `sigma`, in one colour with its alpha: a canvas and the part of it that holds the
+   * result. A wide blur is made at a fraction of the size, as fine as what it blurs away needs. */
   blurredColour(source, sigma, colour, alpha, width, height) {
     if (!this.glowCanvas) this.glowCanvas = this.makeCanvas(1, 1);
     const g = this.glowCanvas;
-    if (g.width !== width || g.height !== height) {
-      g.width = width;
-      g.height = height;
+    const shrink = sigma >= 4 ? Math.min(4, Math.floor(sigma / 2)) : 1;
+    const w = Math.ceil(width / shrink), h = Math.ceil(height / shrink);
+    if (g.width !== w || g.height !== h) {
+      g.width = w;
+      g.height = h;
     }
     const gctx = g.getContext('2d');
     gctx.globalCompositeOperation = 'copy';
-    gctx.filter = sigma > 0 ? `blur(${sigma}px)` : 'none';
-    gctx.drawImage(source, 0, 0);
+    gctx.filter = sigma > 0 ? `blur(${sigma / shrink}px)` : 'none';
+    gctx.drawImage(source, 0, 0, width, height, 0, 0, width / shrink, height / shrink);
     gctx.filter = 'none';
     gctx.globalCompositeOperation = 'source-in';
     gctx.fillStyle = cssColour(colour, alpha);
-    gctx.fillRect(0, 0, width, height);
+    gctx.fillRect(0, 0, w, h);
     gctx.globalCompositeOperation = 'source-over';
-    return g;
+    return {canvas: g, width: width / shrink, height: height / shrink};
   }
 
   font(size, bold) { return `${bold ? 'bold ' : ''}${size}px "${kTextFont}"`; }
@@ -299,10 +301,10 @@ class CanvasPainter {
     return out;
   }
 
-  drawText(ctx, text, n, i) {
+  drawText(ctx, text, n, i, ox, oy) {
     const [a, b, c, d, e, f, alpha, width, , size, colour, bold, align, caret] = n.subarray(i, i + 14);
     const box = Math.max(1, width - 2 * kTextGutter);
-    ctx.setTransform(a, b, c, d, e, f);
+    ctx.setTransform(a, b, c, d, e - ox, f - oy);
     ctx.globalAlpha = alpha;
     ctx.font = this.font(Math.max(1, size), bold);
     ctx.fillStyle = cssColour(colour, 1);
@@ -324,7 +326,7 @@ class CanvasPainter {
   }
 
   /** Draws every copy of a batch's sample; returns the index after its numbers. */
-  drawSprites(ctx, n, s, i) {
+  drawSprites(ctx, n, s, i, ox, oy) {
     const [a, b, c, d, e, f, alpha, kind] = n.subarray(i, i + 8);
     const scale = n[i + 13], blur = n[i + 14], passes = n[i + 15], count = n[i + 16];
     const k = Math.hypot(a, b);
@@ -334,7 +336,7 @@ class CanvasPainter {
       ctx.globalAlpha = alpha;
       for (let p = 0; p < count; ++p) {
         const x = n[i + 17 + 2 * p], y = n[i + 18 + 2 * p];
-        const tx = a * x + c * y + e, ty = b * x + d * y + f;
+        const tx = a * x + c * y + e - ox, ty = b * x + d * y + f - oy;
         ctx.drawImage(sample.canvas, Math.round(tx - sample.originX), Math.round(ty - sample.originY));
       }
     }

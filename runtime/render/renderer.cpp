@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "runtime/art_library.h"
+#include "runtime/render/art_fonts.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/render/damage.h"
 #include "runtime/render/object_cache.h"
@@ -143,6 +145,7 @@ Surface Renderer::Impl::shapeAlpha(const DisplayObject& obj, int left, int top, 
 }
 
 Renderer::Renderer(const ArtLibrary& art, int outputWidth, int outputHeight) : impl_(std::make_unique<Impl>(art)) {
+    addArtFonts(art.directory());
     impl_->allocate(outputWidth, outputHeight);
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/web/canvas_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -67,13 +68,29 @@ void CanvasList::drawOwnContent(const DisplayObject& obj, const Matrix& m, doubl
 }
 
 void CanvasList::drawFiltered(const DisplayObject& obj, const Matrix& m, double alpha) {
-    // The layer holds the object at full alpha; its alpha is applied once the filters have run.
+    // The layer holds the object at full alpha, with room for what its filters spread; its alpha is applied
+    // once the filters have run.
+    double ppuX = std::hypot(stageToTarget_.a, stageToTarget_.b), ppuY = std::hypot(stageToTarget_.c, stageToTarget_.d);
+    double reachX = 0, reachY = 0;
+    for (const Filter& f : obj.filters()) {
+        std::visit([&](const auto& filter) {
+            int passes = std::clamp(filter.quality, 1, 15);
+            reachX += passes * (filter.blurX * ppuX / 2 + 1);
+            reachY += passes * (filter.blurY * ppuY / 2 + 1);
+        }, f);
+    }
+    Rect r = m.applyToRect(obj.localBounds());
+    double left = std::max(0.0, std::floor(r.x - reachX)), top = std::max(0.0, std::floor(r.y - reachY));
+    double right = std::min(double(width_), std::ceil(r.right() + reachX));
+    double bottom = std::min(double(height_), std::ceil(r.bottom() + reachY));
+    if (right <= left || bottom <= top) return;
     op(CanvasOp::Layer);
+    for (double v : {left, top, right - left, bottom - top}) put(v);
     drawBody(obj, m, 1);
     op(CanvasOp::LayerEnd);
     put(alpha);
-    put(std::hypot(stageToTarget_.a, stageToTarget_.b));
-    put(std::hypot(stageToTarget_.c, stageToTarget_.d));
+    put(ppuX);
+    put(ppuY);
     put(static_cast<double>(obj.filters().size()));
     for (const Filter& f : obj.filters()) {
         if (const auto* g = std::get_if<GlowFilter>(&f)) {

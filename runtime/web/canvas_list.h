@@ -34,7 +34,8 @@ enum class CanvasOp {
                   ///< origin x, origin y, scale, blur, passes, count, x y ...
     Clip,         ///< matrix (6), x, y, width, height: clips what follows until the matching Unclip
     Unclip,
-    Layer,        ///< what follows until LayerEnd is drawn apart and then filtered
+    Layer,        ///< x, y, width, height in target pixels: what follows until LayerEnd is drawn apart there
+                  ///< and then filtered
     LayerEnd,     ///< alpha, pixels per unit x, y, filter count, per filter: kind (0 glow, 1 blur), colour,
                   ///< alpha, blur x, blur y, strength, passes, inner
 };
