@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     // A new page that cannot reach back into the game's page.
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
+  oe_text_entry: function (open) { Module.oe.textEntry(open !== 0); },
   oe_canvas_width: function () { return Module.oe.canvas.width; },
   oe_canvas_height: function () { return Module.oe.canvas.height; },
   oe_canvas_replay: function (target, numbers, count, strings, stringCount) {

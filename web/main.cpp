@@ -20,6 +20,7 @@
 #include "runtime/rate_prompt.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
+#include "runtime/text_field.h"
 #include "runtime/web/page_calls.h"
 #include "runtime/web/web_canvas.h"
 #include "runtime/web/web_devices.h"
@@ -55,6 +56,7 @@ struct Game {
     bool timingFrames = false;  // every frame is drawn and timed, for the bench
     double frameStartMs = -1;   // when the frame being timed began: the end of the one before
     double longestFrameMs = 0;
+    bool editing = false;  // the page's text entry is open
     bool touching = false;  // one touch point, as the stage expects: the first finger down
     long finger = 0;
     double lastFrameMs = -1;
@@ -71,10 +73,21 @@ rt::Point stagePoint(double cssX, double cssY) {
     return {cssX * rt::StageConfig::width / w, cssY * rt::StageConfig::height / h};
 }
 
-/// Takes the pending input now when driven, so that a raw touch acts before the next command.
+/// Opens the page's text entry (and a phone's keyboard) while an editable field has the focus.
+void followFocus() {
+    const rt::TextField* field = g->runtime->stage().focus();
+    bool editing = field && field->editable();
+    if (editing == g->editing) return;
+    g->editing = editing;
+    oe_text_entry(editing ? 1 : 0);
+}
+
+/// Input acts at once: a raw touch before the driver's next command, and a touch that gives a field the
+/// focus opens the text entry while the browser still counts it as the player's own act.
 void push(rt::InputEvent e) {
     g->runtime->input().push(std::move(e));
-    if (g->driven) g->runtime->processInput();
+    g->runtime->processInput();
+    followFocus();
 }
 
 /// Writes what the game saved into the browser's storage; whole files only.
@@ -127,21 +140,17 @@ std::string keyName(const EmscriptenKeyboardEvent& e) {
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
-    std::string key = e->key;
-    if (key == "Backspace") push({.kind = rt::InputKind::Backspace});
-    if (e->repeat) return EM_TRUE;
-    // A printable character is typed into the focused field, as text input is on the desktop.
-    bool printable = !e->ctrlKey && !e->metaKey && !e->altKey && key.size() >= 1 &&
-                     (key.size() == 1 || (static_cast<unsigned char>(key[0]) & 0x80));
-    if (printable) push({.kind = rt::InputKind::Text, .text = key});
+    // Typed characters arrive through the page's text entry (oe_type), from a keyboard or a phone's.
+    if (std::string(e->key) == "Backspace") push({.kind = rt::InputKind::Backspace});
+    if (e->repeat) return EM_FALSE;
     push({.kind = rt::InputKind::Key, .text = keyName(*e)});
-    return EM_TRUE;
+    return EM_FALSE;
 }
+
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     // A hidden page may be ended at any time without another word: the game saves as a phone's does.
     push({.kind = e->hidden ? rt::InputKind::Deactivate : rt::InputKind::Activate});
-    g->runtime->processInput();
     keepSaved();
     g->lastFrameMs = -1;
     return EM_FALSE;
@@ -167,6 +176,7 @@ EM_BOOL frame(double nowMs, void*) {
             EM_ASM(Module.oe.quit());
         }
     }
+    followFocus();
     g->canvas.render(g->runtime->stage());
     return EM_TRUE;
 }
@@ -242,6 +252,9 @@ EMSCRIPTEN_KEEPALIVE const char* oe_drive(const char* line) {
     keepSaved();
     return g->reply.c_str();
 }
+
+/// One character typed into the page's text entry.
+EMSCRIPTEN_KEEPALIVE void oe_type(const char* character) { push({.kind = rt::InputKind::Text, .text = character}); }
 
 /// Draws the stage now, whether or not it changed.
 EMSCRIPTEN_KEEPALIVE void oe_render() { g->canvas.render(g->runtime->stage(), true); }

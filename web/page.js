@@ -30,6 +30,17 @@
   window.addEventListener('resize', fitCanvas);
   for (const type of ['touchstart', 'mousedown', 'keydown']) window.addEventListener(type, () => sound.unlock(), true);
 
+  // Every character put into the text entry is typed into the game's focused field; the entry stays empty.
+  const typing = document.getElementById('typing');
+  typing.addEventListener('input', () => {
+    for (const c of typing.value) Module.ccall('oe_type', null, ['string'], [c]);
+    typing.value = '';
+  });
+  const textEntry = (open) => {
+    if (open) typing.focus({preventScroll: true});
+    else typing.blur();
+  };
+
   const fonts = [['normal', 'DejaVuSans.ttf'], ['bold', 'DejaVuSans-Bold.ttf']].map(([weight, file]) =>
     new FontFace('OE Text', `url(fonts/${file})`, {weight}).load().then((f) => document.fonts.add(f)));
 
@@ -43,6 +54,7 @@
       storage: new FolderStorage('office-escape:'),
       online: () => navigator.onLine,
       keepAwake: (on) => screenKeeper.set(on),
+      textEntry,
       // A page cannot close itself unless a script opened it: it starts again at the title instead.
       quit: () => {
         window.close();

@@ -7,6 +7,8 @@ void oe_sound_stop_all();
 void oe_keep_awake(int on);
 int oe_online();
 void oe_open_page(const char* url);
+/// Opens (1) or closes (0) the page's text entry, which brings up a phone's keyboard.
+void oe_text_entry(int open);
 /// The canvas's size in device pixels.
 int oe_canvas_width();
 int oe_canvas_height();

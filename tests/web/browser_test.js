@@ -6,7 +6,8 @@
 //    the game had (what a hidden page holds is saved: the copy in the browser's storage is the save);
 //  - screenshots of the title, a room, a close-up, the strip and a puzzle at 800x480 against the
 //    desktop build's, within kMaxDifferentShare of pixels differing by more than kChannelTolerance;
-//  - the page loads and starts again with the network cut after its first visit.
+//  - the page loads and starts again with the network cut after its first visit;
+//  - a phone held upright shows the card asking to turn it, not a squashed stage.
 //
 //   node tests/web/browser_test.js SITE_DIR DESKTOP_BINARY [OUT_DIR]
 'use strict';
@@ -211,6 +212,12 @@ async function playWalk(game, lines) {
       }
     } else if (line === 'quit') {
       // A page cannot end itself; the reload at the next "#restart" stands for a new start.
+    } else if (line.startsWith('type ')) {
+      // Typed on the keyboard into the page's text entry, which the focused field opened.
+      const entry = await game.page.waitForFunction(() => document.activeElement.id === 'typing', {timeout: 5000})
+        .then(() => true, () => false);
+      if (!entry) return fail(n, 'the focused field did not open the text entry');
+      await game.page.keyboard.type(line.slice(5));
     } else if (/^(press|move|release) /.test(line)) {
       const [kind, x, y] = line.split(/\s+/);
       await game.touch(kind, Number(x), Number(y));
@@ -269,6 +276,18 @@ async function offlineStart(browser, url) {
   await page.close();
 }
 
+async function upright(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 480, height: 800, hasTouch: true, isMobile: true});
+  await page.goto(url);
+  const shown = await page.evaluate(() => [getComputedStyle(document.getElementById('turn')).display,
+                                           getComputedStyle(document.getElementById('stage')).visibility,
+                                           document.getElementById('turn').textContent.trim()]);
+  check(shown[0] !== 'none' && shown[1] === 'hidden' && shown[2] === 'Turn your device',
+        `a phone held upright shows "${shown[2]}" instead of the stage`);
+  await page.close();
+}
+
 (async () => {
   const server = await serve(siteDir, 0);
   const browser = await puppeteer.launch({executablePath: kChromium, headless: true,
@@ -282,6 +301,7 @@ async function offlineStart(browser, url) {
     await compareShots(game.page);
     await game.page.close();
     await offlineStart(browser, server.url);
+    await upright(browser, `${server.url}?drive`);
   } catch (e) {
     check(false, `the browser test ran: ${e.stack || e}`);
   } finally {
