@@ -328,19 +328,20 @@ class CanvasPainter {
   /** Draws every copy of a batch's sample; returns the index after its numbers. */
   drawSprites(ctx, n, s, i, ox, oy) {
     const [a, b, c, d, e, f, alpha, kind] = n.subarray(i, i + 8);
-    const scale = n[i + 13], blur = n[i + 14], passes = n[i + 15], count = n[i + 16];
+    const scale = n[i + 13], blur = n[i + 14], passes = n[i + 15], shiftX = n[i + 16], shiftY = n[i + 17];
+    const count = n[i + 18];
     const k = Math.hypot(a, b);
     const sample = this.spriteSample(kind, n, s, i + 8, scale, blur, passes, k);
     if (sample) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = alpha;
       for (let p = 0; p < count; ++p) {
-        const x = n[i + 17 + 2 * p], y = n[i + 18 + 2 * p];
+        const x = n[i + 19 + 2 * p] + shiftX, y = n[i + 20 + 2 * p] + shiftY;
         const tx = a * x + c * y + e - ox, ty = b * x + d * y + f - oy;
         ctx.drawImage(sample.canvas, Math.round(tx - sample.originX), Math.round(ty - sample.originY));
       }
     }
-    return i + 17 + 2 * count;
+    return i + 19 + 2 * count;
   }
 
   /** One copy of a batch's sample at `k` target pixels per unit, blurred, with its origin in it. */

@@ -170,6 +170,10 @@ void CanvasList::drawSprites(const SpriteBatch& batch, const Matrix& m, double a
     put(batch.sampleScale());
     put(batch.blur());
     put(double(batch.blurQuality()));
+    // A copy given a cell of its own has the sample's origin at the cell's origin, not at its position.
+    Point shift = batch.cell() ? batch.cell()->origin : Point{};
+    put(shift.x);
+    put(shift.y);
     put(double(batch.positions().size()));
     for (const SpritePosition& p : batch.positions()) {
         put(p.x);

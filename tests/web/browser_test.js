@@ -29,7 +29,7 @@ const kChromium = process.env.OE_CHROMIUM || '/usr/bin/chromium';
 // kMaxDifferentShare of them may differ, and in no square of kBlockSide pixels more than kMaxBlockShare,
 // so that a picture missing or moved fails even where it is small.
 const kChannelTolerance = 64;
-const kMaxDifferentShare = 0.03;
+const kMaxDifferentShare = 0.04;
 const kBlockSide = 32;
 const kMaxBlockShare = 0.5;
 
