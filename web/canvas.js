@@ -256,7 +256,7 @@ class CanvasPainter {
   blurredColour(source, sigma, colour, alpha, width, height) {
     if (!this.glowCanvas) this.glowCanvas = this.makeCanvas(1, 1);
     const g = this.glowCanvas;
-    const shrink = sigma >= 4 ? Math.min(4, Math.floor(sigma / 2)) : 1;
+    const shrink = sigma >= 2 ? Math.min(16, Math.round(sigma / 1.5)) : 1;
     const w = Math.ceil(width / shrink), h = Math.ceil(height / shrink);
     if (g.width !== w || g.height !== h) {
       g.width = w;
@@ -264,6 +264,7 @@ class CanvasPainter {
     }
     const gctx = g.getContext('2d');
     gctx.globalCompositeOperation = 'copy';
+    gctx.imageSmoothingQuality = 'high';
     gctx.filter = sigma > 0 ? `blur(${sigma / shrink}px)` : 'none';
     gctx.drawImage(source, 0, 0, width, height, 0, 0, width / shrink, height / shrink);
     gctx.filter = 'none';
