@@ -247,6 +247,7 @@ extern "C" {
 
 /// Runs one driver command line; its JSON reply, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* oe_drive(const char* line) {
+    if (!g) return R"({"ok": false, "error": "the game did not start: its art is broken, as the console says"})";
     g->frameStartMs = g->timingFrames ? emscripten_get_now() : -1;
     g->reply = g->driver->execute(line).dump();
     keepSaved();
@@ -254,16 +255,21 @@ EMSCRIPTEN_KEEPALIVE const char* oe_drive(const char* line) {
 }
 
 /// One character typed into the page's text entry.
-EMSCRIPTEN_KEEPALIVE void oe_type(const char* character) { push({.kind = rt::InputKind::Text, .text = character}); }
+EMSCRIPTEN_KEEPALIVE void oe_type(const char* character) {
+    if (g) push({.kind = rt::InputKind::Text, .text = character});
+}
 
 /// Draws the stage now, whether or not it changed.
-EMSCRIPTEN_KEEPALIVE void oe_render() { g->canvas.render(g->runtime->stage(), true); }
+EMSCRIPTEN_KEEPALIVE void oe_render() {
+    if (g) g->canvas.render(g->runtime->stage(), true);
+}
 
 /// The longest frame timed so far, in milliseconds (started with --time-frames).
-EMSCRIPTEN_KEEPALIVE double oe_longest_frame_ms() { return g->longestFrameMs; }
+EMSCRIPTEN_KEEPALIVE double oe_longest_frame_ms() { return g ? g->longestFrameMs : 0; }
 
 /// The page is being left: what a running game holds is saved now.
 EMSCRIPTEN_KEEPALIVE void oe_leaving() {
+    if (!g) return;
     game::beforeQuit(*g->runtime);
     keepSaved();
 }
@@ -281,6 +287,8 @@ int main(int argc, char** argv) {
         start(driven, timingFrames);
     } catch (const rt::ArtError& e) {
         std::fprintf(stderr, "office-escape: broken art: %s\n", e.what());
+        delete g;
+        g = nullptr;
         return 1;
     }
     return 0;
