@@ -20,6 +20,13 @@ function cssColour(rgb, alpha) {
   return `rgba(${(rgb >> 16) & 255},${(rgb >> 8) & 255},${rgb & 255},${alpha})`;
 }
 
+/** Grows a canvas to hold at least `width` x `height`, in steps, so that it is seldom given a new size. */
+function atLeast(canvas, width, height) {
+  const step = 64;
+  if (canvas.width < width) canvas.width = Math.ceil(width / step) * step;
+  if (canvas.height < height) canvas.height = Math.ceil(height / step) * step;
+}
+
 /** The Gaussian deviation that a box blur of `size` pixels run `passes` times spreads as. */
 function deviationOf(size, passes) {
   return size <= 0 ? 0 : Math.sqrt(Math.max(1, passes) * (size * size) / 12);
@@ -187,14 +194,11 @@ class CanvasPainter {
     return i;
   }
 
+  /** A layer canvas and its scratch for a depth of filtered objects, at least `width` x `height`: a layer
+   * uses the top left of its canvas, which only grows, as a new size costs a new backing store. */
   layer(depth, width, height) {
     while (this.layers.length <= depth) this.layers.push([this.makeCanvas(1, 1), this.makeCanvas(1, 1)]);
-    for (const c of this.layers[depth]) {
-      if (c.width !== width || c.height !== height) {
-        c.width = width;
-        c.height = height;
-      }
-    }
+    for (const c of this.layers[depth]) atLeast(c, width, height);
     return this.layers[depth][0];
   }
 
@@ -214,11 +218,11 @@ class CanvasPainter {
       sctx.clearRect(0, 0, width, height);
       if (kind === 1) {  // blur
         sctx.filter = `blur(${sigma}px)`;
-        sctx.drawImage(layer, 0, 0);
+        sctx.drawImage(layer, 0, 0, width, height, 0, 0, width, height);
         sctx.filter = 'none';
         lctx.globalCompositeOperation = 'copy';
         lctx.setTransform(1, 0, 0, 1, 0, 0);
-        lctx.drawImage(scratch, 0, 0);
+        lctx.drawImage(scratch, 0, 0, width, height, 0, 0, width, height);
         lctx.globalCompositeOperation = 'source-over';
         continue;
       }
@@ -227,10 +231,10 @@ class CanvasPainter {
         sctx.fillStyle = '#000';
         sctx.fillRect(0, 0, width, height);
         sctx.globalCompositeOperation = 'destination-out';
-        sctx.drawImage(layer, 0, 0);
+        sctx.drawImage(layer, 0, 0, width, height, 0, 0, width, height);
         sctx.globalCompositeOperation = 'source-over';
       } else {
-        sctx.drawImage(layer, 0, 0);
+        sctx.drawImage(layer, 0, 0, width, height, 0, 0, width, height);
       }
       const glow = this.blurredColour(scratch, sigma, colour, fAlpha, width, height);
       lctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -258,10 +262,7 @@ class CanvasPainter {
     const g = this.glowCanvas;
     const shrink = sigma >= 2 ? Math.min(16, Math.round(sigma / 1.5)) : 1;
     const w = Math.ceil(width / shrink), h = Math.ceil(height / shrink);
-    if (g.width !== w || g.height !== h) {
-      g.width = w;
-      g.height = h;
-    }
+    atLeast(g, w, h);
     const gctx = g.getContext('2d');
     gctx.globalCompositeOperation = 'copy';
     gctx.imageSmoothingQuality = 'high';
