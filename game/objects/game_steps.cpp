@@ -189,7 +189,7 @@ std::vector<Step> table() {
          .takes = {1},
          .hints = {"Look inside the open five-wheel lock in the reception.", "The liquid lies inside.",
                    "Open the five-wheel lock's box in the reception and tap the liquid to take it."},
-         .taps = join({tapSettle("dor1.dor.m2.@Symbol48_166.w2"), tapSettle(kFiveLock + ".sk")})},
+         .taps = tapSettle(kFiveLock + ".sk")},
         {.id = "printer.paper", .place = at("main", "dor1.dor.m3"), .held = {2}, .gives = {"paper_hitted"},
          .spends = {2},
          .hints = {"Look at the printer in the reception.", "The printer needs paper.",
@@ -205,8 +205,8 @@ std::vector<Step> table() {
          .hints = {"Look at the board of dots in the lobby.",
                    "Draw the figure of the reception's picture in one stroke.",
                    "Start at the top dot and draw, without lifting, the figure of the picture on the reception's wall."},
-         .taps = stroke({{410, 125}, {322, 333}, {553, 204}, {267, 204}, {553, 276}, {267, 276}, {498, 147},
-                         {410, 355}, {322, 333}, {498, 147}, {410, 125}})},
+         .taps = stroke({{410, 125}, {322, 333}, {553, 204}, {267, 204}, {498, 333}, {322, 147}, {553, 276}, {267, 276},
+                         {498, 147}, {410, 355}, {322, 333}, {498, 147}, {410, 125}})},
         {.id = "screw.take", .place = at("f1", "dor2.dor.m1"), .needs = {"Lines_used"}, .gives = {"screw_taken"},
          .takes = {3},
          .hints = {"Look at the opened board of dots in the lobby.", "A screw lies behind it.",
@@ -322,7 +322,8 @@ std::vector<Step> table() {
          .hints = {"Look at the coin in the utility room.", "The coin is free.",
                    "Open the coin's place in the utility room and tap the coin to take it."},
          .taps = tapSettle(kCoinPlace + ".pt")},
-        {.id = "pipes.open", .place = at("f4", "dor5.dor.m2.dor.m5"), .gives = {"door_clicked"},
+        {.id = "pipes.open", .place = at("f4", "dor5.dor.m2.dor.m5"), .unless = {"all_pipe_hitted"},
+         .gives = {"door_clicked"},
          .hints = {"Look at the pipe box in the utility room.", "Open the pipe box.",
                    "Open the pipe box in the utility room and tap its door."},
          .taps = tapSettle(kPipes + ".w2")},
@@ -553,11 +554,11 @@ std::vector<Step> table() {
         {.id = "chips.open", .place = at("f6", "dor7.dor.m1.dor.m1"), .needs = {"pendrive_hitted"}, .gives = {"nex"},
          .hints = {"Look at the chip panel in the server room.", "Open it.",
                    "Open the chip panel beside the screw board and tap it."},
-         .taps = tapSettle(kChips + ".w1")},
+         .taps = join({tapSettle(kChips + ".w1"), tapSettle(kChips + ".ff")})},
         {.id = "chips.solve", .place = at("f6", "dor7.dor.m1.dor.m1"), .needs = {"nex"}, .gives = {"chip_fixed"},
          .hints = {"Look at the chip board in the server room.", "Every chip has a socket of its shape.",
                    "Drag each chip from the tray into the socket of its shape."},
-         .taps = join({chip(210, 240, 232), chip(290, 240, 142), chip(450, 370, 142), chip(370, 370, 232),
+         .taps = join({tapSettle(kChips + ".w1"), chip(210, 240, 232), chip(290, 240, 142), chip(450, 370, 142), chip(370, 370, 232),
                        chip(610, 500, 232), chip(530, 500, 142), {"settle"}})},
         {.id = "light.plate", .place = at("f6", "dor7.dor.m4"), .held = {24}, .gives = {"plate_hitted"},
          .spends = {24},
@@ -579,12 +580,12 @@ std::vector<Step> table() {
          .takes = {27},
          .hints = {"Look inside the open cabinet in the server room.", "A pen lies inside.",
                    "Open the cabinet in the server room and tap the pen to take it."},
-         .taps = join({tapSettle(kCupsLock + ".w2"), tapSettle(kCupsLock + ".sk")})},
+         .taps = tapSettle(kCupsLock + ".sk")},
         {.id = "cell.take", .place = at("f6", "dor7.dor.m5"), .needs = {"cups_used"}, .gives = {"cell_taken"},
          .takes = {28},
          .hints = {"Look inside the open cabinet in the server room.", "A cell lies inside.",
                    "Open the cabinet in the server room and tap the cell to take it."},
-         .taps = join({tapSettle(kCupsLock + ".w2"), tapSettle(kCupsLock + ".sk1")})},
+         .taps = tapSettle(kCupsLock + ".sk1")},
         {.id = "torch.light", .place = at("f6", "dor7.dor.m2"), .needs = {"newpen_hitted"}, .held = {12},
          .gives = {"torch_hitted", "diamond_seen"}, .spends = {12},
          .hints = {"Look at the place of the pen in the server room.", "The torch lights up what the pen drew.",
@@ -659,7 +660,7 @@ std::vector<Step> table() {
          .takes = {25},
          .hints = {"Look inside the open four-wheel lock in the washroom.", "A pipe lies inside.",
                    "Open the washroom's four-wheel lock and tap the pipe to take it."},
-         .taps = join({tapSettle(kWheelsLock + ".w2"), tapSettle(kWheelsLock + ".sk")})},
+         .taps = tapSettle(kWheelsLock + ".sk")},
         // The inventory: objects opened and combined in the inspection panel.
         {.id = "camera.flash", .place = inspecting(6), .held = {6, 11}, .gives = {"flash_hitted"}, .spends = {11},
          .hints = {"Look at the camera in your inventory.", "The flash fits on it.",
@@ -828,12 +829,6 @@ const ViewInfo* viewInfo(std::string_view view) {
     for (const ViewInfo& v : kViews)
         if (v.label == view) return &v;
     return nullptr;
-}
-
-/// The container of a view's pictures ("dor5" for "f4").
-std::string containerOf(std::string_view view) {
-    if (view == "main") return "dor1";
-    return "dor" + std::to_string(std::stoi(std::string(view.substr(1))) + 1);
 }
 
 /// Along the chain from one view to another, by arrows.
@@ -1027,13 +1022,19 @@ const Step* nextStep(const StepRecord& record) {
         if (!here && (s->place.view == record.view || s->place.inspected)) here = s;
     }
     const Step* next = here ? here : first;
-    if (next && next->place.view == "f4" && record.view != "f4") return stepNamed("lift.ride");
+    const Step* lift = stepNamed("lift.ride");
+    if (next && next->place.view == "f4" && record.view != "f4" && !stepDone(*lift, record)) return lift;
     return next;
 }
 
 std::string_view roomName(std::string_view view) {
     const ViewInfo* v = viewInfo(view);
     return v ? v->room : "your inventory";
+}
+
+std::string viewContainer(std::string_view view) {
+    if (view == "main") return "dor1";
+    return "dor" + std::to_string(std::stoi(std::string(view.substr(1))) + 1);
 }
 
 std::vector<std::string> actionOf(const Step& step) {
@@ -1057,7 +1058,7 @@ std::vector<std::string> actionOf(const Step& step) {
     if (step.closes == StepCloses::All || levels.empty()) return out;
     if (levels.size() > 1 && step.closes == StepCloses::Nothing)
         out.insert(out.end(), {"tap " + levels.front() + ".dd_btn", "settle"});
-    out.insert(out.end(), {"tap " + containerOf(p.view) + ".Down_btn", "settle"});
+    out.insert(out.end(), {"tap " + viewContainer(p.view) + ".Down_btn", "settle"});
     return out;
 }
 
