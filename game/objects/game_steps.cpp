@@ -1083,6 +1083,31 @@ std::optional<std::vector<std::string>> routeBetween(std::string_view from, std:
     return out;
 }
 
+namespace {
+
+nlohmann::json texts(const std::vector<std::string_view>& names) {
+    nlohmann::json out = nlohmann::json::array();
+    for (std::string_view n : names) out.push_back(std::string(n));
+    return out;
+}
+
+nlohmann::json rowJson(const Step& s) {
+    return {{"id", std::string(s.id)},
+            {"view", std::string(s.place.view)},
+            {"closeUp", std::string(s.place.closeUp)},
+            {"inspected", s.place.inspected},
+            {"needs", texts(s.needs)},
+            {"needsAny", texts(s.needsAny)},
+            {"held", s.held},
+            {"gives", texts(s.gives)},
+            {"takes", s.takes},
+            {"spends", s.spends},
+            {"hints", texts({s.hints.begin(), s.hints.end()})},
+            {"action", actionOf(s)}};
+}
+
+}  // namespace
+
 void addStepsCommand(rt::Driver& driver, rt::Runtime& runtime) {
     driver.addCommand("steps", [&runtime](const rt::Driver::Args& a) {
         if (!a.empty()) throw rt::DriverError("usage: steps");
@@ -1091,12 +1116,20 @@ void addStepsCommand(rt::Driver& driver, rt::Runtime& runtime) {
         StepRecord record = StepRecord::current(ads(*root).array);
         StepReport report = checkSteps(record);
         const Step* next = nextStep(record);
-        nlohmann::json possible = nlohmann::json::array();
-        for (std::string_view id : report.possible) possible.push_back(std::string(id));
+        std::vector<std::string_view> done;
+        for (const Step& s : gameSteps())
+            if (s.kind != StepKind::Way && stepDone(s, record)) done.push_back(s.id);
         return nlohmann::json{{"consistent", report.consistent},
                               {"problems", report.problems},
-                              {"possible", possible},
-                              {"next", next ? nlohmann::json(std::string(next->id)) : nlohmann::json(nullptr)}};
+                              {"possible", texts(report.possible)},
+                              {"next", next ? nlohmann::json(std::string(next->id)) : nlohmann::json(nullptr)},
+                              {"done", texts(done)}};
+    });
+    driver.addCommand("step", [](const rt::Driver::Args& a) {
+        if (a.size() != 1) throw rt::DriverError("usage: step ID");
+        const Step* s = stepNamed(a[0]);
+        if (!s) throw rt::DriverError("no step \"" + a[0] + "\"");
+        return rowJson(*s);
     });
 }
 

@@ -116,7 +116,8 @@ std::string_view roomName(std::string_view view);
 /// The container of a view's pictures on the main timeline ("dor5" for "f4").
 std::string viewContainer(std::string_view view);
 
-/// Adds the driver command `steps`: {"consistent", "problems", "possible", "next"} for the game now.
+/// Adds the driver commands `steps`: {"consistent", "problems", "possible", "next", "done"} for the game
+/// now, and `step ID`: the row of one step, its action as driver commands.
 void addStepsCommand(rt::Driver& driver, rt::Runtime& runtime);
 
 }  // namespace game

@@ -235,7 +235,15 @@ TEST(GameSteps, TheDriverReportsTheStepsOfTheGameNow) {
     EXPECT_EQ(reply["problems"], nlohmann::json::array());
     EXPECT_EQ(reply["next"], "lines.clue");
     EXPECT_NE(std::find(reply["possible"].begin(), reply["possible"].end(), "money.move"), reply["possible"].end());
+    EXPECT_EQ(reply["done"], nlohmann::json::array());
     EXPECT_FALSE(game.driver->execute("steps now")["ok"]);
+    nlohmann::json row = game.run("step key.take");
+    EXPECT_EQ(row["needs"], nlohmann::json::array({"money_clicked"}));
+    EXPECT_EQ(row["takes"], nlohmann::json::array({13}));
+    EXPECT_EQ(row["action"].front(), "tap dor1.dor.m2");
+    nlohmann::json unknown = game.driver->execute("step key.eat");
+    EXPECT_FALSE(unknown["ok"]);
+    EXPECT_NE(unknown.value("error", "").find("key.eat"), std::string::npos);
 }
 
 }  // namespace
