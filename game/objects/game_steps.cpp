@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/inventory/inventory.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/driver.h"
@@ -890,8 +891,10 @@ int StepRecord::pieces(int n) const {
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 3> kCounted = {
-    {{33, "IconCount"}, {34, "IconCount1"}, {35, "IconCount2"}}};
+/// The counter key of a counted object, or null.
+const char* countKey(int n) {
+    return n == kCoin ? "IconCount" : n == kCard ? "IconCount1" : n == kGlass ? "IconCount2" : nullptr;
+}
 
 /// A whole number from a state field or a stored value (stored numbers are doubles).
 int wholeNumber(const nlohmann::json& v) { return v.is_number() ? static_cast<int>(v.get<double>()) : 0; }
@@ -920,7 +923,10 @@ StepRecord StepRecord::fromFields(const nlohmann::json& fields) {
     }
     if (fields.contains("array") && fields["array"].is_array())
         for (const auto& n : fields["array"]) record.array.push_back(wholeNumber(n));
-    for (auto [n, key] : kCounted) record.counts[n] = fields.contains(key) ? wholeNumber(fields[key]) : 0;
+    for (int n : {kCoin, kCard, kGlass}) {
+        const char* key = countKey(n);
+        record.counts[n] = fields.contains(key) ? wholeNumber(fields[key]) : 0;
+    }
     if (fields.contains("pframe") && fields["pframe"].is_string()) record.view = fields["pframe"].get<std::string>();
     return record;
 }
@@ -935,76 +941,119 @@ bool stepDone(const Step& step, const StepRecord& record) {
     return std::all_of(step.gives.begin(), step.gives.end(), [&](std::string_view f) { return record.flag(f); });
 }
 
-StepReport checkSteps(const StepRecord& record) {
-    StepReport report;
-    auto problem = [&](std::string text) { report.problems.push_back(std::move(text)); };
-    const std::vector<Step>& steps = gameSteps();
+namespace {
 
-    // Every flag set has a step that gives it whose flags needed are set too.
+using Problems = std::vector<std::string>;
+
+std::string joined(const std::vector<std::string_view>& names) {
+    std::string out;
+    for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+    return out;
+}
+
+/// The flags a step needs that the record lacks (its view's way in included).
+std::vector<std::string_view> missingNeeds(const Step& step, const StepRecord& record) {
+    std::vector<std::string_view> missing;
+    for (std::string_view f : step.needs)
+        if (!record.flag(f)) missing.push_back(f);
+    if (!step.needsAny.empty() && std::none_of(step.needsAny.begin(), step.needsAny.end(),
+                                               [&](std::string_view f) { return record.flag(f); }))
+        missing.push_back(step.needsAny.front());
+    if (const ViewInfo* v = viewInfo(step.place.view); v && !v->needs.empty() && !record.flag(v->needs))
+        missing.push_back(v->needs);
+    return missing;
+}
+
+/// Every flag set has a step giving it whose needs are set too.
+void checkFlagsNeeds(const StepRecord& record, Problems& out) {
     for (std::string_view name : stepFlags()) {
         if (!record.flag(name)) continue;
-        bool given = false, met = false;
-        for (const Step& s : steps) {
+        const Step* first = nullptr;
+        bool met = false;
+        for (const Step& s : gameSteps()) {
             if (std::find(s.gives.begin(), s.gives.end(), name) == s.gives.end()) continue;
-            given = true;
+            first = first ? first : &s;
             met = met || flagsMet(s, record);
         }
-        if (given && !met) problem(std::string(name) + " is set, but what it needs is not");
+        if (first && !met)
+            out.push_back(std::string(name) + " is set, but " + joined(missingNeeds(*first, record)) +
+                          ", which it needs, is not");
     }
-    // What the game does at once has been done, wholly; a step the player does set all its flags.
-    for (const Step& s : steps) {
+}
+
+/// What the game does at once has been done; and a step's flags are all set or none.
+void checkWholeSteps(const StepRecord& record, Problems& out) {
+    for (const Step& s : gameSteps()) {
         size_t set = std::count_if(s.gives.begin(), s.gives.end(), [&](std::string_view f) { return record.flag(f); });
-        if (s.kind == StepKind::Follows && flagsMet(s, record) && set < s.gives.size())
-            problem(std::string(s.gives.front()) + " is not set, though " + std::string(s.id) + "'s needs are");
+        if (s.kind == StepKind::Follows && flagsMet(s, record) && set == 0)
+            out.push_back(std::string(s.gives.front()) + " is not set, though " + std::string(s.id) + "'s needs are");
         if (s.kind != StepKind::Way && set > 0 && set < s.gives.size())
             for (std::string_view f : s.gives)
                 if (!record.flag(f))
-                    problem(std::string(f) + " is not set, though the rest of " + std::string(s.id) + " is");
+                    out.push_back(std::string(f) + " is not set, though the rest of " + std::string(s.id) + " is");
     }
-    // Every object held as many times as the steps done took and spent it.
+}
+
+/// Every object is held as many times as the steps done took and spent it.
+void checkObjectsHeld(const StepRecord& record, Problems& out) {
     // Steps with the same gives are ways to one end: each end counts once.
     std::map<int, int> expected;
     std::set<std::vector<std::string_view>> counted;
-    for (const Step& s : steps) {
+    for (const Step& s : gameSteps()) {
         if (s.kind == StepKind::Way || !stepDone(s, record) || !counted.insert(s.gives).second) continue;
         for (int n : s.takes) ++expected[n];
         for (int n : s.spends) --expected[n];
     }
-    for (int n = 1; n <= 45; ++n) {
-        int want = expected.count(n) ? expected[n] : 0;
+    for (int n = 1; n <= kObjectCount; ++n) {
+        int want = expected[n];
         bool inArray = std::find(record.array.begin(), record.array.end(), n) != record.array.end();
-        auto piece = std::find_if(kCounted.begin(), kCounted.end(), [&](const auto& c) { return c.first == n; });
-        if (piece != kCounted.end()) {
-            int have = record.counts.count(n) ? record.counts.at(n) : 0;
+        const std::string object = "object " + std::to_string(n);
+        if (const char* key = countKey(n)) {
+            int have = record.pieces(n);
             if (have != want)
-                problem(std::string(piece->second) + " is " + std::to_string(have) + ", but the pieces of object " +
-                        std::to_string(n) + " taken and spent leave " + std::to_string(want));
+                out.push_back(std::string(key) + " is " + std::to_string(have) + ", but the pieces of " + object +
+                              " taken and spent leave " + std::to_string(want));
             if (inArray != (have > 0))
-                problem("array " + std::string(inArray ? "holds" : "lacks") + " object " + std::to_string(n) +
-                        " while " + piece->second + " is " + std::to_string(have));
+                out.push_back("array " + std::string(inArray ? "holds " : "lacks ") + object + " while " + key +
+                              " is " + std::to_string(have));
         } else if (inArray != (want > 0)) {
-            problem("array " + std::string(inArray ? "holds" : "lacks") + " object " + std::to_string(n) +
-                    ", but the steps done " + (want > 0 ? "leave it held" : "leave it not held"));
+            out.push_back("array " + std::string(inArray ? "holds " : "lacks ") + object + ", but the steps done " +
+                          (want > 0 ? "leave it held" : "used it up or never took it"));
         }
     }
-    // Every object that a step still to come uses is held or still to be had.
+}
+
+/// Every object a step still to come uses is held or still to be had.
+void checkObjectsObtainable(const StepRecord& record, Problems& out) {
     std::map<int, int> toUse, toHave;
     std::set<std::vector<std::string_view>> coming;
-    for (const Step& s : steps) {
+    for (const Step& s : gameSteps()) {
         if (s.kind == StepKind::Way || stepDone(s, record) || gone(s, record) || !coming.insert(s.gives).second)
             continue;
         for (int n : s.spends) ++toUse[n];
         for (int n : s.takes) ++toHave[n];
     }
-    for (auto [n, count] : toUse)
-        if (record.pieces(n) + toHave[n] < count)
-            problem("object " + std::to_string(n) + " is needed " + std::to_string(count) + " more times, but only " +
-                    std::to_string(record.pieces(n) + toHave[n]) + " can still be had (array, counts)");
+    for (auto [n, count] : toUse) {
+        int canHave = record.pieces(n) + toHave[n];
+        if (canHave < count)
+            out.push_back("object " + std::to_string(n) + " is still used " + std::to_string(count) +
+                          " times, but only " + std::to_string(canHave) + " can be had (array" +
+                          (countKey(n) ? std::string(", ") + countKey(n) : "") + ")");
+    }
+}
 
+}  // namespace
+
+StepReport checkSteps(const StepRecord& record) {
+    StepReport report;
+    checkFlagsNeeds(record, report.problems);
+    checkWholeSteps(record, report.problems);
+    checkObjectsHeld(record, report.problems);
+    checkObjectsObtainable(record, report.problems);
     report.consistent = report.problems.empty();
     if (!report.consistent) return report;
-    for (const Step& s : steps)
-        if ((isProgress(s) || s.kind == StepKind::Way) && !stepDone(s, record) && !gone(s, record) &&
+    for (const Step& s : gameSteps())
+        if (s.kind != StepKind::Follows && s.kind != StepKind::Settles && !stepDone(s, record) && !gone(s, record) &&
             flagsMet(s, record) && heldEnough(s, record))
             report.possible.push_back(s.id);
     return report;
