@@ -54,10 +54,13 @@ CAPTIONS = {
     21: "water", 22: "spray", 23: "battery", 24: "plate", 25: "pipe 1",
     26: "pipe 2", 27: "pen", 28: "cell", 29: "new pen", 30: "cam",
     31: "bowl", 32: "scissors", 33: "coin", 34: "token", 35: "glass",
-    36: "ice", 37: "coffee", 38: "tea", 39: "juice", 40: "juice",
+    36: "ice", 37: "coffee", 38: "tea", 39: "orange", 40: "berry",
     41: "wet brush", 42: "ID card", 43: "print card", 44: "new ID",
     45: "glasses",
 }
+
+# Printing on an object's own body: part of its drawing at every size, named by its caption.
+MARKING = 'class="marking"'
 
 COUNTED = (33, 34, 35)
 # Drinks of the glasses b1..b4: first juice, second juice, coffee, tea.
@@ -454,7 +457,7 @@ def id_card(g, sw, band, photo_colour, complete):
            rect(46, 8, 8, 4, 1, "#4a525a", stroke=None),
            rect(24, 16, 52, 78, 6, "#ffffff", sw=sw),
            path("M24,22 Q24,16 30,16 L70,16 Q76,16 76,22 L76,32 L24,32 Z", band, sw=sw * 0.8),
-           text(50, 29, "ID", 12, "#ffffff"),
+           text(50, 29, "ID", 12, "#ffffff", extra=MARKING),
            rect(31, 38, 20, 24, 2, "#e9eef1" if not photo_colour else "#cfeaf2", sw=sw * 0.7)]
     if photo_colour:
         out += [path("M33,62 Q33,52 41,52 Q49,52 49,62 Z", "#2fa3a0", sw=sw * 0.5),
@@ -652,7 +655,7 @@ def obj_cell(g, sw):
            ellipse(50, 48, 32, 13, g.lin("#f5f7f9", "#c2cad1", 0, 0, 1, 1), sw=sw),
            ellipse(50, 48, 24, 9, None, stroke="#9aa4ab", sw=sw * 0.5),
            path("M38,47 L46,47 M42,43.5 L42,50.5", stroke=OUTLINE, sw=sw * 0.8),
-           text(60, 51.5, "3V", 10, OUTLINE)]
+           text(60, 51.5, "3V", 10, OUTLINE, extra=MARKING)]
     return "".join(out)
 
 
@@ -828,7 +831,8 @@ def icon_picture(n):
     transform = f"translate({ICON_OBJ_X},{ICON_OBJ_Y}) scale({ICON_OBJ_SCALE})"
     g.add(group(ICON_DRAWINGS[n](g, 3.4), transform))
     # Condensed, so that every name fits the icon at a readable size.
-    g.add(text(ICON_W / 2, ICON_H - 4, CAPTIONS[n], CAPTION_SIZE, "#3a3226", extra='font-stretch="condensed"'))
+    g.add(text(ICON_W / 2, ICON_H - 4, CAPTIONS[n], CAPTION_SIZE, "#3a3226",
+               extra='font-stretch="condensed" class="caption"'))
     return g.text()
 
 
@@ -839,7 +843,7 @@ def big_picture(n):
     size = caption_size(caption, 130, 13)
     width = len(caption) * size * CAPTION_EM + 14
     g.add(rect(75 - width / 2, 131, width, 18, 9, "#1f6f6c", stroke="#ffffff", sw=1.5, extra='fill-opacity="0.92"'))
-    g.add(text(75, 144.5, caption, size, "#ffffff"))
+    g.add(text(75, 144.5, caption, size, "#ffffff", extra='class="caption"'))
     return g.text()
 
 
@@ -990,8 +994,8 @@ def icon_clip(n):
     if n in COUNTED:
         children += [
             {"picture": pic("count_badge.svg"), "origin": [11, 11], "x": 19, "y": -14},
-            {"name": "gtxt", "text": {"width": 20, "height": 16, "size": 12, "color": "#ffffff",
-                                      "align": "centre", "bold": True}, "value": "0", "x": 9, "y": -22},
+            {"name": "gtxt", "text": {"width": 20, "height": 18, "size": 14, "color": "#ffffff",
+                                      "align": "centre", "bold": True}, "value": "0", "x": 9, "y": -23},
         ]
     if n == 17:
         x, y = icon_local(*TUBE_BULB_CENTRE)

@@ -70,6 +70,16 @@ def slot_centre(k):
     return (SLOT_GAP + BLOCK / 2 + (k - 1) * (BLOCK + SLOT_GAP), SLOT_GAP + BLOCK / 2)
 
 
+def block_recess(s, k, x, y):
+    """Slot k sunk into the frame in the shape of its block standing upright (roof at the top),
+    with the holes of its k dots: the frame shows which block goes where and which way up."""
+    h = BLOCK / 2
+    s.poly([(x - h + 2, y - h + 14), (x, y - h + 2), (x + h - 2, y - h + 14), (x + h - 2, y + h - 2),
+            (x - h + 2, y + h - 2)], "#3b2a1e", stroke=INK, sw=1.5)
+    for d in range(k):
+        s.circle(x - (k - 1) * 7 + 14 * d, y + 18, 5, "#241910", stroke="#6b4a30", sw=1.5)
+
+
 def frame_clip():
     """The block frame: frame f shows f - 1 blocks in place; `cc` marks the next slot."""
     w = 4 * BLOCK + 5 * SLOT_GAP
@@ -77,8 +87,7 @@ def frame_clip():
     s = Svg(w, h)
     s.rect(1, 1, w - 2, h - 2, WOOD_DARK, stroke=INK, sw=2.5, rx=6)
     for k in range(1, 5):
-        x, y = slot_centre(k)
-        s.rect(x - BLOCK / 2, y - BLOCK / 2, BLOCK, BLOCK, "#3b2a1e", stroke=INK, sw=1.5, rx=3)
+        block_recess(s, k, *slot_centre(k))
     empty = save("frame.svg", s)
     mark = mark_picture("#f4d35e", 0.9)
     children = [pic(empty)]

@@ -15,6 +15,7 @@ import json
 import os
 
 from puzzle_dial_art import RING_CENTRE, RING_RADII, ring_picture, ring_rotation, signed
+from puzzle_locks_art import titled
 from svg import ART, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
 from timeline import clip, hit_area, key, on, pic, target_clip, text_field, write_clip
 
@@ -115,7 +116,7 @@ def glass_clip(g):
         if poured:
             s.poly([(12, 34), (58, 34), (54, 86), (16, 86)], colour, stroke=None)
         s.poly([(6, 6), (64, 6), (56, 88), (14, 88)], "none", stroke=INK, sw=2.5)
-        s.text(35, 104, name, size=12, fill=INK)
+        s.text(35, 105, name, size=14, fill=INK)
         return save(f"glass{g}_{'full' if poured else 'empty'}.svg", s)
     return write_clip(f"PuzzleGlass{g}", [pic(look(False), **on(1)), pic(look(True), **on(2))], frames=2,
                       autoplay=False)
@@ -123,7 +124,10 @@ def glass_clip(g):
 
 def four_glasses():
     w, h = 420, 240
-    tray = panel(w, h, WOOD, "glasses_tray.svg")
+    s = Svg(w, h)
+    s.rect(2, 2, w - 4, h - 4, WOOD, stroke=INK, sw=3, rx=12)
+    titled(s, w / 2, 24, "CUPS", "cup", 18)    # the cups lock's own plate: its mark and word
+    tray = save("glasses_tray.svg", s)
     code = Svg(w, 50)
     for i, digit in enumerate(CUPS_CODE):
         code.circle(60 + i * 100, 25, 20, WHITE, stroke=INK, sw=2)

@@ -44,13 +44,13 @@ def room_f1():
     s.rect(716, 360, 8, 40, METAL_DARK, stroke=INK, sw=1.5)
     # floor directory beside the lift: the lift keypad's floor 5 is the break room
     s.rect(562, 100, 168, 118, "#394a52", stroke=INK, sw=2.5, rx=4)
-    s.text(646, 120, "DIRECTORY", size=12, fill=TEAL_LIGHT)
+    s.text(646, 121, "DIRECTORY", size=14, fill=TEAL_LIGHT)
     s.line(574, 128, 718, 128, stroke=TEAL_LIGHT, sw=1)
     s.text(576, 152, "5", size=16, fill="#ffd36a", anchor="start")
     s.text(598, 152, "BREAK ROOM", size=15, fill="#ffffff", anchor="start")
     s.text(576, 178, "1", size=16, fill="#ffd36a", anchor="start")
     s.text(598, 178, "OFFICE", size=15, fill="#ffffff", anchor="start")
-    s.text(646, 206, "▲ LIFT · YOU ARE ON 1", size=12, fill=TEAL_LIGHT)
+    s.text(646, 207, "YOU ARE ON 1", size=14, fill=TEAL_LIGHT)
     wall_lamp(s, 210, 100)
     plant(s, 118, 410, 0.8, pot="#c96f4a")
     return save_picture("f1/room.svg", s)
@@ -73,11 +73,12 @@ def floor_keypad(s, x, y, w, h):
     """The lift's call plate: a small floor display over an up and a down key, as its zoomed keypad has."""
     call_plate(s, x, y, w, h)
     s.rect(x + w * 0.18, y + h * 0.08, w * 0.64, h * 0.22, "#1c2227", stroke=INK, sw=1.5, rx=2)
-    for k, arrow in enumerate(("\u25b2", "\u25bc")):
-        cy = y + h * (0.5 + k * 0.28)
+    for k, up in enumerate((True, False)):
+        cx, cy = x + w / 2, y + h * (0.5 + k * 0.28)
         r = w * 0.24
-        s.circle(x + w / 2, cy, r, "#f4f1e8", stroke=INK, sw=1.5)
-        s.text(x + w / 2, cy + r * 0.42, arrow, size=r * 1.1, fill=INK)
+        s.circle(cx, cy, r, "#f4f1e8", stroke=INK, sw=1.5)
+        tip = -r * 0.5 if up else r * 0.5
+        s.poly([(cx, cy + tip), (cx - r * 0.5, cy - tip * 0.8), (cx + r * 0.5, cy - tip * 0.8)], INK, stroke=None)
 
 
 def look_lift():

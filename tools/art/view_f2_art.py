@@ -64,8 +64,8 @@ def look_supplies_box():
     s.poly([(8, 14), (30, 2), (56, 14)], "#c49a62", stroke=INK, sw=1.5)
     s.poly([(56, 14), (84, 2), (104, 14)], "#c49a62", stroke=INK, sw=1.5)
     s.rect(4, 14, 104, 52, s.linear([(0, "#d8ad72"), (1, "#b98a52")]), stroke=INK)
-    s.rect(26, 28, 60, 20, WHITE, stroke=INK, sw=1.2, rx=2)
-    s.text(56, 42, "SUPPLIES", size=9, fill=INK)
+    s.rect(12, 27, 88, 22, WHITE, stroke=INK, sw=1.2, rx=2)
+    s.text(56, 43, "SUPPLIES", size=14, fill=INK)
     return save_picture("f2/supplies_look.svg", s)
 
 

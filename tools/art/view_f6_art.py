@@ -60,7 +60,7 @@ def server_look():
     s = Svg(140, 314)
     s.rect(2, 2, 136, 308, CHARCOAL, rx=4)
     s.rect(2, 2, 136, 22, "#2b3036", rx=4)
-    s.text(70, 18, "SERVER", size=12, fill=TEAL_LIGHT)
+    s.text(70, 19, "SERVER", size=14, fill=TEAL_LIGHT)
     s.rect(12, 32, 116, 262, "#1b2026", sw=1.5)
     colours = ("#49e07a", "#49e07a", "#ffcf4a", "#49e07a", "#5ab6ff", "#49e07a", "#ff6a5a", "#49e07a")
     for i in range(10):
@@ -121,7 +121,7 @@ def chip_panel_closeup():
     s.circle(690, 92, 26, "#4a535c", sw=2)
     for a in range(0, 360, 60):
         s.ellipse(690, 80, 6, 12, "#2b3036", stroke=None, transform=f"rotate({a} 690 92)")
-    s.text(395, 428, "CHIP BAY", size=14, fill="#2b3036")
+    s.text(395, 83, "CHIP BAY", size=16, fill="#2b3036")
     return s
 
 
@@ -146,7 +146,7 @@ def screw_board_closeup():
     s.rect(180, 94, 500, 12, "#00000030", stroke=None, rx=6)
     for j in range(10):
         s.line(140, 120 + j * 28, 150, 120 + j * 28, stroke="#4a535c", sw=4)
-    s.text(430, 432, "BOARD SLOT", size=14, fill="#2b3036")
+    s.text(430, 75, "BOARD SLOT", size=16, fill="#2b3036")
     return s
 
 
@@ -526,7 +526,7 @@ def main():
 
     symbol, at = pen_place
     niche = {stage: save_picture(f"f6/niche_{stage}.svg", niche_look(stage)) for stage in ("dark", "pen", "lit")}
-    lit = [niche["lit"], clip("clue", "ClueTileDiamond", x=62, y=46, scale=0.36)]
+    lit = [niche["lit"], clip("clue", "ClueTileDiamondLook", x=62, y=46, scale=0.36)]
     hotspot_clip(symbol, at, niche["dark"], save_picture("f6/niche_closeup.svg", niche_closeup()),
                  content=[clip("place", pen_place_clip())], later=[niche["pen"], lit])
     symbol, at = battery
