@@ -13,8 +13,8 @@ beneath them, placed on the frames where the close-up arms them.
     python3 tools/art/inspections_art.py        # writes below art/
 """
 
-from inventory_art import (CAMERA_DOOR, CAPTIONS, Svg, camera_body, circle, ellipse, flash_unit, fmt, group, line, path,
-                           plastic_bottle, rect, text, tube_bulb)
+from inventory_art import (CAMERA_DOOR, CAPTIONS, Svg, camera_body, circle, ellipse, flash_shoe, flash_unit, fmt, group,
+                           line, path, plastic_bottle, rect, text, tube_bulb)
 from svg import write_svg
 from timeline import SceneObject, clip, hit_area, key, object_picture, on, pic, take_target, target_clip, write_clip
 
@@ -25,7 +25,6 @@ CLOSE_SIZE = 58
 TITLE_AT = (106, 62)
 TITLE_SIZE = 16
 TITLE_EM = 0.7                     # average advance of DejaVu Sans Bold, in ems
-USE_HINT = "#ff8a3d"               # dashed outlines: a part still missing
 
 
 # ---------------------------------------------------------------- pictures
@@ -75,14 +74,20 @@ def take(scene, name, n, size, centre, frames):
     scene.target(name, take_target(n, size), centre[0] - size / 2, centre[1] - size / 2, frames)
 
 
-def dashed_place(name, w, h, round_=False):
-    """An orange dashed outline of w x h: where a missing part goes."""
-    def draw(g):
-        shape = (ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, None, stroke=USE_HINT, sw=3,
-                         extra='stroke-dasharray="9 6"') if round_ else
-                 rect(2, 2, w - 4, h - 4, 10, None, stroke=USE_HINT, sw=3, extra='stroke-dasharray="9 6"'))
-        g.add(shape)
-    return picture(name, w, h, draw)
+def cell_seat(name, size):
+    """The pen's open end where its cell goes, seen end-on: a dark round seat with its spring contact."""
+    c = size / 2
+    return picture(name, size, size, lambda g: g.add(
+        circle(c, c, c - 2, g.lin("#d5dbe0", "#7c868e"), stroke="#2b2f36", sw=3),
+        circle(c, c, c - 10, "#1b1f23", stroke="#2b2f36", sw=2),
+        path(f"M{c - 10},{c} q 3.3,-6 6.6,0 t 6.6,0 t 6.6,0", stroke="#d9b44a", sw=3)))
+
+
+def bowl_mat(name, w, h):
+    """The round mat beside the tube where the bowl stands: a shallow ring sunk in the card."""
+    return picture(name, w, h, lambda g: g.add(
+        ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "#b3c4c7", stroke="#6f8589", sw=3),
+        ellipse(w / 2, h / 2 + 3, w / 2 - 16, h / 2 - 14, "#9fb3b6", stroke="#6f8589", sw=2)))
 
 
 # ---------------------------------------------------------------- the panel
@@ -168,11 +173,11 @@ CAMERA_AT = (440, 250)
 
 
 def camera_state(flash, door):
-    """The camera with or without its flash; its battery door "shut" (still wanting its
-    battery: dashed), "open" (the empty compartment) or "done" (shut on the battery)."""
+    """The camera with or without its flash (its empty shoe); its battery door "shut" (no battery yet),
+    "open" (the empty compartment with its contacts) or "done" (shut on the battery)."""
     def draw(g, sw):
         out = camera_body(g, sw, working=False)
-        out.append(rect(38, 17, 24, 5, 1, "#aab3ba", sw=sw * 0.8))
+        out.append(flash_shoe(sw))
         if flash:
             out.append(group(flash_unit(g, sw / 0.3), "translate(35,0) scale(0.3)"))
         x, y, w, h = CAMERA_DOOR
@@ -185,8 +190,6 @@ def camera_state(flash, door):
         else:
             out += [rect(x, y, w, h, 2, "#4a5158", sw=sw * 0.8),
                     rect(x + w / 2 - 3, y + 3, 6, 3, 1, "#aab3ba", stroke=None)]
-            if door == "shut":
-                out.append(rect(x, y, w, h, 2, None, stroke=USE_HINT, sw=sw * 0.7, extra='stroke-dasharray="3 2.5"'))
         return "".join(out)
     return draw
 
@@ -298,7 +301,7 @@ def pen():
     # The front twists off; later it goes back on over the cell.
     scene.rest(1, pic(front, x=left, y=top))
     scene.animate(2, 5, pic(front), [key(2, x=left, y=top), key(5, x=left + PEN_OPEN, y=top)])
-    place = dashed_place("pen_cell_place", 70, 70, round_=True)
+    place = cell_seat("pen_cell_place", 70)
     scene.rest(6, pic(place, x=seat[0] - 35, y=seat[1] - 35))
     scene.animate(7, 12, object_at(28, 80, seat), [key(7, y=seat[1] - 180, alpha=0.4), key(12, y=seat[1] - 40, alpha=1)])
     scene.rest(13, object_at(28, 80, seat), last=18)
@@ -407,7 +410,7 @@ def tube():
     scene.animate(2, 9, pic(cap), [key(2, x=cap_x, y=cap_y, rotation=0), key(9, x=cap_x + 170, y=cap_y + 10,
                                                                           rotation=25)])
     scene.rest(10, pic(cap, x=cap_x + 170, y=cap_y + 10, rotation=25), last=26)
-    scene.rest(10, pic(dashed_place("tube_bowl_place", 160, 100, round_=True),
+    scene.rest(10, pic(bowl_mat("tube_bowl_place", 160, 100),
                        x=BOWL_AT[0] - 80, y=BOWL_AT[1] - 40))
     # The bulb draws the bowl's liquid up and fills.
     scene.rest(11, object_at(31, BOWL_SIZE, BOWL_AT), last=26)

@@ -16,7 +16,7 @@ import os
 
 from puzzle_dial_art import RING_CENTRE, RING_RADII, ring_picture, ring_rotation, signed
 from puzzle_locks_art import titled
-from svg import ART, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
+from svg import ART, PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
 from timeline import clip, hit_area, key, on, pic, target_clip, text_field, write_clip
 
 # No look-alike characters (l, 1, I, O, 0) in what the player reads and types.
@@ -176,7 +176,9 @@ def screw_board():
     board.rect(190, 50, 50, 40, "#1b4332", stroke=METAL_LIGHT, sw=2, rx=4)
     board_pic = save("screw_board_pcb.svg", board)
     drive = Svg(70, 40)
-    drive.rect(1, 6, 50, 28, "#e9c46a", stroke=INK, sw=2, rx=5)
+    drive.rect(1, 6, 50, 28, drive.linear([(0, PENDRIVE[0]), (1, PENDRIVE[1])]), stroke=INK, sw=2, rx=5)
+    drive.circle(12, 20, 4, "#e9f3f6", stroke=INK, sw=1)
+    drive.circle(40, 13, 2.5, "#ff5252", stroke=None)
     drive.rect(50, 12, 18, 16, METAL, stroke=INK, sw=1.5)
     drive_pic = save("screw_pendrive.svg", drive)
     cover_btn = target_clip("ScrewCoverOpen", button("screw_open.svg", 140, 60, "LOOK"), (140, 60))

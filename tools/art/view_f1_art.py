@@ -259,23 +259,30 @@ def lift_door():
     return obj.write()
 
 
-def lift_lamp(lit):
-    """The display over the lift: both arrows dark while it waits; called, a green up arrow and 5."""
+def lift_lamp(stage):
+    """The display over the lift: "dark" while it has no power (both arrows unlit), "ready" once the
+    server is mended (its floor, 1, lit in amber and both arrows showing), "called" (a green up arrow and 5)."""
     s = Svg(140, 30)
     s.rect(0, 0, 140, 30, "#22262b", stroke=INK, sw=1.5, rx=4)
-    if lit:
+    if stage == "called":
         s.text(52, 22, "\u25b2", size=18, fill="#5fe07a")
         s.text(88, 23, "5", size=20, fill="#5fe07a")
+    elif stage == "ready":
+        s.text(40, 22, "\u25b2", size=18, fill="#e8b64a")
+        s.text(70, 23, "1", size=20, fill="#ffd36a")
+        s.text(100, 22, "\u25bc", size=18, fill="#e8b64a")
     else:
         s.text(52, 22, "\u25b2", size=18, fill="#4a545c")
         s.text(88, 22, "\u25bc", size=18, fill="#4a545c")
-    return save_picture(f"f1/lift_lamp_{'lit' if lit else 'dark'}.svg", s)
+    return save_picture(f"f1/lift_lamp_{stage}.svg", s)
 
 
 def lift_called():
-    """`Symbol320_407`: the state picture of the lift display, frame 2 once the lift is called."""
-    return write_clip("Symbol320_407", [pic(lift_lamp(False), **on(1)), pic(lift_lamp(True), **on(2))],
-                      frames=2, autoplay=False)
+    """`Symbol320_407`: the state picture of the lift display: dark, ready once the server works (2),
+    called (3)."""
+    return write_clip("Symbol320_407", [pic(lift_lamp(stage), **on(k))
+                                        for k, stage in enumerate(("dark", "ready", "called"), start=1)],
+                      frames=3, autoplay=False)
 
 
 def call_plate_picture():

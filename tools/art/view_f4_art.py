@@ -14,7 +14,7 @@ from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEA
                  WOOD_DARK, WOOD_LIGHT, write_svg)
 from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, nested_container_clip,
                       object_picture, pic, take_target, target_clip, view_container_clip, write_clip)
-from puzzle_blocks_art import BLOCK, FRAME_AT, slot_centre
+from puzzle_blocks_art import BLOCK, FRAME_AT, FRAME_W, block_frame, slot_centre
 from puzzle_pipes_art import COLS, PIPE as PIPE_COPPER, ROWS, RUN, WATER as PIPE_WATER
 from scenery import FLOOR_Y, VANISH, closeup_wall, name_plate, picture_saver, shadow, wall, window
 
@@ -192,9 +192,8 @@ def drink_machine(s, x, y, w, h, body, tank):
     s.rect(sx + sw_ * 0.15, sy + sh * 0.42, sw_ * 0.7, sh * 0.16, "#1c2227", stroke=None)
     if w >= 200:
         s.text(x + w * 0.9, sy + sh / 2 + 5, "CARD", size=14, fill=WHITE)
-        for nx in drink_nozzles(x, w):     # where the two glasses go
-            s.ellipse(nx, y + h * 0.865, w * 0.07, h * 0.014, "none", stroke=METAL_LIGHT, sw=2,
-                      stroke_dasharray="6 4")
+        for nx in drink_nozzles(x, w):     # where the two glasses go: a ring sunk in the drip tray
+            s.ellipse(nx, y + h * 0.865, w * 0.07, h * 0.014, "#2b3036", stroke=METAL_LIGHT, sw=2)
 
 
 def drink_bay(x, y, w, h):
@@ -285,7 +284,7 @@ def coin_lamp(s, cx, cy, r, lit):
         s.poly(star, "#b07d10", stroke=None)
     else:
         s.circle(cx, cy, r, "#1c2227", stroke=INK, sw=1.5)
-        s.circle(cx, cy, r * 0.62, "none", stroke="#6b7680", sw=max(1, r * 0.12), stroke_dasharray=f"{r * 0.3} {r * 0.2}")
+        s.circle(cx, cy, r * 0.62, "none", stroke="#6b7680", sw=max(1, r * 0.12))
 
 
 def card_exit(x, y, w, h):
@@ -1144,12 +1143,12 @@ def pipe_box_hotspot():
 BOX = (220, 150, 380, 230)           # the shut box: x, top of the lid, width, height down to the foot
 BOX_INSIDE = (150, 60, 520, 356)     # the opened box seen from above
 BOARD_AT = (175, 82)                 # where the colour-box board lies in it
-SQUARES = ("#c94f3d", "#e0b13e", "#2a9d8f", "#9b59b6")
 REMOTE_SIZE = 160
 
 
 def remote_box(s, x, y, w, h, opened=False):
-    """A blue box seen from a little above; four squares of the board's colours on its lid.
+    """A blue box seen from a little above; on its front the frame its board fills, four slots in
+    the shape of the blocks standing upright with their dots, as the board's own frame has them.
     Opened, the lid is gone and the dark felt inside shows."""
     lid = h * 0.22
     shadow(s, x + w / 2, y + h, w / 2 + 8, 8)
@@ -1159,8 +1158,9 @@ def remote_box(s, x, y, w, h, opened=False):
         s.poly(top, "#1f2d4a", stroke=INK, sw=2)
         return
     s.poly(top, "#6a88bf", stroke=INK, sw=2)
-    for k, colour in enumerate(SQUARES):
-        s.rect(x + w * (0.22 + k * 0.16), y + lid + (h - lid) * 0.3, w * 0.1, w * 0.1, colour, stroke=INK, sw=1.2)
+    k = w * 0.6 / FRAME_W
+    fx, fy = x + w * 0.2, y + lid + (h - lid) * 0.22
+    s.group(f"translate({fx:.2f} {fy:.2f}) scale({k:.4f})", lambda g: block_frame(g))
 
 
 def box_inside(s):

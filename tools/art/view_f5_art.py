@@ -342,7 +342,9 @@ def picture_frame_closeup():
     wall_box(s, 230, 94, 360, 286)
     x, y, w, h = HOLDER
     s.rect(x, y, w, h, "#2b3036", sw=2, rx=4)
-    s.rect(x + 14, y + 14, w - 28, h - 28, "none", stroke="#8d98a3", sw=2, rx=2, stroke_dasharray="8 6")
+    for cx, cy, dx, dy in ((x + 14, y + 14, 1, 1), (x + w - 14, y + 14, -1, 1), (x + 14, y + h - 14, 1, -1),
+                           (x + w - 14, y + h - 14, -1, -1)):   # the photo corners the print slides into
+        s.poly([(cx, cy), (cx + 22 * dx, cy), (cx, cy + 22 * dy)], "#8d98a3", sw=1.5)
     s.text(x + w / 2, y + h / 2 + 6, "PHOTO", size=16, fill="#8d98a3")
     x, y, w, h = CASE
     s.rect(x, y, w, h, "#39414a", sw=2, rx=4)
