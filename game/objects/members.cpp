@@ -341,6 +341,7 @@ std::vector<MemberRow> statePictures() {
                                           {&M::board_hitted, stopAt(2)}}),
         statePicture("Symbol310_527", {{&M::chip_fixed, stopAt(3)}, {&M::nex, stopAt(2)}}),
         statePicture("Symbol320_407", {{&M::lift_operated, stopAt(3)}, {&M::chip_fixed, stopAt(2)}}),
+        statePicture("LiftLampLook", {{&M::lift_operated, stopAt(3)}, {&M::chip_fixed, stopAt(2)}}),  // in the look
         statePicture("Symbol323_496", {{&M::roll_opened, stopAt(2)}}),
         statePicture("Symbol350_282", {{&M::bulbagian_clicked, stopAt(2)}}),
     };

@@ -255,6 +255,9 @@ const std::vector<StateCase>& memberStates() {
         {"Symbol320_407", "", 1, ""},
         {"Symbol320_407", "chip_fixed", 2, ""},
         {"Symbol320_407", "chip_fixed lift_operated", 3, ""},
+        {"LiftLampLook", "", 1, ""},
+        {"LiftLampLook", "chip_fixed", 2, ""},
+        {"LiftLampLook", "chip_fixed lift_operated", 3, ""},
         {"Symbol323_496", "roll_opened", 2, ""},
         {"Symbol350_282", "bulbagian_clicked", 2, ""},
     };

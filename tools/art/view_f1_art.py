@@ -85,10 +85,7 @@ def look_lift():
     w, h = 232, 306
     s = Svg(w, h)
     s.rect(2, 2, 178, 302, s.linear([(0, "#9aa5ae"), (1, "#7c8893")]), stroke=INK, sw=2.5)
-    s.rect(60, 8, 62, 22, "#22262b", stroke=INK, sw=1.5, rx=3)
-    s.text(80, 25, "\u25b2", size=14, fill="#5d6872")
-    s.text(102, 25, "\u25bc", size=14, fill="#5d6872")
-    lift_doors(s, 16, 38, 150, 266)
+    lift_doors(s, 16, 38, 150, 266)     # its display over the doors is the state picture LiftLampLook
     floor_keypad(s, 192, 124, 38, 80)
     return save_picture("f1/lift_look.svg", s)
 
@@ -277,6 +274,31 @@ def lift_lamp(stage):
     return save_picture(f"f1/lift_lamp_{stage}.svg", s)
 
 
+LIFT_LOOK_LAMP = (60, 8, 62, 22)     # the display over the doors in the room look: x, y, w, h
+
+
+def lift_lamp_look(stage):
+    """The lift's display as the room look shows it, drawn in shapes: as lift_lamp, dark, ready
+    (both arrows amber) or called (the up arrow green)."""
+    _, _, w, h = LIFT_LOOK_LAMP
+    s = Svg(w, h)
+    s.rect(1, 1, w - 2, h - 2, "#22262b", stroke=INK, sw=1.5, rx=3)
+    up, down = {"dark": ("#5d6872", "#5d6872"), "ready": ("#e8b64a", "#e8b64a"), "called": ("#5fe07a", None)}[stage]
+    s.poly([(20, 6), (27, 16), (13, 16)], up, stroke=None)
+    if down:
+        s.poly([(42, 16), (49, 6), (35, 6)], down, stroke=None)
+    else:
+        s.circle(42, 11, 4.5, up, stroke=None)
+    return save_picture(f"f1/lift_lamp_look_{stage}.svg", s)
+
+
+def lift_called_look():
+    """`LiftLampLook`: the state picture of the display in the room look, with lift_called's frames."""
+    return write_clip("LiftLampLook", [pic(lift_lamp_look(stage), **on(k))
+                                       for k, stage in enumerate(("dark", "ready", "called"), start=1)],
+                      frames=3, autoplay=False)
+
+
 def lift_called():
     """`Symbol320_407`: the state picture of the lift display: dark, ready once the server works (2),
     called (3)."""
@@ -315,7 +337,8 @@ def lift_panel(at):
     keypad = [closeup_picture(closeup_lift_keypad(), at),
               clip("keypad", "Symbol34_410"),
               clip("ff", zoom_back(), x=ZOOM_BACK_AT[0], y=ZOOM_BACK_AT[1])]
-    children = [pic(look_lift(), **on(1))]
+    children = [pic(look_lift(), **on(1)),
+                clip("display", lift_called_look(), x=LIFT_LOOK_LAMP[0], y=LIFT_LOOK_LAMP[1], **on(1))]
     children += [spanned(shifted(c, at) if "clip" in c else c, 2) for c in lobby]
     children += [spanned(shifted(c, at) if "clip" in c else c, 3) for c in keypad]
     return write_clip("Symbol32_404", children, frames=3, autoplay=False)
