@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Tests of the rules the art keeps for a phone: the committed rooms have no control or words
-under the banner and no words too small to read (stage_layout.py), that check finds what it
+under the banner, no control under the top bar and no words too small to read (stage_layout.py), that check finds what it
 must in small made-up clips, and the pipe board's pieces can form no connected route but the
 one its rules accept."""
 import json
@@ -56,6 +56,8 @@ class LayoutCheckTest(unittest.TestCase):
             ({"name": "w1", "clip": "Target", "x": 100, "y": 400}, False),            # 100..160 left of it
             ({"name": "w1", "clip": "Target", "x": 650, "y": 400}, False),            # beside the banner
             ({"name": "w1", "clip": "Target", "x": 300, "y": 200, "scale": 4}, True),  # scaled down to 440
+            ({"name": "w1", "clip": "Target", "x": 300, "y": 30}, True),              # up under the top bar
+            ({"name": "w1", "clip": "Target", "x": 300, "y": 44}, False),             # just below it
         ]
         for child, fault in cases:
             with self.subTest(child=child):

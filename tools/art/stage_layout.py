@@ -8,8 +8,9 @@ frame, composing each placement's position, scale and rotation, and collects
     transparent touch area), with their stage bounds on each of their looks;
   - the words: text fields and the text drawn inside pictures, with their stage
     bounds and their height in stage pixels.
-Then it checks the two rules a phone needs: nothing a player touches or reads
-lies under the banner, and words that carry information are big enough to read.
+Then it checks the rules a phone needs: nothing a player touches or reads lies
+under the banner, nothing a player touches under the top bar, and words that
+carry information are big enough to read.
 Animated placements are left out: they are on the way between two rests.
 
 Run from anywhere: python3 tools/art/stage_layout.py [ART_DIR]; it names every
@@ -22,7 +23,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-from timeline import BANNER, TARGET_NAMES, VIEW_CLASS
+from timeline import BANNER, TARGET_NAMES, TOP_BAR, VIEW_CLASS
 
 MIN_TEXT = 14                     # words a player needs: a label, digits, a code
 MIN_CAPTION = 12                  # words that only name what is drawn, marked class="caption"
@@ -237,7 +238,7 @@ class Layout:
 # ---------------------------------------------------------------- the rules
 
 def faults(layout):
-    """Every control or word under the banner and every word too small, one line each."""
+    """Every control or word under the banner, control under the top bar and word too small, one line each."""
     out = []
     seen = set()
 
@@ -249,6 +250,8 @@ def faults(layout):
     for c in layout.controls:
         if overlaps(c["box"], BANNER):
             say(f"control under the banner: {c['where']} reaches y {c['box'][3]:.0f}")
+        if overlaps(c["box"], TOP_BAR):
+            say(f"control under the top bar: {c['where']} reaches up to y {c['box'][1]:.0f}")
     for w in layout.words:
         if not w["words"].strip():
             continue
@@ -269,7 +272,7 @@ def main():
     if problems:
         print(f"{len(problems)} problem(s) in the rooms' layout")
         return 1
-    print("no control or words under the banner, and every word big enough")
+    print("no control or words under the banner, no control under the top bar, every word big enough")
     return 0
 
 

@@ -689,7 +689,7 @@ def drink_machine_hotspot(symbol, look, draw, tag, drinks_given, content):
 
 # -- the card dispenser: a coin in the slot gives a card, twice
 
-DISPENSER = (300, 40, 220, 350)
+DISPENSER = (300, 50, 220, 344)
 COIN_SIZE = 70
 DISPENSED_CARD = 120
 

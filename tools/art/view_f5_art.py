@@ -794,14 +794,15 @@ def tube_holder_content():
     lid_at = dict(origin=[116, 26], x=lx, y=ly)
 
     holder = SceneObject("Symbol43_553", frames=16)
+    risen = cy - TUBE_SIZE + 16      # the tube's top clear of the top bar
     holder.animate(8, 15, pic(object_picture(17, TUBE_SIZE), x=tube_x, y=cy + 10),
-                   [key(8, y=cy + 10), key(15, y=cy - TUBE_SIZE + 4)])
+                   [key(8, y=cy + 10), key(15, y=risen)])
     holder.rest(1, pic(body, x=cx, y=cy), last=16)
     holder.rest(1, pic(lid, **lid_at))
     holder.animate(2, 15, pic(lid, **lid_at), [key(2, x=lx, y=ly, rotation=0), key(5, y=ly - 70),
                                               key(8, x=610, y=300, rotation=80)])
     holder.rest(16, pic(lid, origin=[116, 26], x=610, y=300, rotation=80))
-    holder.target("sk", take_target(17, TUBE_SIZE), tube_x, cy - TUBE_SIZE + 4, frames=[16])
+    holder.target("sk", take_target(17, TUBE_SIZE), tube_x, risen, frames=[16])
     holder.target("w1", hit("F5TubeLid", 232, BANNER[1] - 4 - (ly - 26)), cx, ly - 26, frames=[1])
     return holder.write()
 

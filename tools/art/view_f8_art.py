@@ -7,8 +7,8 @@ Run from anywhere: python3 tools/art/view_f8_art.py
 Writes art/pictures/rooms_b/f8/** and art/clips/<Symbol>.json for the symbols of this view.
 """
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip)
+from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
+                      take_target, target_clip, view_container_clip, write_clip)
 from scenery import ceiling, door_plate, picture_saver, screw, vignette
 
 save_picture = picture_saver("rooms_b")
@@ -202,7 +202,8 @@ def tap_clip():
     stream = save_picture("f8/tap/stream.svg", water_stream())
     bottle = object_picture(18, FILL_SIZE)
     water = object_picture(21, FILL_SIZE)
-    target_clip("TapLever", lever, (104, 30))
+    # The lever's touch area grows downwards only, over the tap's body: above it is the top bar.
+    write_clip("TapLever", [pic(hit_area(104, 55)), pic(lever)])
     target_clip("TapStream", stream, (60, BASIN_Y - NOZZLE[1] + 14))
     water_take = take_target(21, FILL_SIZE)
 

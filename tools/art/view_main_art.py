@@ -262,7 +262,7 @@ def closeup_desk():
 NOTES_SIZE = (136, 66)
 NOTES_AT = (92, 44)            # where the notes lie on the desk top, at its left end
 NOTES_MOVED = (262, 44)        # where the slide leaves them, clear of the key
-KEY_AT = (96, 32)
+KEY_AT = (96, 44)
 
 
 def notes_picture():
