@@ -88,10 +88,10 @@ def overlaps(box, area):
 
 # ---------------------------------------------------------------- pictures
 
-def svg_transform(spec):
+def svg_transform(attribute):
     """The matrix of an SVG transform attribute (translate, scale, rotate, matrix)."""
     m = IDENTITY
-    for name, args in re.findall(r"(\w+)\s*\(([^)]*)\)", spec or ""):
+    for name, args in re.findall(r"(\w+)\s*\(([^)]*)\)", attribute or ""):
         v = [float(x) for x in re.split(r"[\s,]+", args.strip()) if x]
         if name == "translate":
             step = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
