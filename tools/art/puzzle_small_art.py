@@ -15,7 +15,8 @@ import json
 import os
 
 from puzzle_dial_art import RING_CENTRE, RING_RADII, ring_picture, ring_rotation, signed
-from svg import ART, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
+from puzzle_locks_art import titled
+from svg import ART, PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
 from timeline import clip, hit_area, key, on, pic, target_clip, text_field, write_clip
 
 # No look-alike characters (l, 1, I, O, 0) in what the player reads and types.
@@ -115,7 +116,7 @@ def glass_clip(g):
         if poured:
             s.poly([(12, 34), (58, 34), (54, 86), (16, 86)], colour, stroke=None)
         s.poly([(6, 6), (64, 6), (56, 88), (14, 88)], "none", stroke=INK, sw=2.5)
-        s.text(35, 104, name, size=12, fill=INK)
+        s.text(35, 105, name, size=14, fill=INK)
         return save(f"glass{g}_{'full' if poured else 'empty'}.svg", s)
     return write_clip(f"PuzzleGlass{g}", [pic(look(False), **on(1)), pic(look(True), **on(2))], frames=2,
                       autoplay=False)
@@ -123,7 +124,10 @@ def glass_clip(g):
 
 def four_glasses():
     w, h = 420, 240
-    tray = panel(w, h, WOOD, "glasses_tray.svg")
+    s = Svg(w, h)
+    s.rect(2, 2, w - 4, h - 4, WOOD, stroke=INK, sw=3, rx=12)
+    titled(s, w / 2, 24, "CUPS", "cup", 18)    # the cups lock's own plate: its mark and word
+    tray = save("glasses_tray.svg", s)
     code = Svg(w, 50)
     for i, digit in enumerate(CUPS_CODE):
         code.circle(60 + i * 100, 25, 20, WHITE, stroke=INK, sw=2)
@@ -172,7 +176,9 @@ def screw_board():
     board.rect(190, 50, 50, 40, "#1b4332", stroke=METAL_LIGHT, sw=2, rx=4)
     board_pic = save("screw_board_pcb.svg", board)
     drive = Svg(70, 40)
-    drive.rect(1, 6, 50, 28, "#e9c46a", stroke=INK, sw=2, rx=5)
+    drive.rect(1, 6, 50, 28, drive.linear([(0, PENDRIVE[0]), (1, PENDRIVE[1])]), stroke=INK, sw=2, rx=5)
+    drive.circle(12, 20, 4, "#e9f3f6", stroke=INK, sw=1)
+    drive.circle(40, 13, 2.5, "#ff5252", stroke=None)
     drive.rect(50, 12, 18, 16, METAL, stroke=INK, sw=1.5)
     drive_pic = save("screw_pendrive.svg", drive)
     cover_btn = target_clip("ScrewCoverOpen", button("screw_open.svg", 140, 60, "LOOK"), (140, 60))
