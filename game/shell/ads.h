@@ -105,6 +105,9 @@ public:
     void Right_btnFun();
     void Left_btnFun();
     void Down_btnFun();
+    /// Shows the arrows of the view on screen that lead to another view and hides the others: the
+    /// browsing arrows, on every view entry and when a close-up closes.
+    void showViewArrows();
     /// The first-entry set-up of a started or continued game; does nothing once it has run.
     void coomonfunscalls();
 
@@ -222,7 +225,6 @@ private:
     // navigation.cpp
     void enterView();
     void goThrough(const char* target);
-    void setArrowsFor(const std::string& label);
     void armPlayControls();
     // play_clock.cpp
     bool countersRun() const;
