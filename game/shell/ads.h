@@ -92,6 +92,7 @@ public:
     void DisabledFunc() override;
     void EnabledFunc() override;
     bool inputLocked() const override { return !mouseChildren(); }
+    bool gameCovered() const override { return adBreakRunning(); }
 
     // Save record (save_record.cpp).
     void resetvaribl();
