@@ -58,7 +58,7 @@ TEST(DialBoardPlay, TheRingsOnTheCluePositionsOpenTheBoxAndGiveTheCard) {
     ASSERT_EQ(box.currentFrame(), 2);
     rt::MovieClip& board = childClip(box, "board");
     stage.shot("dial_start");
-    EXPECT_EQ(slideUntil(stage, board, "a1", "m1", 34), 33) << "the first move of the board counts right";
+    EXPECT_EQ(slideUntil(stage, board, "a1", "m1", 34), 33) << "3 pixels a frame";
     slideUntil(stage, board, "a3", "m2", 32);
     EXPECT_TRUE(MyVar::round_solved);
     stage.frames(10);
@@ -96,15 +96,30 @@ TEST(DialBoardPlay, OvershootIsUndoneWithTheBackHandleAndTheResetStartsAgain) {
     EXPECT_TRUE(MyVar::round_solved) << "rings on 35 and 33 after the reset";
 }
 
-TEST(DialBoardPlay, AFingerThatOutrunsItsHandleStopsDrivingIt) {
+TEST(DialBoardPlay, AFastFingerKeepsItsHandleUnderItAndATapTurnsARingOneNotch) {
     PuzzleStage stage;
     rt::MovieClip& box = stage.open("Symbol65_436");
     stage.tap(*box.child("w1"));
     rt::MovieClip& board = childClip(box, "board");
-    slide(stage, board, "a1", 20, 12);  // 12 pixels a move against the handle's 3
-    int reached = frameOf(board, "m1");
-    EXPECT_GT(reached, 1);
-    EXPECT_LT(reached, 12) << "the handle stays behind once the finger has left it";
+    rt::DisplayObject& a1 = *board.child("a1");
+    rt::Point at = PuzzleStage::centre(a1);
+    stage.press(at);
+    for (int i = 0; i < 8; ++i) {
+        at.x += 12;  // four times the 3 pixels a frame of the ring asks
+        stage.move(at);
+        EXPECT_DOUBLE_EQ(PuzzleStage::centre(a1).x, at.x) << "the handle stays under the finger";
+    }
+    EXPECT_EQ(frameOf(board, "m1"), 33);
+    stage.shot("dial_dragged");
+    stage.release(at);
+    EXPECT_EQ(frameOf(board, "m1"), 34) << "let go, the ring settles on its nearest notch";
+    EXPECT_DOUBLE_EQ(PuzzleStage::centre(a1).x, at.x + 3);
+
+    stage.tap(*board.child("a3"));
+    EXPECT_EQ(frameOf(board, "m2"), 5) << "a tap turns the ring one notch";
+    stage.tap(*board.child("a4"));
+    EXPECT_EQ(frameOf(board, "m2"), 1);
+    EXPECT_FALSE(MyVar::round_solved);
 }
 
 // ---------------------------------------------------------------- colour box
