@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzles/dial_model.h"
 #include "game/puzzles/mail_model.h"
 #include "game/state/my_var.h"
 #include "runtime/stage.h"
@@ -120,6 +121,36 @@ TEST(DialBoardPlay, AFastFingerKeepsItsHandleUnderItAndATapTurnsARingOneNotch) {
     stage.tap(*board.child("a4"));
     EXPECT_EQ(frameOf(board, "m2"), 1);
     EXPECT_FALSE(MyVar::round_solved);
+}
+
+TEST(DialBoardPlay, TheMailCluesRingsStandAsTheDialsOnTheNotchesThatOpenTheBox) {
+    PuzzleStage stage;
+    rt::MovieClip& clue = stage.open("ClueDialRings");
+    ASSERT_EQ(clue.numChildren(), 3) << "the well, then the outer and the inner ring";
+    rt::MovieClip& box = stage.open("Symbol65_436");
+    stage.tap(*box.child("w1"));
+    rt::MovieClip& board = childClip(box, "board");
+    struct Ring {
+        const char* name;
+        int frame;  ///< on a notch, and accepted by the lock
+        int notch;  ///< the number the clue writes beside the rings
+    };
+    const Ring rings[] = {{"m1", 34, 11}, {"m2", 33, 8}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(rings[k].name);
+        EXPECT_EQ(game::DialModel::notchAt(k, rings[k].frame), rings[k].notch);
+        rt::MovieClip& ring = childClip(board, rings[k].name);
+        ring.gotoAndStop(rings[k].frame);
+        ASSERT_EQ(ring.numChildren(), 1);
+        EXPECT_NEAR(ring.childAt(0)->rotation(), clue.childAt(k + 1)->rotation(), 1e-6);
+    }
+    MyVar::round_seen = true;
+    game::DialModel dial({100, 200, 100, 200});
+    dial.touchDown(0, 100);
+    dial.release(100 + 3 * (rings[0].frame - 1));
+    dial.touchDown(2, 100);
+    dial.release(100 + 3 * (rings[1].frame - 1));
+    EXPECT_TRUE(dial.solved(MyVar::round_seen)) << "the clue's notches open the box";
 }
 
 // ---------------------------------------------------------------- colour box
