@@ -79,7 +79,7 @@ nlohmann::json Inventory::progress() const { return {MyVar::toJson(), root_.arra
 void Inventory::shake(int n, size_t step) {
     // Offsets from the slot, in pixels: a short shake that ends on the slot.
     static constexpr std::array<double, 5> kOffsets{7, -6, 4, -2, 0};
-    static constexpr double kStepSeconds = 0.05;
+    static constexpr double kStepSeconds = 0.07;  // the whole shake lasts about a third of a second
     auto held = std::find(root_.array.begin(), root_.array.end(), n);
     rt::MovieClip* place = held == root_.array.end() ? nullptr : marker(static_cast<int>(held - root_.array.begin()));
     rt::MovieClip* each = place ? icon(n) : nullptr;
