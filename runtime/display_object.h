@@ -78,7 +78,7 @@ using Filter = std::variant<GlowFilter, BlurFilter>;
 
 /// How a held button looks: shaded from its edges inwards, as if pressed into the surface.
 inline const GlowFilter kPressLook{
-    .color = 0x000000, .alpha = 0.6, .blurX = 14, .blurY = 14, .strength = 1.6, .quality = 2, .inner = true};
+    .color = 0x000000, .alpha = 0.7, .blurX = 14, .blurY = 14, .strength = 2, .quality = 2, .inner = true};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
