@@ -100,9 +100,9 @@ public:
     void btncloserfuns();
     /// Marks on the glasses icon the drinks that have been poured.
     void glassVis();
-    /// A tap that reached a target with an object selected and changed nothing (a wrong object, or the
-    /// right one too early) is answered: the selected icon shakes and the "refuse" sound plays.
-    void answerRefusedUses();
+    /// From now on a tap that reached a target with an object selected and changed nothing (a wrong
+    /// object, or the right one too early) is answered: the selected icon shakes and "refuse" plays.
+    void listenForRefusedUses();
 
     // Using and removing (removal.cpp).
     /// Uses up the selected object: its icon leaves the strip and the rest close the gap.

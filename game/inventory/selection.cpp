@@ -55,10 +55,10 @@ void Inventory::inventrys() {
         makeButton(*close);
         close->on(rt::EventType::TouchDown, "btncloserfuns", whileAlive([this] { btncloserfuns(); }));
     }
-    answerRefusedUses();
+    listenForRefusedUses();
 }
 
-void Inventory::answerRefusedUses() {
+void Inventory::listenForRefusedUses() {
     rt::Stage* stage = root_.stage();
     if (!stage) return;
     // The stage hears a touch last, after every target below the finger has had it.
