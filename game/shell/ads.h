@@ -92,6 +92,7 @@ public:
     void DisabledFunc() override;
     void EnabledFunc() override;
     bool inputLocked() const override { return !mouseChildren(); }
+    bool gameCovered() const override { return adBreakRunning(); }
 
     // Save record (save_record.cpp).
     void resetvaribl();
@@ -105,6 +106,9 @@ public:
     void Right_btnFun();
     void Left_btnFun();
     void Down_btnFun();
+    /// Shows the arrows of the view on screen that lead to another view and hides the others: the
+    /// browsing arrows, on every view entry and when a close-up closes.
+    void showViewArrows();
     /// The first-entry set-up of a started or continued game; does nothing once it has run.
     void coomonfunscalls();
 
@@ -225,7 +229,6 @@ private:
     // navigation.cpp
     void enterView();
     void goThrough(const char* target);
-    void setArrowsFor(const std::string& label);
     void armPlayControls();
     // play_clock.cpp
     bool countersRun() const;
