@@ -121,7 +121,6 @@ WindowPlacement fitted(const std::optional<WindowPlacement>& last) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The screen saver is the game's to hold off (keepAwake), not SDL's.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL names the window's class after these (the executable's name otherwise); one set by the
@@ -135,10 +134,20 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
         return nullptr;
     }
     WindowPlacement place = fitted(setup.placement);
-    SDL_Window* window =
-        SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
+    // High-DPI: on a scaled desktop the window has more pixels than its size says, and the stage is
+    // drawn at the pixels (width(), height()) while input stays in the window's own units.
+    SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // A window the game cannot draw into is no window: better to stop now, saying why, than to run
+    // on unseen.
+    if (!SDL_GetWindowSurface(window)) {
+        std::fprintf(stderr, "window: cannot draw into the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
