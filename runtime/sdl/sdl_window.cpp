@@ -133,11 +133,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
         std::fprintf(stderr, "window: cannot reach a display: %s\n", SDL_GetError());
         return nullptr;
     }
+    // On X11 the window surface is best shared memory, which SDL makes only without acceleration. On
+    // Wayland there is no such surface: without acceleration there is none at all.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WindowPlacement place = fitted(setup.placement);
-    // High-DPI: on a scaled desktop the window has more pixels than its size says, and the stage is
-    // drawn at the pixels (width(), height()) while input stays in the window's own units.
-    SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
