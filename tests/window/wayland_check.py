@@ -4,9 +4,10 @@
 
 Runs weston on the X display in $DISPLAY (its X11 back end: Debian's weston offers a seat, and so
 a keyboard and pointer, only there, and SDL cannot start without one), starts the game with
-SDL_VIDEODRIVER=wayland and no X display, and checks, bounding every wait: the game keeps running
-and its picture appears in weston's output; no window error is logged; ended as the desktop ends
-it, it saves the window's place and exits with status 0.
+SDL_VIDEODRIVER=wayland and no X display on an output scaled by 2, and checks, bounding every
+wait: the game keeps running and its picture appears in weston's output; the 800 x 480 window is
+drawn at 1600 x 960 pixels; no window error is logged; ended as the desktop ends it, it saves the
+window's place and exits with status 0.
 Exit status: 0 passed, 1 failed, 77 skipped (no weston or no X libraries).
 """
 
@@ -53,8 +54,8 @@ def main():
     socket = "office-escape-test"
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
     log = open(os.path.join(work, "weston.log"), "w")
-    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", f"--socket={socket}", "--width=1024",
-                               "--height=640", "--idle-time=0", "--no-config"],
+    weston = subprocess.Popen(["weston", "--backend=x11-backend.so", f"--socket={socket}", "--width=1000",
+                               "--height=600", "--scale=2", "--idle-time=0", "--no-config"],
                               env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
     game = None
     game_log = os.path.join(work, "game.log")
@@ -82,9 +83,11 @@ def main():
         if game.poll() is not None:
             raise Failure(f"the game ended with status {game.returncode}")
         with open(game_log) as f:
-            errors = [line for line in f if line.startswith("window:")]
-        if errors:
-            raise Failure("the window reported: " + "".join(errors))
+            lines = [line for line in f if line.startswith("window:")]
+        drawn_at = "window: 800 x 480, drawn at 1600 x 960 pixels\n"
+        if lines != [drawn_at]:
+            raise Failure(f"the window reported {''.join(lines)!r}, not {drawn_at!r}")
+        print("on the output scaled by 2 the window is drawn at its 1600 x 960 pixels")
 
         game.send_signal(signal.SIGTERM)
         status = game.wait(timeout=20)

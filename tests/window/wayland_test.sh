@@ -18,7 +18,7 @@ for tool in xvfb-run python3 weston; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/office-escape-wayland.XXXXXX")
-timeout -k 10 120 xvfb-run -a -s "-screen 0 1024x640x24 -nolisten tcp" python3 "$here/wayland_check.py" "$binary" "$work"
+timeout -k 10 120 xvfb-run -a -s "-screen 0 2100x1300x24 -nolisten tcp" python3 "$here/wayland_check.py" "$binary" "$work"
 status=$?
 if [ "$status" -eq 124 ]; then
     echo "Wayland window test: FAILED, still running after 120 s"
