@@ -20,21 +20,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, timeout_s, probe, interval_s=0.2):
-    """Calls `probe` until it returns something true; fails naming `what` after `timeout_s`."""
-    end = time.monotonic() + timeout_s
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(f"timed out after {timeout_s} s waiting for {what}")
-        time.sleep(interval_s)
+from window_check import Failure, wait_for  # noqa: E402
 
 
 def main():
