@@ -343,7 +343,8 @@ void SdlWindow::presentTexture(Renderer& renderer, const Stage& stage, bool expo
         if (SDL_UpdateTexture(frame_.get(), &to, from, renderer.stride()) != 0)
             return reportDrawError("cannot copy the frame");
     }
-    if (SDL_RenderCopy(painter_.get(), frame_.get(), nullptr, nullptr) != 0) return reportDrawError("cannot show the frame");
+    if (SDL_RenderCopy(painter_.get(), frame_.get(), nullptr, nullptr) != 0)
+        return reportDrawError("cannot show the frame");
     SDL_RenderPresent(painter_.get());
 }
 

@@ -29,10 +29,11 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-/// Runs the executable with `args` and no input, keeping stdout and stderr apart.
-Outcome runGame(const std::string& args, const std::filesystem::path& dir) {
+/// Runs the executable with `args` and no input, keeping stdout and stderr apart; `prefix` goes
+/// before it on the shell's line (an environment, a time limit).
+Outcome runGame(const std::string& args, const std::filesystem::path& dir, const std::string& prefix = "") {
     const std::filesystem::path out = dir / "out.txt", err = dir / "err.txt";
-    std::string command = std::string(OE_BINARY) + " " + args + " </dev/null >'" + out.string() + "' 2>'" +
+    std::string command = prefix + std::string(OE_BINARY) + " " + args + " </dev/null >'" + out.string() + "' 2>'" +
                           err.string() + "'";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
@@ -100,6 +101,16 @@ TEST(CommandLine, DataDirAfterAnEqualsSignKeepsTheGameThere) {
                           (dir / "walk.txt").string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_FALSE(std::filesystem::is_empty(data));
+}
+
+TEST(CommandLine, AWindowThatCannotBeMadeEndsTheGameSayingWhy) {
+    std::filesystem::path dir = makeTempDir("command-line-no-display");
+    // A Wayland desktop that is not there, and no X display to fall back on.
+    const std::string environment = "env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=office-escape-none "
+                                    "XDG_RUNTIME_DIR='" + dir.string() + "' ";
+    Outcome run = runGame("--data-dir '" + (dir / "data").string() + "'", dir, environment + "timeout 20 ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("window: cannot reach a display"), std::string::npos) << run.err;
 }
 
 }  // namespace
