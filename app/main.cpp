@@ -12,16 +12,16 @@
 namespace {
 
 /// The art bundle to play: --art-dir when given; else the bundle installed beside the executable
-/// (OE_INSTALLED_ART, relative to the executable's folder) when it is there; else the source tree's.
+/// (OE_INSTALLED_ART, relative to the executable's folder) when it is there; else the folder `art`
+/// beside the executable, which a build tree links to the source's art.
 std::string artDirectory(const app::Options& options) {
     if (!options.artDir.empty()) return options.artDir;
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        std::filesystem::path installed = executable.parent_path() / OE_INSTALLED_ART;
-        if (std::filesystem::is_directory(installed / "clips", error)) return installed.lexically_normal().string();
-    }
-    return OE_ART_DIR;
+    if (error) return "art";
+    std::filesystem::path installed = executable.parent_path() / OE_INSTALLED_ART;
+    if (std::filesystem::is_directory(installed / "clips", error)) return installed.lexically_normal().string();
+    return (executable.parent_path() / "art").string();
 }
 
 }  // namespace

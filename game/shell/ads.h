@@ -87,6 +87,8 @@ public:
     void handleActivate();
     void handleDeactivate();
     void handleKeys();
+    /// Esc on the desktop (escape_key.cpp): taps the topmost open thing's close control, or the menu button.
+    void escapeKey();
     void onResume();
     /// Input lock: one switch for the whole main timeline; the last call wins.
     void DisabledFunc() override;

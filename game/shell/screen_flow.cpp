@@ -50,8 +50,14 @@ void Ads::startUp() {
 void Ads::subscribeLifecycle() {
     rt::Stage& s = *stage();
     s.on(rt::EventType::DisplayActivate, "onResume", handler(&Ads::onResume));
-    // Phones only: elsewhere the game is saved through the home button and on closing.
-    if (devices().lifecycle.cpuArchitecture() != "ARM") return;
+    // Phones only: elsewhere the game is saved through the home button and on closing, and the
+    // back key (Esc) closes what is open instead of leaving.
+    if (devices().lifecycle.cpuArchitecture() != "ARM") {
+        s.on(rt::EventType::Key, "escapeKey", [self = weak()](const rt::Event& e) {
+            if (auto alive = self.lock(); alive && e.key == "back") static_cast<Ads&>(*alive).escapeKey();
+        });
+        return;
+    }
     s.on(rt::EventType::AppActivate, "handleActivate", handler(&Ads::handleActivate));
     s.on(rt::EventType::AppDeactivate, "handleDeactivate", handler(&Ads::handleDeactivate));
     s.on(rt::EventType::Key, "handleKeys", handler(&Ads::handleKeys));
