@@ -8,7 +8,7 @@ build_dir="${1:-build}"
 
 packages=(build-essential cmake pkg-config
           libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev fonts-dejavu-core
-          nlohmann-json3-dev libgtest-dev libgmock-dev
+          nlohmann-json3-dev zlib1g-dev libgtest-dev libgmock-dev
           xvfb xauth openbox desktop-file-utils appstream clang libclang-rt-dev)
 
 missing=()
