@@ -97,6 +97,7 @@ void Ads::saveFun() {
     s.set("array", std::vector<double>(array.begin(), array.end()));
     s.set("timerunss", static_cast<double>(timerunss));
     s.set("score", static_cast<double>(score));
+    savedProgress_ = MyVar::progress();
     if (!s.flush()) noticeFailedSave(*this);
 }
 
@@ -111,8 +112,12 @@ void Ads::loadFun() {
     agreeWithArray(s, array);
     timerunss = loadedInt(s, "timerunss", 0, {0, kMaxPlaySeconds, 0});
     score = loadedInt(s, "score", 0, {0, kMaxScore, 0});
+    savedProgress_ = MyVar::progress();
 }
 
-void Ads::clearStore() { store().clear(); }
+void Ads::clearStore() {
+    store().clear();
+    savedProgress_.reset();
+}
 
 }  // namespace game

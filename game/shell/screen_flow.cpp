@@ -50,8 +50,13 @@ void Ads::startUp() {
 void Ads::subscribeLifecycle() {
     rt::Stage& s = *stage();
     s.on(rt::EventType::DisplayActivate, "onResume", handler(&Ads::onResume));
-    // Phones only: elsewhere the game is saved through the home button and on closing.
-    if (devices().lifecycle.cpuArchitecture() != "ARM") return;
+    // The desktop holds nothing when the window is left, but saves then, after every step of
+    // progress and on closing, so that a session ended by a kill or a lost display is kept.
+    if (devices().lifecycle.cpuArchitecture() != "ARM") {
+        s.on(rt::EventType::AppDeactivate, "saveOnDeactivate", handler(&Ads::saveOnDeactivate));
+        s.on(rt::EventType::EnterFrame, "saveAfterStep", handler(&Ads::saveAfterStep));
+        return;
+    }
     s.on(rt::EventType::AppActivate, "handleActivate", handler(&Ads::handleActivate));
     s.on(rt::EventType::AppDeactivate, "handleDeactivate", handler(&Ads::handleDeactivate));
     s.on(rt::EventType::Key, "handleKeys", handler(&Ads::handleKeys));
@@ -197,5 +202,13 @@ void Ads::onResume() {
 }
 
 void Ads::handleKeys() { saveFun(); }
+
+void Ads::saveOnDeactivate() {
+    if (once) saveFun();
+}
+
+void Ads::saveAfterStep() {
+    if (once && !inputLocked() && MyVar::progress() != savedProgress_) saveFun();
+}
 
 }  // namespace game

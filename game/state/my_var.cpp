@@ -273,6 +273,20 @@ void MyVar::loadFrom(const rt::SaveStore& store) {
         if (f.saved()) std::visit([&](const auto& s) { load(store, f, s); }, f.slot);
 }
 
+MyVar::Progress MyVar::progress() {
+    static const std::vector<bool*> flags = [] {
+        std::vector<bool*> out;
+        for (const StateField& f : fields())
+            if (const auto* slot = std::get_if<FieldSlot<bool>>(&f.slot); slot && f.kind == Kind::Saved)
+                out.push_back(slot->field);
+        if (out.size() > Progress().size()) throw std::logic_error("more progress flags than MyVar::Progress holds");
+        return out;
+    }();
+    Progress bits;
+    for (size_t i = 0; i < flags.size(); ++i) bits[i] = *flags[i];
+    return bits;
+}
+
 nlohmann::json MyVar::toJson() {
     nlohmann::json out = nlohmann::json::object();
     for (const StateField& f : fields())

@@ -8,6 +8,7 @@
 //   MyVar::loadFrom(*MyVar::so);             // missing or mistyped keys read as defaults
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,6 +120,11 @@ struct MyVar {
     static void loadFrom(const rt::SaveStore& store);
     /// Every field by name with its current value.
     static nlohmann::json toJson();
+
+    /// One bit per progress flag (the saved truth values a reset restores), in the table's order.
+    using Progress = std::bitset<256>;
+    /// The progress flags as they stand.
+    static Progress progress();
 };
 
 /// Whole numbers are kept as numbers in the store: the value under `key` if it is one that fits
