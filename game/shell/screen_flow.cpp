@@ -67,7 +67,7 @@ void Ads::titleScreen() {
     arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
     arm("play_btn", rt::EventType::TouchDown, "playNow1", &Ads::playNow1);
     if (rt::MovieClip* load = partClip("loadbtn")) {
-        bool resumable = store().holdsData() && store().getNumber("lastFrame").value_or(0) >= 1;
+        bool resumable = holdsGameToContinue(store());
         load->gotoAndStop(resumable ? 2 : 1);
         if (resumable) arm("loadbtn", rt::EventType::Click, "loadbtn_fun", &Ads::loadbtn_fun);
     }

@@ -311,6 +311,20 @@ int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault,
     return range.whenOutside;
 }
 
+bool holdsGameToContinue(const rt::SaveStore& store) {
+    if (!store.holdsData()) return false;
+    const std::optional<double> frame = store.getNumber("lastFrame");
+    if (frame && *frame >= 1) return true;
+    const bool noGameYet = frame == 0.0 || (!store.get("lastFrame") && !store.droppedKeys().count("lastFrame"));
+    if (noGameYet) return false;
+    for (const StateField& f : MyVar::fields())
+        if (f.kind == Kind::Saved && std::holds_alternative<FieldSlot<bool>>(f.slot) &&
+            store.getBool(std::string(f.name)).value_or(false))
+            return true;
+    return !store.getNumbers("array").value_or(std::vector<double>{}).empty() ||
+           store.getNumber("timerunss").value_or(0) > 0;
+}
+
 void reportBadValue(const rt::SaveStore& store, const std::string& key, const std::string& why) {
     std::cerr << "save store \"" << store.path() << "\": " << key << " holds " << shownValue(*store.get(key)) << ", "
               << why << "\n";

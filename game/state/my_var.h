@@ -135,6 +135,11 @@ std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key)
 /// range.whenOutside, with a line on stderr naming key and value, when it holds anything else.
 int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault, const IntRange& range);
 
+/// Whether the store holds a game to continue: its lastFrame is 1 or more, or it is damaged (of
+/// another kind, below 1, or left out as damaged) while the record holds progress (a progress flag
+/// set, an object held or a second played). Missing, or 0, it holds no game yet.
+bool holdsGameToContinue(const rt::SaveStore& store);
+
 /// Says on stderr that the stored `key` was not taken as it is and why.
 void reportBadValue(const rt::SaveStore& store, const std::string& key, const std::string& why);
 

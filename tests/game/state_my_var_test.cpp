@@ -1,13 +1,19 @@
 // MyVar's one table of fields: what it saves, what a reset keeps, and how a
 // record that is short of keys or holds the wrong types loads; then the whole
-// save record loaded key by key, and a save that cannot be written.
+// save record loaded key by key, a save that cannot be written, and the game
+// started on damaged save files.
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "game/game.h"
 #include "game/state/my_var.h"
@@ -230,6 +236,79 @@ TEST(SaveRecordSaving, AFailedSaveKeepsTheOldRecordAndTellsThePlayerOnceWhilePla
     std::filesystem::remove(record.string() + ".tmp");
     game.run("key menu");
     EXPECT_NE(fileBytes(record), before);
+}
+
+}  // namespace
+
+// ---- A damaged save file, and what the game does with it
+
+namespace {
+
+/// The text of a store file around `record`, compact JSON with its keys sorted as the store writes
+/// it: a hand edit whose checksum is right.
+std::string storeFileAround(const std::string& record) {
+    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(record.data()), record.size());
+    char checksum[9];
+    std::snprintf(checksum, sizeof checksum, "%08lx", static_cast<unsigned long>(crc));
+    return std::string(R"({"checksum":")") + checksum + R"(","format":"office-escape-store","record":)" + record +
+           R"(,"version":1})" + "\n";
+}
+
+TEST(DamagedSaveFile, TheGameStartsAndContinuesWhatTheFilesStillHold) {
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path& record)> damage;
+        bool continueOffered;
+        const char* continuedIn;  ///< the view a continue goes to
+        bool progressKept;        ///< key_taken, set in the game saved
+    };
+    auto replaceWith = [](const std::string& text) {
+        return [text](const fs::path& record) { std::ofstream(record, std::ios::trunc) << text; };
+    };
+    // The older save, in the backup, is the same game in view f2; the newer one moved on to f3.
+    const std::vector<Row> rows = {
+        {"nested 60,000 deep", replaceWith(storeFileAround(R"({"a":)" + std::string(60'000, '[') +
+                                                           std::string(60'000, ']') + "}")),
+         true, "f2", true},
+        {"a pipe", [](const fs::path& r) { fs::remove(r); ASSERT_EQ(mkfifo(r.c_str(), 0644), 0); }, true, "f2", true},
+        {"a folder", [](const fs::path& r) { fs::remove(r); fs::create_directory(r); }, true, "f2", true},
+        {"lastFrame a text, with progress", replaceWith(storeFileAround(R"({"key_taken":true,"lastFrame":"f3"})")),
+         true, "main", true},
+        {"lastFrame null, with progress", replaceWith(storeFileAround(R"({"key_taken":true,"lastFrame":null})")),
+         true, "main", true},
+        {"lastFrame an object, with progress", replaceWith(storeFileAround(R"({"lastFrame":{"f":7},"timerunss":9})")),
+         true, "main", false},
+        {"lastFrame a list, no progress", replaceWith(storeFileAround(R"({"lastFrame":[7],"timerunss":0})")), false,
+         nullptr, false},
+        {"lastFrame 0, with progress: no game yet", replaceWith(storeFileAround(R"({"key_taken":true,"lastFrame":0})")),
+         false, nullptr, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path dir = makeTempDir("damaged-save");
+        {
+            rt::SaveStore store(game::kSaveStoreName, dir.string());
+            for (double view : {6.0, 7.0}) {
+                store.set("lastFrame", view);
+                store.set("key_taken", true);
+                ASSERT_TRUE(store.flush());
+            }
+        }
+        row.damage(dir / (std::string(game::kSaveStoreName) + ".json"));
+        testing::internal::CaptureStderr();
+        GameHarness game({.dataDir = dir});
+        game.toTitle();
+        EXPECT_EQ(game.clip("loadbtn")->currentFrame(), row.continueOffered ? 2 : 1);
+        game.tap("loadbtn");
+        testing::internal::GetCapturedStderr();
+        if (!row.continueOffered) {
+            EXPECT_EQ(game.label(), "playpage");
+            continue;
+        }
+        EXPECT_EQ(game.label(), row.continuedIn);
+        EXPECT_EQ(MyVar::key_taken, row.progressKept);
+    }
 }
 
 }  // namespace
