@@ -935,6 +935,17 @@ bool stepDone(const Step& step, const StepRecord& record) {
     return std::all_of(step.gives.begin(), step.gives.end(), [&](std::string_view f) { return record.flag(f); });
 }
 
+std::map<int, int> piecesLeft(const StepRecord& record) {
+    std::map<int, int> pieces;
+    std::set<std::vector<std::string_view>> counted;
+    for (const Step& s : gameSteps()) {
+        if (s.kind == StepKind::Way || !stepDone(s, record) || !counted.insert(s.gives).second) continue;
+        for (int n : s.takes) ++pieces[n];
+        for (int n : s.spends) --pieces[n];
+    }
+    return pieces;
+}
+
 StepReport checkSteps(const StepRecord& record) {
     StepReport report;
     auto problem = [&](std::string text) { report.problems.push_back(std::move(text)); };
@@ -962,14 +973,7 @@ StepReport checkSteps(const StepRecord& record) {
                     problem(std::string(f) + " is not set, though the rest of " + std::string(s.id) + " is");
     }
     // Every object held as many times as the steps done took and spent it.
-    // Steps with the same gives are ways to one end: each end counts once.
-    std::map<int, int> expected;
-    std::set<std::vector<std::string_view>> counted;
-    for (const Step& s : steps) {
-        if (s.kind == StepKind::Way || !stepDone(s, record) || !counted.insert(s.gives).second) continue;
-        for (int n : s.takes) ++expected[n];
-        for (int n : s.spends) --expected[n];
-    }
+    std::map<int, int> expected = piecesLeft(record);
     for (int n = 1; n <= 45; ++n) {
         int want = expected.count(n) ? expected[n] : 0;
         bool inArray = std::find(record.array.begin(), record.array.end(), n) != record.array.end();

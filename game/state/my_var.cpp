@@ -222,16 +222,22 @@ template <class T> T typedOrDefault(const rt::SaveStore& store, const std::strin
     return byDefault;
 }
 
-void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<bool>& s) {
+// Each loads the field and says whether the stored value was damaged (present, not taken as it is).
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<bool>& s) {
     const std::string key(f.name);
     *s.field = typedOrDefault(store, key, store.getBool(key), s.byDefault, "a truth value");
+    return store.get(key) && !store.getBool(key);
 }
-void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<int>& s) {
-    *s.field = loadedInt(store, std::string(f.name), s.byDefault, f.range);
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<int>& s) {
+    const std::string key(f.name);
+    *s.field = loadedInt(store, key, s.byDefault, f.range);
+    const std::optional<int> stored = storedInt(store, key);
+    return store.get(key) && !(stored && *stored >= f.range.low && *stored <= f.range.high);
 }
-void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::string>& s) {
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::string>& s) {
     const std::string key(f.name);
     *s.field = typedOrDefault(store, key, store.getText(key), s.byDefault, "a text");
+    return store.get(key) && !store.getText(key);
 }
 
 void save(rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) { store.set(key, *s.field); }
@@ -268,9 +274,15 @@ void MyVar::saveTo(rt::SaveStore& store) {
         if (f.saved()) std::visit([&](const auto& s) { save(store, std::string(f.name), s); }, f.slot);
 }
 
-void MyVar::loadFrom(const rt::SaveStore& store) {
-    for (const StateField& f : fields())
-        if (f.saved()) std::visit([&](const auto& s) { load(store, f, s); }, f.slot);
+std::set<std::string> MyVar::loadFrom(const rt::SaveStore& store) {
+    std::set<std::string> damaged;
+    for (const StateField& f : fields()) {
+        if (!f.saved()) continue;
+        const std::string key(f.name);
+        if (std::visit([&](const auto& s) { return load(store, f, s); }, f.slot) || store.droppedKeys().count(key))
+            damaged.insert(key);
+    }
+    return damaged;
 }
 
 MyVar::Progress MyVar::progress() {

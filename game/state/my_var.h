@@ -10,6 +10,7 @@
 
 #include <bitset>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -116,8 +117,9 @@ struct MyVar {
     static void saveTo(rt::SaveStore& store);
     /// Reads every saved field back, key by key: a missing key gives the default; a value of
     /// another kind, or a number outside the field's range, gives the default too (lastFrame:
-    /// "main") and is reported on stderr with its key and value.
-    static void loadFrom(const rt::SaveStore& store);
+    /// "main") and is reported on stderr with its key and value. Returns the keys so damaged,
+    /// with those the store left out as of no kind it holds.
+    static std::set<std::string> loadFrom(const rt::SaveStore& store);
     /// Every field by name with its current value.
     static nlohmann::json toJson();
 
