@@ -4,7 +4,6 @@
 // started on damaged save files.
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,12 +12,12 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "game/game.h"
 #include "game/state/my_var.h"
 #include "runtime/save_store.h"
 #include "tests/game/game_harness.h"
+#include "tests/runtime/store_file_text.h"
 #include "tests/runtime/test_scene.h"
 
 using game::MyVar;
@@ -255,16 +254,6 @@ TEST(SaveRecordSaving, AFailedSaveKeepsTheOldRecordAndTellsThePlayerOnceWhilePla
 
 namespace {
 
-/// The text of a store file around `record`, compact JSON with its keys sorted as the store writes
-/// it: a hand edit whose checksum is right.
-std::string storeFileAround(const std::string& record) {
-    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(record.data()), record.size());
-    char checksum[9];
-    std::snprintf(checksum, sizeof checksum, "%08lx", static_cast<unsigned long>(crc));
-    return std::string(R"({"checksum":")") + checksum + R"(","format":"office-escape-store","record":)" + record +
-           R"(,"version":1})" + "\n";
-}
-
 TEST(DamagedSaveFile, TheGameStartsAndContinuesWhatTheFilesStillHold) {
     namespace fs = std::filesystem;
     struct Row {
@@ -280,24 +269,24 @@ TEST(DamagedSaveFile, TheGameStartsAndContinuesWhatTheFilesStillHold) {
     };
     // The older save, in the backup, is the same game in view f2; the newer one moved on to f3.
     const std::vector<Row> rows = {
-        {"nested 60,000 deep", replaceWith(storeFileAround(R"({"a":)" + std::string(60'000, '[') +
+        {"nested 60,000 deep", replaceWith(storeFileText(R"({"a":)" + std::string(60'000, '[') +
                                                            std::string(60'000, ']') + "}")),
          true, "f2", "key_taken", true},
         {"a pipe", [](const fs::path& r) { fs::remove(r); ASSERT_EQ(mkfifo(r.c_str(), 0644), 0); }, true, "f2",
          "key_taken", true},
         {"a folder", [](const fs::path& r) { fs::remove(r); fs::create_directory(r); }, true, "f2", "key_taken", true},
-        {"lastFrame a text, with progress", replaceWith(storeFileAround(R"({"key_taken":true,"lastFrame":"f3"})")),
+        {"lastFrame a text, with progress", replaceWith(storeFileText(R"({"key_taken":true,"lastFrame":"f3"})")),
          true, "main", "key_taken", true},
-        {"lastFrame null, with progress", replaceWith(storeFileAround(R"({"key_taken":true,"lastFrame":null})")),
+        {"lastFrame null, with progress", replaceWith(storeFileText(R"({"key_taken":true,"lastFrame":null})")),
          true, "main", "key_taken", true},
-        {"lastFrame an object, with progress", replaceWith(storeFileAround(R"({"lastFrame":{"f":7},"timerunss":9})")),
+        {"lastFrame an object, with progress", replaceWith(storeFileText(R"({"lastFrame":{"f":7},"timerunss":9})")),
          true, "main", "timerunss", 9},
-        {"lastFrame a list, no progress", replaceWith(storeFileAround(R"({"lastFrame":[7],"timerunss":0})")), false,
+        {"lastFrame a list, no progress", replaceWith(storeFileText(R"({"lastFrame":[7],"timerunss":0})")), false,
          nullptr, nullptr, nullptr},
-        {"lastFrame 0, with progress: no game yet", replaceWith(storeFileAround(R"({"key_taken":true,"lastFrame":0})")),
+        {"lastFrame 0, with progress: no game yet", replaceWith(storeFileText(R"({"key_taken":true,"lastFrame":0})")),
          false, nullptr, nullptr, nullptr},
         {"the glass count dropped, three glasses taken",
-         replaceWith(storeFileAround(R"({"IconCount2":null,"array":[35],"glass_taken1":true,"glass_taken2":true,)"
+         replaceWith(storeFileText(R"({"IconCount2":null,"array":[35],"glass_taken1":true,"glass_taken2":true,)"
                                      R"("glass_taken3":true,"lastFrame":8})")),
          true, "f4", "IconCount2", 3},
     };

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +16,8 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
+
+#include "tests/runtime/store_file_text.h"
 
 namespace {
 
@@ -52,15 +52,6 @@ std::multiset<std::string> contentsIn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file()) contents.insert(readBytes(entry.path()));
     return contents;
-}
-
-/// A store file around `record`, which must be compact JSON with its keys sorted, as the store writes it.
-std::string storeFileText(const std::string& record) {
-    const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(record.data()), record.size());
-    char checksum[9];
-    std::snprintf(checksum, sizeof checksum, "%08lx", static_cast<unsigned long>(crc));
-    return std::string(R"({"checksum":")") + checksum + R"(","format":"office-escape-store","record":)" + record +
-           R"(,"version":1})" + "\n";
 }
 
 int linesIn(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
