@@ -238,7 +238,9 @@ TEST(Lifecycle, TheDesktopSavesEveryStepOnceItsAnimationHasEnded) {
         game.settle();
         game.wait(50);  // the frame after the animation's last
         EXPECT_EQ(deviceFlag(game, "key_taken"), desktop);
-        if (desktop) EXPECT_EQ(game.store->readDevice()->at("array"), rt::StoreValue(std::vector<double>{13}));
+        if (desktop) {
+            EXPECT_EQ(game.store->readDevice()->at("array"), rt::StoreValue(std::vector<double>{13}));
+        }
     }
 }
 

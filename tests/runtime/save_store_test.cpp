@@ -599,8 +599,10 @@ TEST_F(SaveStoreTest, UnreadableRecordIsLeftWhereItIs) {
     EXPECT_EQ(readBytes(main + ".bak"), SaveStore::fileTextOf(kOld)) << "the backup is still the last readable record";
     EXPECT_TRUE(fs::exists(main + ".unreadable") || fs::is_symlink(main + ".unreadable"));
     EXPECT_EQ(SaveStore(kName, root_).getNumber("lastFrame"), 11.0);
-    if (!superuser) fs::permissions(main + ".unreadable", fs::perms::owner_read | fs::perms::owner_write);
-    if (!superuser) EXPECT_EQ(readBytes(main + ".unreadable"), text);
+    if (!superuser) {
+        fs::permissions(main + ".unreadable", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readBytes(main + ".unreadable"), text);
+    }
 }
 
 /// The files of a store folder by name, with their bytes.
