@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/inventory/inventory.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/driver.h"
@@ -131,17 +132,17 @@ const std::string kWall = "dor1.dor.m1.@Symbol46_181", kMoney = "dor1.dor.m2.@Sy
 Step screwOut(std::string_view id, std::string_view flag, const std::string& screw, std::string_view which) {
     return {.id = id, .place = at("f6", "dor7.dor.m1.dor.m2"), .needs = {"system_seen"}, .held = {3},
             .gives = {flag},
-            .hints = {"Look at the screw board behind the server room's cabinet.",
+            .hints = {"Look at the BOARD slot of the server room's SYSTEM panel.",
                       "The screw from the line board turns the screws out.",
                       which},
             .taps = join({tapSettle(kScrews + ".w1"), use(3, kScrews + "." + screw + ".w1")})};
 }
 
-/// A glass taken from the upper floor's shelf.
+/// A glass taken from the break room's shelf.
 Step glass(std::string_view id, std::string_view flag, int n) {
     return {.id = id, .place = at("f4"), .gives = {flag}, .takes = {35},
-            .hints = {"Look at the shelf on the upper floor.", "The glasses can be taken.",
-                      "Tap each glass on the upper floor's shelf to take it."},
+            .hints = {"Look at the shelf in the break room upstairs.", "The glasses can be taken.",
+                      "Tap each glass on the break room's shelf to take it."},
             .taps = tapSettle("dor5.dor.pt" + std::to_string(n))};
 }
 
@@ -169,84 +170,84 @@ std::vector<Step> table() {
                    "Open the picture on the reception's wall and tap it to see the figure up close."},
          .taps = join({tapSettle(kWall + ".w1"), tapSettle(kWall + ".ss")})},
         {.id = "money.move", .place = at("main", "dor1.dor.m2"), .gives = {"money_clicked"},
-         .hints = {"Look at the money on the reception's desk.", "Move the money.",
-                   "Open the desk in the reception and tap the banknotes to move them."},
+         .hints = {"Look at the banknotes on the reception's desk.", "Move the money.",
+                   "Open the reception's desk and tap the banknotes to move them."},
          .taps = tapSettle(kMoney + ".w1")},
         {.id = "key.take", .place = at("main", "dor1.dor.m2"), .needs = {"money_clicked"}, .gives = {"key_taken"},
          .takes = {13},
-         .hints = {"Look under the money on the reception's desk.", "A key lay under the banknotes.",
-                   "Open the desk in the reception and tap the key to take it."},
+         .hints = {"Look where the banknotes lay on the reception's desk.", "A key lay under the banknotes.",
+                   "Open the reception's desk and tap the key to take it."},
          .taps = tapSettle(kMoney + ".sk")},
         {.id = "fivelock.open", .place = at("main", "dor1.dor.m2"), .needs = {"early_seen", "early_seen1"},
          .gives = {"early_used"},
-         .hints = {"Look at the lock with five wheels on the reception's desk.",
-                   "The two codes shown by the cam's device and the projector open it.",
-                   "Tap the wheels from the left 5, 4, 3, 2 and 1 times: the two codes together open the lock."},
+         .hints = {"Look at the desk safe in the reception.",
+                   "The two codes, on the lounge's screen and on the meeting room's projector screen, open it.",
+                   "Set the desk safe's wheels to 6 5 4 3 2: tap them, from the left, 5, 4, 3, 2 and 1 times."},
          .taps = join({tapSettle("dor1.dor.m2.@Symbol48_166.w2"), taps(kFiveLock + ".d1", 5),
                        taps(kFiveLock + ".d2", 4), taps(kFiveLock + ".d3", 3), taps(kFiveLock + ".d4", 2),
                        taps(kFiveLock + ".d5", 1), {"settle"}})},
         {.id = "liquid.take", .place = at("main", "dor1.dor.m2"), .needs = {"early_used"}, .gives = {"liquid_taken"},
          .takes = {1},
-         .hints = {"Look inside the open five-wheel lock in the reception.", "The liquid lies inside.",
-                   "Open the five-wheel lock's box in the reception and tap the liquid to take it."},
+         .hints = {"Look inside the open desk safe in the reception.", "The liquid lies inside.",
+                   "Open the desk safe in the reception and tap the liquid to take it."},
          .taps = tapSettle(kFiveLock + ".sk")},
         {.id = "printer.paper", .place = at("main", "dor1.dor.m3"), .held = {2}, .gives = {"paper_hitted"},
          .spends = {2},
-         .hints = {"Look at the printer in the reception.", "The printer needs paper.",
+         .hints = {"Look at the printer on the reception's cabinet.", "The printer needs paper.",
                    "Select the paper and tap the printer's tray."},
          .taps = use(2, kPrinter + ".w1")},
         {.id = "printer.run", .place = at("main", "dor1.dor.m3"), .needs = {"paper_hitted"},
          .gives = {"printer_clicked", "system_seen"},
-         .hints = {"Look at the printer in the reception.", "Run the printer with its paper in.",
-                   "Tap the printer's button: the page it prints opens the server room's computer."},
+         .hints = {"Look at the printer on the reception's cabinet.", "Run the printer with its paper in.",
+                   "Tap the printer's button: its page tells how to mend the server room's SYSTEM."},
          .taps = tapSettle(kPrinter + ".w2")},
         // Lobby.
         {.id = "lineboard.solve", .place = at("f1", "dor2.dor.m1"), .needs = {"Lines_seen"}, .gives = {"Lines_used"},
-         .hints = {"Look at the board of dots in the lobby.",
+         .hints = {"Look at the board of dots in the lift lobby.",
                    "Draw the figure of the reception's picture in one stroke.",
                    "Start at the top dot and draw, without lifting, the figure of the picture on the reception's wall."},
          .taps = stroke({{410, 125}, {322, 333}, {553, 204}, {267, 204}, {498, 333}, {322, 147}, {553, 276}, {267, 276},
                          {498, 147}, {410, 355}, {322, 333}, {498, 147}, {410, 125}})},
         {.id = "screw.take", .place = at("f1", "dor2.dor.m1"), .needs = {"Lines_used"}, .gives = {"screw_taken"},
          .takes = {3},
-         .hints = {"Look at the opened board of dots in the lobby.", "A screw lies behind it.",
-                   "Open the board of dots in the lobby and tap the screw to take it."},
+         .hints = {"Look at the opened board of dots in the lift lobby.", "A screw lies behind it.",
+                   "Open the board of dots in the lift lobby and tap the screw to take it."},
          .taps = tapSettle(kLineBox + ".sk")},
         {.id = "board.take", .place = at("f1", "dor2.dor.m1"), .needs = {"Lines_used"}, .gives = {"board_taken"},
          .takes = {4},
-         .hints = {"Look at the opened board of dots in the lobby.", "A circuit board lies behind it.",
-                   "Open the board of dots in the lobby and tap the circuit board to take it."},
+         .hints = {"Look at the opened board of dots in the lift lobby.", "A circuit board lies behind it.",
+                   "Open the board of dots in the lift lobby and tap the circuit board to take it."},
          .taps = tapSettle(kLineBox + ".sk1")},
         {.id = "bag.open", .place = at("f1", "dor2.dor.m3"), .gives = {"bag_clicked"},
-         .hints = {"Look at the bag in the lobby.", "Open the bag.", "Open the bag in the lobby and tap it to open it."},
+         .hints = {"Look at the bag in the lift lobby.", "Open the bag.", "Open the bag in the lift lobby and tap it to open it."},
          .taps = tapSettle(kBag + ".w1")},
         {.id = "pendrive.take", .place = at("f1", "dor2.dor.m3"), .needs = {"bag_clicked"},
          .gives = {"pendrive_taken"}, .takes = {5},
-         .hints = {"Look inside the bag in the lobby.", "A pendrive is inside.",
-                   "Open the bag in the lobby and tap the pendrive to take it."},
+         .hints = {"Look inside the bag in the lift lobby.", "A pendrive is inside.",
+                   "Open the bag in the lift lobby and tap the pendrive to take it."},
          .taps = tapSettle(kBag + ".sk")},
         {.id = "lift.ride", .kind = Way, .place = at("f1", "dor2.dor.m2"), .needs = {"chip_fixed"},
          .gives = {"lift_operated", "played"},
-         .hints = {"Look at the lift in the lobby.", "With the chips in, the lift's panel calls it to the upper floor.",
-                   "Open the lift's panel in the lobby, press up four times to floor 5, then tap the open door."},
+         .hints = {"Look at the lift in the lift lobby.", "With the chips in, the lift's panel calls it to the break room upstairs.",
+                   "Open the lift's panel in the lift lobby, press up four times to floor 5, then tap the open door."},
          .taps = join({tapSettle(kLift + ".w1"), taps(kLift + ".keypad.d1", 4), {"settle"},
                        tapSettle(kLift + ".door.w1")}),
          .closes = StepCloses::All},
         // Office.
         {.id = "brush.take", .place = at("f2", "dor3.dor.m1"), .gives = {"brush_taken"}, .takes = {7},
-         .hints = {"Look at the desk in the office.", "A brush lies there.",
-                   "Open the desk in the office and tap the brush to take it."},
+         .hints = {"Look at the supplies box on the office's shelf.", "A brush lies there.",
+                   "Open the supplies box on the office's shelf and tap the brush to take it."},
          .taps = tapSettle(kDrawer + ".sk")},
         {.id = "cable.take", .place = at("f2", "dor3.dor.m1"), .gives = {"cable_taken"}, .takes = {8},
-         .hints = {"Look at the desk in the office.", "A cable lies there.",
-                   "Open the desk in the office and tap the cable to take it."},
+         .hints = {"Look at the supplies box on the office's shelf.", "A cable lies there.",
+                   "Open the supplies box on the office's shelf and tap the cable to take it."},
          .taps = tapSettle(kDrawer + ".sk1")},
         {.id = "camera.take", .place = at("f2", "dor3.dor.m3"), .gives = {"camera_taken"}, .takes = {6},
-         .hints = {"Look at the shelf in the office.", "A camera stands there.",
-                   "Open the shelf in the office and tap the camera to take it."},
+         .hints = {"Look at the filing cabinet in the office.", "A camera stands on it.",
+                   "Open the filing cabinet in the office and tap the camera to take it."},
          .taps = tapSettle(kCameraShelf + ".sk")},
         {.id = "mail.open", .place = at("f2", "dor3.dor.m2"), .gives = {"btn_clicked"},
-         .hints = {"Look at the computer in the office.", "Open its mail.",
+         .hints = {"Look at the computer on the office's desk.", "Open its mail.",
                    "Open the office's computer and tap its button to open the mail."},
          .taps = tapSettle(kMail + ".w1")},
         {.id = "mail.send", .place = at("f2", "dor3.dor.m2"), .needs = {"btn_clicked", "mail_seen"},
@@ -256,37 +257,37 @@ std::vector<Step> table() {
                    "Open the office's computer and type peter.hans@webmarks.net."},
          .taps = {"type peter.hans@webmarks.net", "settle"}},
         {.id = "dial.solve", .place = at("f2", "dor3.dor.m4"), .needs = {"round_seen"}, .gives = {"round_solved"},
-         .hints = {"Look at the dial box in the office.", "Turn its two rings as the mail's picture shows.",
-                   "Open the dial box in the office, drag the outer ring's handle a quarter turn right, then the "
+         .hints = {"Look at the wall safe in the office.", "Turn its two rings as the mail's picture shows.",
+                   "Open the wall safe in the office, drag the outer ring's handle a quarter turn right, then the "
                    "inner ring's."},
          .taps = join({tapSettle(kDial + ".@Symbol65_436.w1"), drag(249, 198, 348, 198, 33, 0),
                        drag(249, 318, 345, 318, 32, 0), {"settle"}})},
         {.id = "card.take", .place = at("f2", "dor3.dor.m4"), .needs = {"round_solved"}, .gives = {"card_taken"},
          .takes = {9},
-         .hints = {"Look inside the opened dial box in the office.", "A card lies inside.",
-                   "Open the dial box in the office and tap the card to take it."},
+         .hints = {"Look inside the opened wall safe in the office.", "A card lies inside.",
+                   "Open the wall safe in the office and tap the card to take it."},
          .taps = tapSettle(kDial + ".box.sk")},
         // Meeting room.
         {.id = "music.play", .place = at("f3", "dor4.dor.m1"), .gives = {"music_clicked", "num_1323_seen"},
-         .hints = {"Look at the music player in the meeting room.", "Play its tune.",
-                   "Open the music player in the meeting room and tap it: it plays 1, 3, 2, 3."},
+         .hints = {"Look at the radio in the lounge.", "Play its tune.",
+                   "Open the radio in the lounge and press play: it plays 1, 3, 2, 3."},
          .taps = tapSettle(kMusic + ".w1")},
         {.id = "paper.take", .place = at("f3", "dor4.dor.m3"), .gives = {"paper_taken"}, .takes = {2},
-         .hints = {"Look at the table in the meeting room.", "Paper lies there.",
-                   "Open the table in the meeting room and tap the paper to take it."},
+         .hints = {"Look at the low table in the lounge.", "Paper lies there.",
+                   "Open the low table in the lounge and tap the paper to take it."},
          .taps = tapSettle(kPaper + ".sk")},
         {.id = "cam.insert", .place = at("f3", "dor4.dor.m4"), .held = {30}, .gives = {"cam_hitted"}, .spends = {30},
-         .hints = {"Look at the device in the meeting room.", "The cam fits into it.",
-                   "Select the cam and tap the device's slot in the meeting room."},
+         .hints = {"Look at the screen on a stand in the lounge.", "The cam fits into it.",
+                   "Select the cam and tap the empty place on the screen's side."},
          .taps = use(30, kCamDevice + ".w1")},
         {.id = "cam.run", .place = at("f3", "dor4.dor.m4"), .needs = {"cam_hitted"},
          .gives = {"cam_clicked", "early_seen"},
-         .hints = {"Look at the device in the meeting room.", "Switch it on with the cam in.",
-                   "Tap the device's button in the meeting room: it shows the first code."},
+         .hints = {"Look at the screen on a stand in the lounge.", "Switch it on with the cam in.",
+                   "Tap the screen's power button in the lounge: it shows the first code."},
          .taps = tapSettle(kCamDevice + ".w2")},
         {.id = "tiles.solve", .place = at("f3", "dor4.dor.m2"), .needs = {"diamond_seen", "blue_seen"},
          .gives = {"diamond_used"},
-         .hints = {"Look at the tile board in the meeting room.",
+         .hints = {"Look at the tile board in the lounge.",
                    "The two clues of the corridor's device and the server room's pen show the border to make.",
                    "Swap neighbouring tiles until every border cell on the right holds a tile of the fourth kind."},
          .taps = join({tapSettle(kTiles + ".w2"),
@@ -295,17 +296,17 @@ std::vector<Step> table() {
                                       {31, 32}, {32, 33}})})},
         {.id = "slide.take", .place = at("f3", "dor4.dor.m2"), .needs = {"diamond_used"}, .gives = {"slide_taken"},
          .takes = {10},
-         .hints = {"Look at the solved tile board in the meeting room.", "A slide lies behind it.",
-                   "Open the tile board in the meeting room and tap the slide to take it."},
+         .hints = {"Look at the solved tile board in the lounge.", "A slide lies behind it.",
+                   "Open the tile board in the lounge and tap the slide to take it."},
          .taps = tapSettle(kTiles + ".sk")},
         // Upper floor: the utility room.
         {.id = "plate.take", .place = at("f4", "dor5.dor.m2.dor.m2"), .gives = {"plate_taken"}, .takes = {24},
-         .hints = {"Look at the utility room on the upper floor.", "A plate lies there.",
-                   "Open the utility room's shelf and tap the plate to take it."},
+         .hints = {"Look at the SPARES box in the utility room upstairs.", "A plate lies on it.",
+                   "Open the SPARES box in the utility room and tap the plate to take it."},
          .taps = tapSettle(kPlate + ".sk")},
         {.id = "pan.open", .place = at("f4", "dor5.dor.m2.dor.m3"), .gives = {"pan_clicked"},
          .hints = {"Look at the pan in the utility room.", "Open the pan.",
-                   "Open the pan in the upper floor's utility room and tap it to open it."},
+                   "Open the pan in the break room's utility room and tap it to open it."},
          .taps = tapSettle(kPan + ".w1")},
         {.id = "bowl.take", .place = at("f4", "dor5.dor.m2.dor.m3"), .needs = {"pan_clicked"}, .gives = {"bowl_taken"},
          .takes = {31},
@@ -314,13 +315,13 @@ std::vector<Step> table() {
          .taps = tapSettle(kPan + ".sk")},
         {.id = "coin1.free", .place = at("f4", "dor5.dor.m2.dor.m1"), .held = {32}, .gives = {"scissor_hitted"},
          .spends = {32},
-         .hints = {"Look at the tied coin in the utility room.", "The scissors cut it free.",
-                   "Select the scissors and tap the string around the coin in the utility room."},
+         .hints = {"Look at the taped box in the utility room.", "The scissors cut its tape.",
+                   "Select the scissors and tap the tape on the cardboard box in the utility room."},
          .taps = use(32, kCoinPlace + ".w1")},
         {.id = "coin1.take", .place = at("f4", "dor5.dor.m2.dor.m1"), .needs = {"scissor_hitted"},
          .gives = {"coin_taken1"}, .takes = {33},
-         .hints = {"Look at the coin in the utility room.", "The coin is free.",
-                   "Open the coin's place in the utility room and tap the coin to take it."},
+         .hints = {"Look inside the cut box in the utility room.", "A coin lies inside.",
+                   "Open the cardboard box in the utility room and tap the coin to take it."},
          .taps = tapSettle(kCoinPlace + ".pt")},
         {.id = "pipes.open", .place = at("f4", "dor5.dor.m2.dor.m5"), .unless = {"all_pipe_hitted"},
          .gives = {"door_clicked"},
@@ -347,13 +348,13 @@ std::vector<Step> table() {
                                 {12, 3}, {13, 3}}),
          .closes = StepCloses::Level},
         {.id = "flow.watch", .place = at("f4", "dor5.dor.m2.dor.m4"), .needs = {"pipes_used"}, .gives = {"flows"},
-         .hints = {"Look at the water's outlet in the utility room.", "With the pipes mended, the water flows.",
-                   "Open the outlet in the utility room and watch the water flow."},
+         .hints = {"Look at the basin in the utility room.", "With the pipes mended, water flows into it.",
+                   "Open the basin under the utility room's tap and watch the water flow."},
          .taps = {"settle"}},
         {.id = "coin2.take", .place = at("f4", "dor5.dor.m2.dor.m4"), .needs = {"flows"}, .gives = {"coin_taken2"},
          .takes = {33},
-         .hints = {"Look at the water's outlet in the utility room.", "The water brought out a coin.",
-                   "Open the outlet in the utility room and tap the coin to take it."},
+         .hints = {"Look at the basin in the utility room.", "The water brought up a coin.",
+                   "Open the basin in the utility room and tap the coin to take it."},
          .taps = tapSettle(kFlow + ".pt")},
         {.id = "remote.solve", .place = at("f4", "dor5.dor.m2.dor.m6"), .needs = {"colourbox_seen"},
          .gives = {"blocks_solved"},
@@ -371,21 +372,21 @@ std::vector<Step> table() {
          .taps = tapSettle(kRemoteBox + ".sk")},
         // Upper floor: the kitchen.
         {.id = "fridge.open", .place = at("f4", "dor5.dor.m1.dor.m1"), .gives = {"fridge_clicked"},
-         .hints = {"Look at the fridge in the kitchen upstairs.", "Open the fridge.",
-                   "Open the fridge in the upper floor's kitchen and tap its door."},
+         .hints = {"Look at the fridge in the break room's kitchen.", "Open the fridge.",
+                   "Open the fridge in the break room's kitchen and tap its door."},
          .taps = tapSettle(kFridge + ".w1")},
         {.id = "ice.take", .place = at("f4", "dor5.dor.m1.dor.m1"), .needs = {"fridge_clicked"}, .gives = {"ice_taken"},
          .takes = {36},
-         .hints = {"Look inside the fridge in the kitchen.", "Ice lies inside.",
+         .hints = {"Look inside the fridge in the break room's kitchen.", "Ice lies inside.",
                    "Open the fridge in the kitchen and tap the ice to take it."},
          .taps = tapSettle(kFridge + ".sk")},
         {.id = "microwave.open", .place = at("f4", "dor5.dor.m1.dor.m2"), .gives = {"microwave_clicked"},
-         .hints = {"Look at the microwave in the kitchen.", "Open the microwave.",
+         .hints = {"Look at the microwave in the break room's kitchen.", "Open the microwave.",
                    "Open the microwave in the kitchen and tap its door."},
          .taps = tapSettle(kMicrowave + ".w1")},
         {.id = "ice.thaw", .place = at("f4", "dor5.dor.m1.dor.m2"), .needs = {"microwave_clicked"}, .held = {36},
          .gives = {"ice_hitted"}, .spends = {36},
-         .hints = {"Look at the open microwave in the kitchen.", "The ice goes in.",
+         .hints = {"Look at the open microwave in the break room's kitchen.", "The ice goes in.",
                    "Select the ice and tap the inside of the open microwave."},
          .taps = use(36, kMicrowave + ".w2")},
         {.id = "microwave.run", .place = at("f4", "dor5.dor.m1.dor.m2"), .needs = {"ice_hitted"},
@@ -395,27 +396,27 @@ std::vector<Step> table() {
          .taps = tapSettle(kMicrowave + ".w3")},
         {.id = "scissors.take", .place = at("f4", "dor5.dor.m1.dor.m2"), .needs = {"micro_clicked"},
          .gives = {"scissor_taken"}, .takes = {32},
-         .hints = {"Look inside the microwave in the kitchen.", "The scissors are free.",
+         .hints = {"Look inside the microwave in the break room's kitchen.", "The scissors are free.",
                    "Open the microwave in the kitchen and tap the scissors to take them."},
          .taps = tapSettle(kMicrowave + ".sk")},
         {.id = "card1.buy", .place = at("f4", "dor5.dor.m1.dor.m5"), .held = {33}, .gives = {"coin_hitted1"},
          .spends = {33},
-         .hints = {"Look at the card dispenser in the kitchen.", "A coin buys a card.",
+         .hints = {"Look at the card dispenser in the break room's kitchen.", "A coin buys a card.",
                    "Select a coin and tap the card dispenser's slot."},
          .taps = use(33, kDispenser + ".w1")},
         {.id = "card1.take", .place = at("f4", "dor5.dor.m1.dor.m5"), .needs = {"coin_hitted1"},
          .gives = {"card_taken1"}, .takes = {34},
-         .hints = {"Look at the card dispenser in the kitchen.", "It gave out a card.",
+         .hints = {"Look at the card dispenser in the break room's kitchen.", "It gave out a card.",
                    "Open the card dispenser and tap the card to take it."},
          .taps = tapSettle(kDispenser + ".pt")},
         {.id = "card2.buy", .place = at("f4", "dor5.dor.m1.dor.m5"), .needs = {"card_taken1"}, .held = {33},
          .gives = {"coin_hitted2"}, .spends = {33},
-         .hints = {"Look at the card dispenser in the kitchen.", "The other coin buys another card.",
+         .hints = {"Look at the card dispenser in the break room's kitchen.", "The other coin buys another card.",
                    "Select a coin and tap the card dispenser's slot."},
          .taps = use(33, kDispenser + ".w2")},
         {.id = "card2.take", .place = at("f4", "dor5.dor.m1.dor.m5"), .needs = {"coin_hitted2"},
          .gives = {"card_taken2"}, .takes = {34},
-         .hints = {"Look at the card dispenser in the kitchen.", "It gave out a second card.",
+         .hints = {"Look at the card dispenser in the break room's kitchen.", "It gave out a second card.",
                    "Open the card dispenser and tap the card to take it."},
          .taps = tapSettle(kDispenser + ".pt1")},
         glass("glass1.take", "glass_taken1", 1),
@@ -424,7 +425,7 @@ std::vector<Step> table() {
         glass("glass4.take", "glass_taken4", 4),
         {.id = "coffee.glasses", .place = at("f4", "dor5.dor.m1.dor.m4"), .held = {35, 35},
          .gives = {"glass_hitted2"}, .spends = {35, 35},
-         .hints = {"Look at the coffee machine in the kitchen.", "It takes two glasses.",
+         .hints = {"Look at the coffee machine in the break room's kitchen.", "It takes two glasses.",
                    "Select the glasses and tap the coffee machine's tray."},
          .taps = use(35, kCoffee + ".w1")},
         {.id = "coffee.card", .place = at("f4", "dor5.dor.m1.dor.m4"), .needs = {"glass_hitted2"}, .held = {34},
@@ -434,7 +435,7 @@ std::vector<Step> table() {
          .taps = use(34, kCoffee + ".w2")},
         {.id = "coffee.run", .place = at("f4", "dor5.dor.m1.dor.m4"), .needs = {"card_hitted1"},
          .gives = {"coffee_clicked"},
-         .hints = {"Look at the coffee machine in the kitchen.", "Run it.", "Tap the coffee machine's button."},
+         .hints = {"Look at the coffee machine in the break room's kitchen.", "Run it.", "Tap the coffee machine's button."},
          .taps = tapSettle(kCoffee + ".w3")},
         {.id = "coffee.take", .place = at("f4", "dor5.dor.m1.dor.m4"), .needs = {"coffee_clicked"},
          .gives = {"coffee_taken"}, .takes = {37},
@@ -448,7 +449,7 @@ std::vector<Step> table() {
          .taps = tapSettle(kCoffee + ".sk1")},
         {.id = "juice.glasses", .place = at("f4", "dor5.dor.m1.dor.m3"), .held = {35, 35}, .gives = {"glass_hitted4"},
          .spends = {35, 35},
-         .hints = {"Look at the juice machine in the kitchen.", "It takes two glasses.",
+         .hints = {"Look at the juice machine in the break room's kitchen.", "It takes two glasses.",
                    "Select the glasses and tap the juice machine's tray."},
          .taps = use(35, kJuice + ".w1")},
         {.id = "juice.card", .place = at("f4", "dor5.dor.m1.dor.m3"), .needs = {"glass_hitted4"}, .held = {34},
@@ -484,8 +485,8 @@ std::vector<Step> table() {
         // Corridor.
         {.id = "keys.press", .place = at("f5", "dor6.dor.m3"), .needs = {"num_1323_seen"},
          .gives = {"num_1323_used", "mail_seen"},
-         .hints = {"Look at the keys on the corridor's wall.", "Press them in the order of the music player's tune.",
-                   "Open the keys in the corridor and press 1, 3, 2, 3: an address shows."},
+         .hints = {"Look at the keypad beside the corridor's screen.", "Press them in the order of the lounge radio's tune.",
+                   "Open the keypad in the corridor and press 1, 3, 2, 3: an address shows."},
          .taps = join({tapSettle(kKeys + ".w1"),
                        {"tap " + kKeys + ".m1", "tap " + kKeys + ".m3", "tap " + kKeys + ".m2", "tap " + kKeys + ".m3",
                         "settle"}})},
@@ -499,13 +500,13 @@ std::vector<Step> table() {
                    "Open the tube holder in the corridor and tap the tube to take it."},
          .taps = tapSettle(kTubeHolder + ".sk")},
         {.id = "door.unlock", .place = at("f5", "dor6.dor.m1"), .held = {13}, .gives = {"key_hitted"}, .spends = {13},
-         .hints = {"Look at the side door in the corridor.", "The key from under the money opens it.",
-                   "Select the key and tap the side door's lock in the corridor."},
+         .hints = {"Look at the server room's door in the corridor.", "The key from under the money opens it.",
+                   "Select the key and tap the server room door's lock."},
          .taps = use(13, kKeyDoor + ".w1"), .closes = StepCloses::All},
         {.id = "device.remote", .place = at("f5", "dor6.dor.m4"), .held = {16}, .gives = {"remote_hitted", "blue_seen"},
          .spends = {16},
-         .hints = {"Look at the device in the corridor.", "The remote switches it on.",
-                   "Select the remote and tap the device in the corridor: it shows a clue of the tiles."},
+         .hints = {"Look at the screen in the corridor.", "The remote switches it on.",
+                   "Select the remote and tap the screen in the corridor: it shows the blue edge of the tiles."},
          .taps = use(16, kDevice + ".w1")},
         {.id = "frame.open", .place = at("f5", "dor6.dor.m2"), .gives = {"frame_clicked"},
          .hints = {"Look at the picture frame in the corridor.", "Open the frame.",
@@ -531,8 +532,8 @@ std::vector<Step> table() {
          .taps = join({tapSettle(kExit + ".w1"), use(44, kExit + ".w2")}), .closes = StepCloses::All},
         // Server room.
         {.id = "battery.take", .place = at("f6", "dor7.dor.m3"), .gives = {"battery_taken"}, .takes = {23},
-         .hints = {"Look at the shelf in the server room.", "A battery lies there.",
-                   "Open the shelf in the server room and tap the battery to take it."},
+         .hints = {"Look at the drawer in the server room.", "A battery lies in it.",
+                   "Open the drawer under the server room's desk and tap the battery to take it."},
          .taps = tapSettle(kBattery + ".sk")},
         screwOut("screw1.out", "screw_hitted1", "weretre_544", "Open the screw board, select the screw and tap the top left screw."),
         screwOut("screw2.out", "screw_hitted2", "rtetert_547", "Open the screw board, select the screw and tap the top right screw."),
@@ -552,8 +553,8 @@ std::vector<Step> table() {
                    "Select the pendrive and tap the circuit board's port."},
          .taps = use(5, kScrews + ".w3")},
         {.id = "chips.open", .place = at("f6", "dor7.dor.m1.dor.m1"), .needs = {"pendrive_hitted"}, .gives = {"nex"},
-         .hints = {"Look at the chip panel in the server room.", "Open it.",
-                   "Open the chip panel beside the screw board and tap it."},
+         .hints = {"Look at the CHIP PANEL of the server room's SYSTEM panel.", "Open it.",
+                   "Open the SYSTEM panel, then the CHIP PANEL, and tap it."},
          .taps = join({tapSettle(kChips + ".w1"), tapSettle(kChips + ".ff")})},
         {.id = "chips.solve", .place = at("f6", "dor7.dor.m1.dor.m1"), .needs = {"nex"}, .gives = {"chip_fixed"},
          .hints = {"Look at the chip board in the server room.", "Every chip has a socket of its shape.",
@@ -572,8 +573,8 @@ std::vector<Step> table() {
          .taps = tapSettle(kLight + ".w2")},
         {.id = "cupslock.open", .place = at("f6", "dor7.dor.m5"), .needs = {"cups_seen"}, .gives = {"cups_used"},
          .spends = {45},
-         .hints = {"Look at the cabinet lock in the server room.", "The four filled glasses give its code.",
-                   "Tap the wheels from the left 5, 1, 2 and 3 times: the code of the four glasses opens the lock."},
+         .hints = {"Look at the cups lock on the server room's cabinet.", "The four filled glasses give its code.",
+                   "Set the cups lock's wheels to 6 2 3 4: tap them, from the left, 5, 1, 2 and 3 times."},
          .taps = join({tapSettle(kCupsLock + ".w2"), taps(kCupsLock + ".d1", 5), taps(kCupsLock + ".d2", 1),
                        taps(kCupsLock + ".d3", 2), taps(kCupsLock + ".d4", 3), {"settle"}})},
         {.id = "pen.take", .place = at("f6", "dor7.dor.m5"), .needs = {"cups_used"}, .gives = {"pen_taken"},
@@ -588,33 +589,33 @@ std::vector<Step> table() {
          .taps = tapSettle(kCupsLock + ".sk1")},
         {.id = "torch.light", .place = at("f6", "dor7.dor.m2"), .needs = {"newpen_hitted"}, .held = {12},
          .gives = {"torch_hitted", "diamond_seen"}, .spends = {12},
-         .hints = {"Look at the place of the pen in the server room.", "The torch lights up what the pen drew.",
-                   "Select the torch and tap the place of the pen."},
+         .hints = {"Look at the dark box on the server room's wall.", "The torch lights up what the new pen drew.",
+                   "Select the torch and tap the holder beside the pen in the dark box."},
          .taps = use(12, kPenPlace + ".w2")},
         {.id = "pen.place", .place = at("f6", "dor7.dor.m2"), .held = {29}, .gives = {"newpen_hitted"}, .spends = {29},
-         .hints = {"Look at the dark corner of the server room.", "The new pen belongs there.",
-                   "Select the new pen and tap the dark corner."},
+         .hints = {"Look at the dark box on the server room's wall.", "The new pen stands in it.",
+                   "Select the new pen and tap the stand inside the dark box."},
          .taps = use(29, kPenPlace + ".w1")},
         // Store room.
         {.id = "flash.take", .place = at("f7", "dor8.dor.m1"), .gives = {"flash_taken"}, .takes = {11},
-         .hints = {"Look at the shelf in the store room.", "A flash lies there.",
-                   "Open the shelf in the store room and tap the flash to take it."},
+         .hints = {"Look at the shelf in the meeting room.", "A flash lies there.",
+                   "Open the shelf in the meeting room and tap the flash to take it."},
          .taps = tapSettle(kShelf + ".sk")},
         {.id = "torch.take", .place = at("f7", "dor8.dor.m1"), .gives = {"torch_taken"}, .takes = {12},
-         .hints = {"Look at the shelf in the store room.", "A torch lies there.",
-                   "Open the shelf in the store room and tap the torch to take it."},
+         .hints = {"Look at the shelf in the meeting room.", "A torch lies there.",
+                   "Open the shelf in the meeting room and tap the torch to take it."},
          .taps = tapSettle(kShelf + ".sk1")},
         {.id = "socket.cable", .place = at("f7", "dor8.dor.m2"), .held = {8}, .gives = {"cable_hitted"}, .spends = {8},
-         .hints = {"Look at the socket in the store room.", "The cable plugs in.",
+         .hints = {"Look at the socket in the meeting room.", "The cable plugs in.",
                    "Select the cable and tap the socket."},
          .taps = use(8, kSocket + ".w1")},
         {.id = "screen.pull", .place = at("f7"), .needs = {"cable_hitted"}, .gives = {"roll_opened"},
-         .hints = {"Look at the rolled-up screen in the store room.", "Pull it down.",
-                   "Drag the screen's handle in the store room down to the floor."},
+         .hints = {"Look at the rolled-up screen in the meeting room.", "Pull it down.",
+                   "Drag the screen's handle in the meeting room down to the floor."},
          .taps = join({drag(460, 106, 460, 356, 50, 67, 667), {"settle"}})},
         {.id = "projector.run", .place = at("f7", "dor8.dor.m3"), .needs = {"roll_opened"},
          .gives = {"project_clicked", "early_seen1"},
-         .hints = {"Look at the projector in the store room.", "Switch it on with the screen down.",
+         .hints = {"Look at the projector in the meeting room.", "Switch it on with the screen down.",
                    "Open the projector and tap its button: the screen shows the second code."},
          .taps = tapSettle(kProjector + ".w1")},
         // Washroom.
@@ -653,7 +654,7 @@ std::vector<Step> table() {
          .taps = use(22, kColourBox + ".w1")},
         {.id = "wheelslock.open", .place = at("f8", "dor9.dor.m1"), .needs = {"wheels_seen"}, .gives = {"wheels_used"},
          .hints = {"Look at the four-wheel lock in the washroom.", "The light in the server room showed its code.",
-                   "Tap the wheels from the left 3, 2, 6 and 5 times: the light's code opens the lock."},
+                   "Set the wheels to 4 3 7 6, the light's code: tap them, from the left, 3, 2, 6 and 5 times."},
          .taps = join({tapSettle(kWheelsLock + ".w2"), taps(kWheelsLock + ".d1", 3), taps(kWheelsLock + ".d2", 2),
                        taps(kWheelsLock + ".d3", 6), taps(kWheelsLock + ".d4", 5), {"settle"}})},
         {.id = "pipe1.take", .place = at("f8", "dor9.dor.m1"), .needs = {"wheels_used"}, .gives = {"pipe_taken1"},
@@ -752,7 +753,7 @@ std::vector<Step> table() {
                    "Select the slide and tap the print to take it."},
          .taps = tapSettle("panel.@Symbol152_247.sk")},
         {.id = "machine.card", .place = inspecting(15), .held = {15, 9}, .gives = {"card_hitted"}, .spends = {9},
-         .hints = {"Look at the card machine in your inventory.", "The card from the dial box goes in.",
+         .hints = {"Look at the card machine in your inventory.", "The card from the office's wall safe goes in.",
                    "Select the card machine, then the card, and tap its slot."},
          .taps = use(9, "panel.@Symbol150_230.w1")},
         {.id = "id.take", .place = inspecting(15), .needs = {"card_hitted"}, .held = {15}, .gives = {"id_taken"},
@@ -811,9 +812,9 @@ struct ViewInfo {
 
 /// The views in the arrows' chain order, then the two side views.
 constexpr ViewInfo kViews[] = {
-    {"main", "the reception", ""},   {"f1", "the lobby", ""},        {"f2", "the office", ""},
-    {"f3", "the meeting room", ""},  {"f5", "the corridor", ""},     {"f7", "the store room", ""},
-    {"f8", "the washroom", ""},      {"f4", "the upper floor", "chip_fixed"},
+    {"main", "the reception", ""},   {"f1", "the lift lobby", ""},        {"f2", "the office", ""},
+    {"f3", "the lounge", ""},  {"f5", "the corridor", ""},     {"f7", "the meeting room", ""},
+    {"f8", "the washroom", ""},      {"f4", "the break room upstairs", "chip_fixed"},
     {"f6", "the server room", "key_hitted"},
 };
 /// Views 0..6 of kViews are joined by the Left and Right arrows.
@@ -890,8 +891,10 @@ int StepRecord::pieces(int n) const {
 
 namespace {
 
-constexpr std::array<std::pair<int, const char*>, 3> kCounted = {
-    {{33, "IconCount"}, {34, "IconCount1"}, {35, "IconCount2"}}};
+/// The counter key of a counted object, or null.
+const char* countKey(int n) {
+    return n == kCoin ? "IconCount" : n == kCard ? "IconCount1" : n == kGlass ? "IconCount2" : nullptr;
+}
 
 /// A whole number from a state field or a stored value (stored numbers are doubles).
 int wholeNumber(const nlohmann::json& v) { return v.is_number() ? static_cast<int>(v.get<double>()) : 0; }
@@ -920,7 +923,10 @@ StepRecord StepRecord::fromFields(const nlohmann::json& fields) {
     }
     if (fields.contains("array") && fields["array"].is_array())
         for (const auto& n : fields["array"]) record.array.push_back(wholeNumber(n));
-    for (auto [n, key] : kCounted) record.counts[n] = fields.contains(key) ? wholeNumber(fields[key]) : 0;
+    for (int n : {kCoin, kCard, kGlass}) {
+        const char* key = countKey(n);
+        record.counts[n] = fields.contains(key) ? wholeNumber(fields[key]) : 0;
+    }
     if (fields.contains("pframe") && fields["pframe"].is_string()) record.view = fields["pframe"].get<std::string>();
     return record;
 }
@@ -946,69 +952,112 @@ std::map<int, int> piecesLeft(const StepRecord& record) {
     return pieces;
 }
 
-StepReport checkSteps(const StepRecord& record) {
-    StepReport report;
-    auto problem = [&](std::string text) { report.problems.push_back(std::move(text)); };
-    const std::vector<Step>& steps = gameSteps();
+namespace {
 
-    // Every flag set has a step that gives it whose flags needed are set too.
+using Problems = std::vector<std::string>;
+
+std::string joined(const std::vector<std::string_view>& names) {
+    std::string out;
+    for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+    return out;
+}
+
+/// The flags a step needs that the record lacks (its view's way in included).
+std::vector<std::string_view> missingNeeds(const Step& step, const StepRecord& record) {
+    std::vector<std::string_view> missing;
+    for (std::string_view f : step.needs)
+        if (!record.flag(f)) missing.push_back(f);
+    if (!step.needsAny.empty() && std::none_of(step.needsAny.begin(), step.needsAny.end(),
+                                               [&](std::string_view f) { return record.flag(f); }))
+        missing.push_back(step.needsAny.front());
+    if (const ViewInfo* v = viewInfo(step.place.view); v && !v->needs.empty() && !record.flag(v->needs))
+        missing.push_back(v->needs);
+    return missing;
+}
+
+/// Every flag set has a step giving it whose needs are set too.
+void checkFlagsNeeds(const StepRecord& record, Problems& out) {
     for (std::string_view name : stepFlags()) {
         if (!record.flag(name)) continue;
-        bool given = false, met = false;
-        for (const Step& s : steps) {
+        const Step* first = nullptr;
+        bool met = false;
+        for (const Step& s : gameSteps()) {
             if (std::find(s.gives.begin(), s.gives.end(), name) == s.gives.end()) continue;
-            given = true;
+            first = first ? first : &s;
             met = met || flagsMet(s, record);
         }
-        if (given && !met) problem(std::string(name) + " is set, but what it needs is not");
+        if (first && !met)
+            out.push_back(std::string(name) + " is set, but " + joined(missingNeeds(*first, record)) +
+                          ", which it needs, is not");
     }
-    // What the game does at once has been done, wholly; a step the player does set all its flags.
-    for (const Step& s : steps) {
+}
+
+/// What the game does at once has been done; and a step's flags are all set or none.
+void checkWholeSteps(const StepRecord& record, Problems& out) {
+    for (const Step& s : gameSteps()) {
         size_t set = std::count_if(s.gives.begin(), s.gives.end(), [&](std::string_view f) { return record.flag(f); });
-        if (s.kind == StepKind::Follows && flagsMet(s, record) && set < s.gives.size())
-            problem(std::string(s.gives.front()) + " is not set, though " + std::string(s.id) + "'s needs are");
+        if (s.kind == StepKind::Follows && flagsMet(s, record) && set == 0)
+            out.push_back(std::string(s.gives.front()) + " is not set, though " + std::string(s.id) + "'s needs are");
         if (s.kind != StepKind::Way && set > 0 && set < s.gives.size())
             for (std::string_view f : s.gives)
                 if (!record.flag(f))
-                    problem(std::string(f) + " is not set, though the rest of " + std::string(s.id) + " is");
+                    out.push_back(std::string(f) + " is not set, though the rest of " + std::string(s.id) + " is");
     }
-    // Every object held as many times as the steps done took and spent it.
+}
+
+/// Every object is held as many times as the steps done took and spent it.
+void checkObjectsHeld(const StepRecord& record, Problems& out) {
     std::map<int, int> expected = piecesLeft(record);
-    for (int n = 1; n <= 45; ++n) {
-        int want = expected.count(n) ? expected[n] : 0;
+    for (int n = 1; n <= kObjectCount; ++n) {
+        int want = expected[n];
         bool inArray = std::find(record.array.begin(), record.array.end(), n) != record.array.end();
-        auto piece = std::find_if(kCounted.begin(), kCounted.end(), [&](const auto& c) { return c.first == n; });
-        if (piece != kCounted.end()) {
-            int have = record.counts.count(n) ? record.counts.at(n) : 0;
+        const std::string object = "object " + std::to_string(n);
+        if (const char* key = countKey(n)) {
+            int have = record.pieces(n);
             if (have != want)
-                problem(std::string(piece->second) + " is " + std::to_string(have) + ", but the pieces of object " +
-                        std::to_string(n) + " taken and spent leave " + std::to_string(want));
+                out.push_back(std::string(key) + " is " + std::to_string(have) + ", but the pieces of " + object +
+                              " taken and spent leave " + std::to_string(want));
             if (inArray != (have > 0))
-                problem("array " + std::string(inArray ? "holds" : "lacks") + " object " + std::to_string(n) +
-                        " while " + piece->second + " is " + std::to_string(have));
+                out.push_back("array " + std::string(inArray ? "holds " : "lacks ") + object + " while " + key +
+                              " is " + std::to_string(have));
         } else if (inArray != (want > 0)) {
-            problem("array " + std::string(inArray ? "holds" : "lacks") + " object " + std::to_string(n) +
-                    ", but the steps done " + (want > 0 ? "leave it held" : "leave it not held"));
+            out.push_back("array " + std::string(inArray ? "holds " : "lacks ") + object + ", but the steps done " +
+                          (want > 0 ? "leave it held" : "used it up or never took it"));
         }
     }
-    // Every object that a step still to come uses is held or still to be had.
+}
+
+/// Every object a step still to come uses is held or still to be had.
+void checkObjectsObtainable(const StepRecord& record, Problems& out) {
     std::map<int, int> toUse, toHave;
     std::set<std::vector<std::string_view>> coming;
-    for (const Step& s : steps) {
+    for (const Step& s : gameSteps()) {
         if (s.kind == StepKind::Way || stepDone(s, record) || gone(s, record) || !coming.insert(s.gives).second)
             continue;
         for (int n : s.spends) ++toUse[n];
         for (int n : s.takes) ++toHave[n];
     }
-    for (auto [n, count] : toUse)
-        if (record.pieces(n) + toHave[n] < count)
-            problem("object " + std::to_string(n) + " is needed " + std::to_string(count) + " more times, but only " +
-                    std::to_string(record.pieces(n) + toHave[n]) + " can still be had (array, counts)");
+    for (auto [n, count] : toUse) {
+        int canHave = record.pieces(n) + toHave[n];
+        if (canHave < count)
+            out.push_back("object " + std::to_string(n) + " is still used " + std::to_string(count) +
+                          " times, but only " + std::to_string(canHave) + " can be had (array" +
+                          (countKey(n) ? std::string(", ") + countKey(n) : "") + ")");
+    }
+}
 
+}  // namespace
+
+StepReport checkSteps(const StepRecord& record) {
+    StepReport report;
+    checkFlagsNeeds(record, report.problems);
+    checkWholeSteps(record, report.problems);
+    checkObjectsHeld(record, report.problems);
+    checkObjectsObtainable(record, report.problems);
     report.consistent = report.problems.empty();
     if (!report.consistent) return report;
-    for (const Step& s : steps)
-        if ((isProgress(s) || s.kind == StepKind::Way) && !stepDone(s, record) && !gone(s, record) &&
+    for (const Step& s : gameSteps())
+        if (s.kind != StepKind::Follows && s.kind != StepKind::Settles && !stepDone(s, record) && !gone(s, record) &&
             flagsMet(s, record) && heldEnough(s, record))
             report.possible.push_back(s.id);
     return report;
