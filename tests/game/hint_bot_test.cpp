@@ -50,7 +50,7 @@ void writeStartSave(rt::SaveStore& store, const std::vector<std::string>& names)
     for (auto it = held.rbegin(); it != held.rend(); ++it) array.push_back(it->first);
     store.set("array", array);
     for (auto [n, key] : {std::pair{33, "IconCount"}, {34, "IconCount1"}, {35, "IconCount2"}}) {
-        auto h = std::find_if(held.begin(), held.end(), [&](const auto& p) { return p.first == n; });
+        auto h = std::find_if(held.begin(), held.end(), [&, n = n](const auto& p) { return p.first == n; });
         store.set(key, h == held.end() ? 0.0 : static_cast<double>(h->second));
     }
     for (auto [key, value] : {std::pair{"lastFrame", 4.0}, {"timerunss", 0.0}, {"score", 0.0}, {"timeCnt", 480.0}})
