@@ -22,6 +22,7 @@ StepPlace at(std::string_view view, std::string_view closeUp = "") { return {vie
 /// The inspection panel opened on object n.
 StepPlace inspecting(int n) { return {"", "", n}; }
 
+/// The parts one after the other.
 Taps join(std::initializer_list<Taps> parts) {
     Taps all;
     for (const Taps& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -36,8 +37,10 @@ Taps use(int n, const std::string& target) {
     return {"tap pannals.content.md" + std::to_string(n), "tap " + target, "settle"};
 }
 
+/// A tap, then the game left to settle.
 Taps tapSettle(const std::string& selector) { return {"tap " + selector, "settle"}; }
 
+/// "x y" for a pointer command.
 std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 /// A finger pressed at (x1, y1), moved to (x2, y2) in `moves` even steps `everyMs` apart, held `holdMs`, lifted.
@@ -105,6 +108,7 @@ Taps colourColumn(const std::string& board, int column, int times, int x1, int x
 /// A chip dragged from the tray to its socket.
 Taps chip(int x1, int x2, int y2) { return drag(x1, 340, x2, y2, 10, 67, 667); }
 
+/// The selectors, from the main timeline, of the clips inside the close-ups that the steps tap.
 const std::string kWall = "dor1.dor.m1.@Symbol46_181", kMoney = "dor1.dor.m2.@Symbol325_175",
                   kFiveLock = "dor1.dor.m2.lock", kPrinter = "dor1.dor.m3.@Symbol52_186",
                   kLineBox = "dor2.dor.m1.box", kBag = "dor2.dor.m3.@Symbol53_417", kLift = "dor2.dor.m2",
@@ -155,6 +159,7 @@ Step pourFirst(std::string_view id, std::string_view flag, int drink, std::strin
             .taps = tapSettle("panel.closeup.w1")};
 }
 
+/// A drink poured into one of the glasses handed out.
 Step pour(std::string_view id, std::string_view flag, int drink, std::string_view how) {
     return {.id = id, .place = inspecting(45), .needs = {"glassNum"}, .held = {45, drink}, .gives = {flag},
             .spends = {drink},
@@ -162,6 +167,7 @@ Step pour(std::string_view id, std::string_view flag, int drink, std::string_vie
             .taps = use(drink, "panel.closeup.w1")};
 }
 
+/// The rows, grouped by room, then the inspection panel's.
 std::vector<Step> table() {
     return {
         // Reception.
@@ -804,28 +810,29 @@ const Step* stepNamed(std::string_view id) {
 
 namespace {
 
+/// A view as the steps see it.
 struct ViewInfo {
     std::string_view label;
-    std::string_view room;
     std::string_view needs;  ///< the flag that opens the way into the view; empty for none
 };
 
-/// The views in the arrows' chain order, then the two side views.
+/// The views in the arrows' chain order (reception, lift lobby, office, lounge, corridor, meeting room,
+/// washroom), then the two side views (the break room upstairs, the server room).
 constexpr ViewInfo kViews[] = {
-    {"main", "the reception", ""},   {"f1", "the lift lobby", ""},        {"f2", "the office", ""},
-    {"f3", "the lounge", ""},  {"f5", "the corridor", ""},     {"f7", "the meeting room", ""},
-    {"f8", "the washroom", ""},      {"f4", "the break room upstairs", "chip_fixed"},
-    {"f6", "the server room", "key_hitted"},
+    {"main", ""}, {"f1", ""}, {"f2", ""}, {"f3", ""}, {"f5", ""}, {"f7", ""}, {"f8", ""},
+    {"f4", "chip_fixed"}, {"f6", "key_hitted"},
 };
 /// Views 0..6 of kViews are joined by the Left and Right arrows.
 constexpr int kChainLength = 7;
 
+/// The place of a view on the arrows' chain, or -1 for a side view.
 int chainIndex(std::string_view view) {
     for (int i = 0; i < kChainLength; ++i)
         if (kViews[i].label == view) return i;
     return -1;
 }
 
+/// The view with this label, or null.
 const ViewInfo* viewInfo(std::string_view view) {
     for (const ViewInfo& v : kViews)
         if (v.label == view) return &v;
@@ -842,9 +849,10 @@ std::vector<std::string> alongChain(int from, int to) {
     return out;
 }
 
-/// The view on the chain that a side view hangs off, and the way in from there.
+/// The view on the chain that a side view hangs off.
 std::string_view sideOf(std::string_view view) { return view == "f4" ? "f1" : view == "f6" ? "f5" : view; }
 
+/// From the chain into a side view: through the open server room door, or by the lift (called already or not).
 std::vector<std::string> intoSide(std::string_view view, const StepRecord& record) {
     if (view == "f6") return {"tap dor6.dor.m1.ww", "settle"};
     const Step& lift = *stepNamed("lift.ride");
@@ -852,6 +860,7 @@ std::vector<std::string> intoSide(std::string_view view, const StepRecord& recor
     return actionOf(lift);
 }
 
+/// The record holds every object the step uses, as many pieces as it uses.
 bool heldEnough(const Step& step, const StepRecord& record) {
     std::map<int, int> wanted;
     for (int n : step.held) ++wanted[n];
@@ -860,6 +869,7 @@ bool heldEnough(const Step& step, const StepRecord& record) {
     return true;
 }
 
+/// The step's flags needed, its one-of flags and its view's way in are set.
 bool flagsMet(const Step& step, const StepRecord& record) {
     for (std::string_view f : step.needs)
         if (!record.flag(f)) return false;
@@ -871,10 +881,12 @@ bool flagsMet(const Step& step, const StepRecord& record) {
     return true;
 }
 
+/// A flag that rules the step out is set.
 bool gone(const Step& step, const StepRecord& record) {
     return std::any_of(step.unless.begin(), step.unless.end(), [&](std::string_view f) { return record.flag(f); });
 }
 
+/// A step the player does that the record keeps for good.
 bool isProgress(const Step& step) { return step.kind == StepKind::Action; }
 
 }  // namespace
@@ -956,6 +968,7 @@ namespace {
 
 using Problems = std::vector<std::string>;
 
+/// "a, b, c".
 std::string joined(const std::vector<std::string_view>& names) {
     std::string out;
     for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
@@ -1080,11 +1093,6 @@ const Step* nextStep(const StepRecord& record) {
     return next;
 }
 
-std::string_view roomName(std::string_view view) {
-    const ViewInfo* v = viewInfo(view);
-    return v ? v->room : "your inventory";
-}
-
 std::string viewContainer(std::string_view view) {
     if (view == "main") return "dor1";
     return "dor" + std::to_string(std::stoi(std::string(view.substr(1))) + 1);
@@ -1138,12 +1146,14 @@ std::optional<std::vector<std::string>> routeBetween(std::string_view from, std:
 
 namespace {
 
+/// The names as a JSON list.
 nlohmann::json texts(const std::vector<std::string_view>& names) {
     nlohmann::json out = nlohmann::json::array();
     for (std::string_view n : names) out.push_back(std::string(n));
     return out;
 }
 
+/// A step's row as the driver's `step` tells it.
 nlohmann::json rowJson(const Step& s) {
     return {{"id", std::string(s.id)},
             {"view", std::string(s.place.view)},

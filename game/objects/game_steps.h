@@ -114,8 +114,6 @@ std::map<int, int> piecesLeft(const StepRecord& record);
 /// lift when the step lies upstairs and the player is not there. Null when nothing is left or the record
 /// is not whole.
 const Step* nextStep(const StepRecord& record);
-/// The room a view label names, for the hints ("the lobby").
-std::string_view roomName(std::string_view view);
 /// The container of a view's pictures on the main timeline ("dor5" for "f4").
 std::string viewContainer(std::string_view view);
 

@@ -49,9 +49,11 @@ void writeStartSave(rt::SaveStore& store, const std::vector<std::string>& names)
     std::vector<double> array;
     for (auto it = held.rbegin(); it != held.rend(); ++it) array.push_back(it->first);
     store.set("array", array);
-    for (auto [n, key] : {std::pair{33, "IconCount"}, {34, "IconCount1"}, {35, "IconCount2"}}) {
-        auto h = std::find_if(held.begin(), held.end(), [&, n = n](const auto& p) { return p.first == n; });
-        store.set(key, h == held.end() ? 0.0 : static_cast<double>(h->second));
+    for (const auto& [counted, key] : {std::pair{33, "IconCount"}, {34, "IconCount1"}, {35, "IconCount2"}}) {
+        double pieces = 0;
+        for (const auto& [n, count] : held)
+            if (n == counted) pieces = count;
+        store.set(key, pieces);
     }
     for (auto [key, value] : {std::pair{"lastFrame", 4.0}, {"timerunss", 0.0}, {"score", 0.0}, {"timeCnt", 480.0}})
         store.set(key, value);
