@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/data_folder_lock.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/window.h"
@@ -41,10 +42,17 @@ int main(int argc, char** argv) {
         std::cout << "office-escape " << OE_VERSION << "\n";
         return 0;
     }
+    const std::string dataDir = options->dataDir.empty() ? rt::SaveStore::defaultDirectory() : options->dataDir;
+    // Two games on one folder would write over each other's saves.
+    std::string problem;
+    std::optional<app::DataFolderLock> lock = app::DataFolderLock::take(dataDir, problem);
+    if (!lock) {
+        std::cerr << "office-escape: " << problem << "\n";
+        return 1;
+    }
     try {
         rt::ArtLibrary art = rt::ArtLibrary::load(artDirectory(*options));
-        rt::SaveStore store(game::kSaveStoreName,
-                            options->dataDir.empty() ? rt::SaveStore::defaultDirectory() : options->dataDir);
+        rt::SaveStore store(game::kSaveStoreName, dataDir);
         return options->headless ? app::runHeadless(*options, art, store) : app::runWindow(*options, art, store);
     } catch (const rt::ArtError& e) {
         std::cerr << "office-escape: broken art: " << e.what() << "\n";

@@ -16,7 +16,7 @@ build_dir="${1:-build}"
 # The game: a compiler, CMake and its runtime libraries with their headers.
 packages=(build-essential cmake pkg-config
           libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev fonts-dejavu-core
-          nlohmann-json3-dev)
+          nlohmann-json3-dev zlib1g-dev)
 # The tests, the sanitizer and fuzz builds, the window tests and the package checks.
 if [ -z "$play" ]; then
   packages+=(libgtest-dev libgmock-dev python3

@@ -953,6 +953,17 @@ bool stepDone(const Step& step, const StepRecord& record) {
     return std::all_of(step.gives.begin(), step.gives.end(), [&](std::string_view f) { return record.flag(f); });
 }
 
+std::map<int, int> piecesLeft(const StepRecord& record) {
+    std::map<int, int> pieces;
+    std::set<std::vector<std::string_view>> counted;
+    for (const Step& s : gameSteps()) {
+        if (s.kind == StepKind::Way || !stepDone(s, record) || !counted.insert(s.gives).second) continue;
+        for (int n : s.takes) ++pieces[n];
+        for (int n : s.spends) --pieces[n];
+    }
+    return pieces;
+}
+
 namespace {
 
 using Problems = std::vector<std::string>;
@@ -1009,14 +1020,7 @@ void checkWholeSteps(const StepRecord& record, Problems& out) {
 
 /// Every object is held as many times as the steps done took and spent it.
 void checkObjectsHeld(const StepRecord& record, Problems& out) {
-    // Steps with the same gives are ways to one end: each end counts once.
-    std::map<int, int> expected;
-    std::set<std::vector<std::string_view>> counted;
-    for (const Step& s : gameSteps()) {
-        if (s.kind == StepKind::Way || !stepDone(s, record) || !counted.insert(s.gives).second) continue;
-        for (int n : s.takes) ++expected[n];
-        for (int n : s.spends) --expected[n];
-    }
+    std::map<int, int> expected = piecesLeft(record);
     for (int n = 1; n <= kObjectCount; ++n) {
         int want = expected[n];
         bool inArray = std::find(record.array.begin(), record.array.end(), n) != record.array.end();

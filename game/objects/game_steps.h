@@ -107,6 +107,9 @@ struct StepReport {
 StepReport checkSteps(const StepRecord& record);
 /// Whether all of a step's gives are set.
 bool stepDone(const Step& step, const StepRecord& record);
+/// The pieces of each object that the steps done took and did not spend: what the inventory holds.
+/// Steps with the same gives are ways to one end: each end counts once.
+std::map<int, int> piecesLeft(const StepRecord& record);
 /// The step a hint tells now: a possible step, in the record's view first, else the first in the table; the
 /// lift when the step lies upstairs and the player is not there. Null when nothing is left or the record
 /// is not whole.

@@ -20,6 +20,7 @@
 #include "game/button.h"
 #include "game/inventory/inventory.h"
 #include "game/objects/scene_host.h"
+#include "game/state/my_var.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
@@ -90,6 +91,11 @@ public:
     /// Esc on the desktop (escape_key.cpp): taps the topmost open thing's close control, or the menu button.
     void escapeKey();
     void onResume();
+    /// The desktop's window lost the focus or was minimised: the game is saved, nothing is held.
+    void saveOnDeactivate();
+    /// Every frame on the desktop: a save once a step has changed a progress flag and its animation
+    /// has ended (input is no longer locked).
+    void saveAfterStep();
     /// Input lock: one switch for the whole main timeline; the last call wins.
     void DisabledFunc() override;
     void EnabledFunc() override;
@@ -247,6 +253,8 @@ private:
 
     GameContext& context_;
     Inventory inventory_{*this};
+    /// The progress flags as the device holds them: as last saved, loaded or cleared.
+    MyVar::Progress savedProgress_;
 };
 
 /// The main timeline, reached from any object on stage.

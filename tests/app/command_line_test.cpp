@@ -1,7 +1,9 @@
 // The executable's command line as a player meets it: --help and --version
 // answer on stdout and stop, and anything it cannot use is refused on stderr
-// with the usage and status 2, before any window or art is touched.
+// with the usage and status 2, before any window or art is touched; a second
+// game on a data folder in use says so and ends with status 1.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +113,34 @@ TEST(CommandLine, AWindowThatCannotBeMadeEndsTheGameSayingWhy) {
     Outcome run = runGame("--data-dir '" + (dir / "data").string() + "'", dir, environment + "timeout 20 ");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("window: cannot reach a display"), std::string::npos) << run.err;
+}
+
+// While one game runs on a data folder a second one on it refuses to start; another folder, or
+// the same one once the first game has ended, starts.
+TEST(CommandLine, ASecondGameOnTheSameDataFolderSaysTheGameIsRunning) {
+    std::filesystem::path dir = makeTempDir("command-line-twice");
+    const std::string data = (dir / "data").string();
+    const std::filesystem::path firstOut = dir / "first.txt";
+    // The first game waits on its input, which this process holds open, and answers `state` once it runs.
+    FILE* first = popen((std::string(OE_BINARY) + " --headless --drive --data-dir '" + data + "' >'" +
+                         firstOut.string() + "' 2>/dev/null")
+                            .c_str(),
+                        "w");
+    ASSERT_NE(first, nullptr);
+    std::fputs("state\n", first);
+    std::fflush(first);
+    for (int i = 0; i < 200 && readFile(firstOut).find('\n') == std::string::npos; ++i) usleep(50'000);
+    ASSERT_NE(readFile(firstOut).find("\"ok\":true"), std::string::npos) << "the first game did not start";
+
+    Outcome second = runGame("--headless --drive --data-dir '" + data + "'", dir);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("the game is already running"), std::string::npos) << second.err;
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(runGame("--headless --drive --data-dir '" + (dir / "other").string() + "'", dir).status, 0);
+
+    std::fputs("quit\n", first);
+    EXPECT_EQ(WEXITSTATUS(pclose(first)), 0);
+    EXPECT_EQ(runGame("--headless --drive --data-dir '" + data + "'", dir).status, 0) << "the lock ends with the game";
 }
 
 }  // namespace
