@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <optional>
 
 namespace app {
 
@@ -28,12 +29,20 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     bool sized = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // A value comes as the next argument or after '=' ("--data-dir DIR", "--data-dir=DIR").
+        std::optional<std::string> attached;
+        if (size_t equals = a.find('='); a.starts_with("--") && equals != std::string::npos) {
+            attached = a.substr(equals + 1);
+            a.resize(equals);
+        }
+        bool taken = false;
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
+            taken = true;
+            if (attached ? attached->empty() : i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
             }
-            into = argv[++i];
+            into = attached ? *attached : argv[++i];
             return true;
         };
         if (a == "--help" || a == "-h") o.help = true;
@@ -55,6 +64,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         else {
             error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+        if (attached && !taken) {
+            error = a + " takes no value";
             return std::nullopt;
         }
     }

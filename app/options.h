@@ -1,6 +1,6 @@
 // The command line of office-escape.
 //
-//   office-escape [--art-dir DIR] [--data-dir DIR]   the game in a window
+//   office-escape [--art-dir DIR] [--data-dir DIR]   the game in a window (also --data-dir=DIR, ...)
 //   office-escape --help | --version               what it takes, which one it is
 //   office-escape --headless --drive [--data-dir DIR] [--arch TEXT] [--size 960x720]
 //                                                  the headless driver on stdin/stdout; --size is the
@@ -44,7 +44,10 @@ inline constexpr const char* kHelp =
     "  --size WxH        the size the headless driver draws at (800x480 by default)\n"
     "  --help            show this and stop\n"
     "  --version         show the version and stop\n"
+    "A value may also follow an equals sign: --data-dir=DIR.\n"
     "\n"
-    "In the window F11 or Alt+Enter switches full screen on and off.";
+    "In the window F11 or Alt+Enter switches full screen on and off; Esc closes what is open\n"
+    "(a menu, the hint prompt, the instructions, the inspection panel, a close-up) or, in a room,\n"
+    "opens the menu.";
 
 }  // namespace app

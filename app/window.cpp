@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/quit_signals.h"
 #include "game/game.h"
 #include "game/services/settings.h"
 #include "runtime/art_library.h"
@@ -23,6 +24,7 @@
 namespace app {
 
 int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& store) {
+    QuitOnSignals signals;
     // The window's place is kept beside the saved game.
     const std::string placementFile = (std::filesystem::path(store.path()).parent_path() / "window.json").string();
     std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open({.title = "Office Escape",

@@ -140,7 +140,15 @@ void DisplayObject::applyTimelineTransform(double x, double y, double sx, double
 
 void DisplayObject::setFilters(std::vector<Filter> f) {
     filters_ = std::move(f);
+    drawnFilters_ = filters_;
+    if (held_) drawnFilters_.push_back(kPressLook);
     markChanged();
+}
+
+void DisplayObject::setHeld(bool v) {
+    if (held_ == v) return;
+    held_ = v;
+    setFilters(std::move(filters_));
 }
 
 void DisplayObject::setMask(std::optional<Rect> r) {

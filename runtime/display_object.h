@@ -76,6 +76,10 @@ struct BlurFilter {
 
 using Filter = std::variant<GlowFilter, BlurFilter>;
 
+/// How a held button looks: shaded from its edges inwards, as if pressed into the surface.
+inline const GlowFilter kPressLook{
+    .color = 0x000000, .alpha = 0.7, .blurX = 14, .blurY = 14, .strength = 2, .quality = 2, .inner = true};
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -140,7 +144,8 @@ public:
     /// Used by the timeline to place an object without marking it as moved by code.
     void applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
 
-    const std::vector<Filter>& filters() const { return filters_; }
+    /// The filters drawn: those set by code, then the press look while the object is held.
+    const std::vector<Filter>& filters() const { return drawnFilters_; }
     void setFilters(std::vector<Filter> f);
     /// A rectangle in own space outside which nothing of the object or its children shows or takes touches.
     const std::optional<Rect>& mask() const { return mask_; }
@@ -162,6 +167,10 @@ public:
     void setButtonMode(bool v) { buttonMode_ = v; }
     bool tabEnabled() const { return tabEnabled_; }
     void setTabEnabled(bool v) { tabEnabled_ = v; }
+    /// Held: a touch went down on this button (or inside it) and is not released yet. A held object shows
+    /// the press look, so that every control answers the finger at once.
+    bool held() const { return held_; }
+    void setHeld(bool v);
 
     // Geometry
     Matrix localMatrix() const;
@@ -223,6 +232,8 @@ private:
     bool visible_ = true;
     bool movedByCode_ = false;
     std::vector<Filter> filters_;
+    std::vector<Filter> drawnFilters_;
+    bool held_ = false;
     std::vector<std::string> expectedChildren_;
     int expectedChildFrame_ = 1;
     std::optional<Rect> mask_;

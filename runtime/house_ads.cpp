@@ -4,12 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "runtime/art_library.h"
+#include "runtime/file_io.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -307,16 +305,22 @@ std::optional<HouseAdsMode> adsModeFromName(std::string_view name) {
 }
 
 HouseAdsMode readAdsMode(const std::string& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return HouseAdsMode::Fill;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "house ads: cannot read %s: %s; using \"fill\"\n", file.c_str(), std::strerror(errno));
+    // The file holds one short word; anything longer is not an ads mode and is not read.
+    constexpr long kMaxBytes = 64;
+    SmallFile read = readSmallFile(file, kMaxBytes);
+    switch (read.state) {
+    case SmallFile::State::Missing: return HouseAdsMode::Fill;
+    case SmallFile::State::Read: break;
+    case SmallFile::State::Unreadable:
+        std::fprintf(stderr, "house ads: cannot read %s: %s; using \"fill\"\n", file.c_str(), std::strerror(read.error));
+        return HouseAdsMode::Fill;
+    case SmallFile::State::NotRegular:
+    case SmallFile::State::TooLarge:
+        std::fprintf(stderr, "house ads: %s is %s, not an ads mode; using \"fill\"\n", file.c_str(),
+                     read.state == SmallFile::State::TooLarge ? "too large" : "not a regular file");
         return HouseAdsMode::Fill;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    std::string text = content.str();
+    std::string text = std::move(read.text);
     text.erase(text.find_last_not_of(" \t\r\n") + 1);
     text.erase(0, text.find_first_not_of(" \t\r\n"));
     if (auto mode = adsModeFromName(text)) return *mode;
@@ -326,13 +330,8 @@ HouseAdsMode readAdsMode(const std::string& file) {
 }
 
 void writeAdsMode(const std::string& file, HouseAdsMode mode) {
-    std::error_code error;
-    std::filesystem::path parent = std::filesystem::path(file).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << adsModeName(mode) << "\n";
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + file + ": " + std::strerror(errno));
+    std::string problem;
+    if (!replaceFile(file, std::string(adsModeName(mode)) + "\n", problem)) throw std::runtime_error(problem);
 }
 
 // ---- The driver's command

@@ -19,6 +19,9 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include "runtime/file_io.h"
 
 namespace rt {
 namespace {
@@ -28,41 +31,11 @@ using json = nlohmann::json;
 constexpr const char* kFormat = "office-escape-store";
 constexpr int kVersion = 1;
 
-// CRC-32 (the polynomial of zip and PNG), eight bytes a step: kCrcTables[k][b] is the CRC of byte b
-// followed by k zero bytes, so that eight table reads replace eight dependent steps.
-using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
-
-constexpr CrcTables makeCrcTables() {
-    CrcTables tables{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tables[0][i] = c;
-    }
-    for (size_t k = 1; k < 8; ++k)
-        for (size_t i = 0; i < 256; ++i) tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
-    return tables;
-}
-
-constexpr CrcTables kCrcTables = makeCrcTables();
-
-uint32_t crc32(std::string_view text) {
-    const auto& t = kCrcTables;
-    uint32_t c = 0xFFFFFFFFu;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size();
-    for (; n >= 8; n -= 8, p += 8) {
-        const uint32_t low = c ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^ t[3][p[4]] ^
-            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
-    }
-    for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
 std::string checksumText(std::string_view canonical) {
     char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", crc32(canonical));
+    const auto* bytes = reinterpret_cast<const Bytef*>(canonical.data());
+    const auto crc = ::crc32_z(::crc32_z(0, nullptr, 0), bytes, canonical.size());
+    std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(crc));
     return hex;
 }
 
@@ -95,12 +68,12 @@ std::string shown(const json& value) {
 
 // A record holds only the four kinds of value. A key holding anything else (a hand edit, an
 // older game) is dropped and named in `dropped`, so that the rest of the record still loads.
-StoreRecord recordFromJson(const json& object, std::vector<std::string>& dropped) {
+StoreRecord recordFromJson(const json& object, std::vector<std::pair<std::string, std::string>>& dropped) {
     StoreRecord record;
     for (const auto& [key, value] : object.items()) {
         std::optional<StoreValue> v = valueFromJson(value);
         if (v) record.emplace(key, std::move(*v));
-        else dropped.push_back("\"" + key + "\" holds " + shown(value));
+        else dropped.emplace_back(key, shown(value));
     }
     return record;
 }
@@ -182,11 +155,11 @@ FileStamp stampOf(const struct stat& info) {
 
 // What one file of the store holds.
 struct FileRead {
-    enum class State { Missing, Sound, Damaged };
+    enum class State { Missing, Sound, Damaged, Unreadable };
     State state = State::Missing;
     StoreRecord record;                 // when sound
-    std::vector<std::string> dropped;   // when sound: the keys left out, with their values
-    std::string problem;                // when damaged
+    std::vector<std::pair<std::string, std::string>> dropped;  // when sound: the keys left out, with their values
+    std::string problem;                // when damaged or unreadable
     std::optional<FileStamp> stamp;     // when sound: the file that was read
 };
 
@@ -197,8 +170,34 @@ const json* field(const json& doc, const char* name) {
     return it == doc.end() ? nullptr : &*it;
 }
 
+// How deep the brackets of `text` nest, counted without parsing, outside strings. The record is flat
+// (the header, the record, a list), so a file nested deeper is damaged; refusing it before it is
+// parsed keeps every recursive walk of the document (its text for the checksum, its destruction)
+// shallow, whatever the file holds.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 FileRead checkFileText(const std::string& text) {
     if (text.empty()) return damaged("empty file");
+    if (nestsDeeperThan(text, SaveStore::kMaxNesting)) {
+        return damaged("nested deeper than " + std::to_string(SaveStore::kMaxNesting) + " levels");
+    }
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return damaged("not JSON, or cut short");
     const json* format = doc.is_object() ? field(doc, "format") : nullptr;
@@ -215,65 +214,19 @@ FileRead checkFileText(const std::string& text) {
     return sound;
 }
 
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 FileRead readRecordFile(const std::string& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        return damaged(std::string("unreadable: ") + std::strerror(errno));
+    SmallFile file = readSmallFile(path, SaveStore::kMaxFileBytes);
+    switch (file.state) {
+    case SmallFile::State::Missing: return {};
+    case SmallFile::State::NotRegular: return damaged("not a regular file");
+    case SmallFile::State::TooLarge: return damaged("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes");
+    case SmallFile::State::Unreadable:
+        return {FileRead::State::Unreadable, {}, {}, std::string("unreadable: ") + std::strerror(file.error), {}};
+    case SmallFile::State::Read: break;
     }
-    // A file larger than any record the game writes is damaged; it is not read at all.
-    struct stat info;
-    const bool stated = ::fstat(fd.get(), &info) == 0;
-    if (stated && info.st_size > SaveStore::kMaxFileBytes) {
-        return damaged("larger than " + std::to_string(SaveStore::kMaxFileBytes) + " bytes");
-    }
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return damaged(std::string("unreadable: ") + std::strerror(errno));
-        }
-        text.append(buffer, static_cast<size_t>(n));
-        if (text.size() > static_cast<size_t>(SaveStore::kMaxFileBytes)) return damaged("grew while it was read");
-    }
-    FileRead read = checkFileText(text);
-    if (read.state == FileRead::State::Sound && stated) read.stamp = stampOf(info);
+    FileRead read = checkFileText(file.text);
+    if (read.state == FileRead::State::Sound) read.stamp = stampOf(file.info);
     return read;
-}
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-bool syncFolder(const std::string& dir) {
-    UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.valid() && ::fsync(fd.get()) == 0;
 }
 
 bool pathTaken(const std::string& path) {
@@ -281,26 +234,48 @@ bool pathTaken(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// Reports a failed step of a save with the reason in errno; always false.
-bool reportFailure(const std::string& path, const char* what) {
-    report("cannot save " + path + ": " + what + ": " + std::strerror(errno));
+// The folder changes of saves and clears, for the power-loss tests only.
+std::vector<FolderChange>* folderLog = nullptr;
+
+std::string baseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+void logChange(FolderChange::Kind kind, const std::string& from, const std::string& to = {}) {
+    if (folderLog) folderLog->push_back({kind, baseName(from), to.empty() ? std::string() : baseName(to)});
+}
+
+bool renameLogged(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    logChange(FolderChange::Kind::Renamed, from, to);
+    return true;
+}
+
+bool syncFolderLogged(const std::string& dir) {
+    if (!syncFolder(dir)) return false;
+    logChange(FolderChange::Kind::Synced, dir);
+    return true;
+}
+
+// Reports a failed step of a save; always false.
+bool reportFailure(const std::string& path, const std::string& what) {
+    report("cannot save " + path + ": " + what);
     return false;
 }
 
-// Renames a damaged file to <path>.corrupt (or .corrupt.1, .corrupt.2, ... when taken), never over
+// Renames a file that cannot be used to <path><suffix> (or <suffix>.1, .2, ... when taken), never over
 // another file; says what became of it.
-std::string setAside(const std::string& path) {
-    std::string target = path + ".corrupt";
-    for (int n = 1; pathTaken(target); ++n) target = path + ".corrupt." + std::to_string(n);
-    if (::rename(path.c_str(), target.c_str()) != 0) {
-        return std::string("could not move it aside: ") + std::strerror(errno);
-    }
+std::string setAside(const std::string& path, const std::string& suffix) {
+    std::string target = path + suffix;
+    for (int n = 1; pathTaken(target); ++n) target = path + suffix + "." + std::to_string(n);
+    if (!renameLogged(path, target)) return std::string("could not move it aside: ") + std::strerror(errno);
     return "moved to " + target;
 }
 
 // Removes a file that may be missing; true when one was removed.
 bool removeFile(const std::string& path) {
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        logChange(FolderChange::Kind::Removed, path);
+        return true;
+    }
     if (errno != ENOENT && errno != ENOTDIR) report("cannot remove " + path + ": " + std::strerror(errno));
     return false;
 }
@@ -312,17 +287,17 @@ void crashHereForTesting(SaveStep step) {
     if (crashPoint == step) ::_exit(SaveStore::kCrashExitCode);
 }
 
-// Writes and syncs the temporary file; `stamp` is set to its stamp when that is known.
+// Writes and syncs the temporary file; `stamp` is set to its stamp.
 bool writeTempFile(const std::string& temp, const std::string& text, std::optional<FileStamp>& stamp) {
-    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.valid()) return reportFailure(temp, "cannot create the temporary file");
-    if (!writeAll(fd.get(), text)) return reportFailure(temp, "cannot write the temporary file");
-    crashHereForTesting(SaveStep::TempWritten);
-    if (::fsync(fd.get()) != 0) return reportFailure(temp, "cannot sync the temporary file");
-    crashHereForTesting(SaveStep::TempSynced);
-    // A rename keeps the inode, size and modification time, so this is the stamp of the record file to be.
+    std::string problem;
     struct stat info;
-    if (::fstat(fd.get(), &info) == 0) stamp = stampOf(info);
+    if (!writeSyncedFile(temp, text, problem, &info, [] { crashHereForTesting(SaveStep::TempWritten); })) {
+        return reportFailure(temp, problem);
+    }
+    crashHereForTesting(SaveStep::TempSynced);
+    logChange(FolderChange::Kind::Created, temp);
+    // A rename keeps the inode, size and modification time, so this is the stamp of the record file to be.
+    stamp = stampOf(info);
     return true;
 }
 
@@ -386,6 +361,7 @@ void SaveStore::set(const std::string& key, StoreValue value) {
         report("refused a number that is not finite under \"" + key + "\"; the record keeps what it had");
         return;
     }
+    dropped_.erase(key);
     record_[key] = std::move(value);
 }
 
@@ -393,36 +369,45 @@ namespace {
 
 // Says once, on opening, which keys of the loaded file were left out.
 void reportDropped(const std::string& path, const FileRead& read) {
-    for (const std::string& key : read.dropped)
-        report(path + ": " + key + ", not a truth value, number, text or list of numbers; left out");
+    for (const auto& [key, value] : read.dropped)
+        report(path + ": \"" + key + "\" holds " + value + ", not a truth value, number, text or list of numbers; left out");
 }
 
 }  // namespace
 
 void SaveStore::load() {
+    auto takeRecord = [this](const std::string& file, FileRead& read) {
+        reportDropped(file, read);
+        record_ = std::move(read.record);
+        for (const auto& [key, value] : read.dropped) dropped_.insert(key);
+    };
     FileRead main = readRecordFile(path());
     if (main.state == FileRead::State::Sound) {
-        reportDropped(path(), main);
-        record_ = std::move(main.record);
+        takeRecord(path(), main);
         knownSound_ = main.stamp;
         return;
     }
     // The record file is missing (a save stopped between its two renames, or it was damaged
-    // before) or damaged: the backup stands in when it is sound.
+    // before), damaged or unreadable: the backup stands in when it is sound.
     FileRead backup = readRecordFile(backupPath());
     const bool useBackup = backup.state == FileRead::State::Sound;
+    const char* instead = useBackup ? "using the backup" : "the store starts empty";
     if (main.state == FileRead::State::Damaged) {
-        report(path() + " is damaged (" + main.problem + "); " + setAside(path()) + "; " +
-               (useBackup ? "using the backup" : "the store starts empty"));
+        report(path() + " is damaged (" + main.problem + "); " + setAside(path(), ".corrupt") + "; " + instead);
+    }
+    // A file the game may not read (its permissions, say) is not damaged: it stays where it is.
+    if (main.state == FileRead::State::Unreadable) {
+        report(path() + " is " + main.problem + "; left where it is; " + instead);
     }
     if (backup.state == FileRead::State::Damaged) {
-        report(backupPath() + " is damaged (" + backup.problem + "); " + setAside(backupPath()));
+        report(backupPath() + " is damaged (" + backup.problem + "); " + setAside(backupPath(), ".corrupt"));
     }
-    if (useBackup) {
-        reportDropped(backupPath(), backup);
-        record_ = std::move(backup.record);
+    if (backup.state == FileRead::State::Unreadable) {
+        report(backupPath() + " is " + backup.problem + "; left where it is");
     }
+    if (useBackup) takeRecord(backupPath(), backup);
 }
+
 
 std::string SaveStore::fileTextOf(const StoreRecord& record) { return fileText(record); }
 
@@ -459,14 +444,14 @@ bool SaveStore::flush() {
     // Whatever happens next, the file the store knew is no longer the record file.
     knownSound_.reset();
     crashHereForTesting(SaveStep::BackupKept);
-    if (::rename(temp.c_str(), path().c_str()) != 0) {
+    if (!renameLogged(temp, path())) {
         // The old record is the backup now, which is what opening the store reads.
-        reportFailure(path(), "cannot rename the new record into place");
+        reportFailure(path(), std::string("cannot rename the new record into place: ") + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     crashHereForTesting(SaveStep::Renamed);
-    if (!syncFolder(dir_)) return reportFailure(dir_, "cannot sync the folder");
+    if (!syncFolderLogged(dir_)) return reportFailure(dir_, std::string("cannot sync the folder: ") + std::strerror(errno));
     knownSound_ = written;
     return true;
 }
@@ -483,25 +468,35 @@ void SaveStore::keepBackup() {
     if (!known) {
         const FileRead current = readRecordFile(path());
         if (current.state == FileRead::State::Damaged) {
-            report(path() + " is damaged (" + current.problem + "); " + setAside(path()));
+            report(path() + " is damaged (" + current.problem + "); " + setAside(path(), ".corrupt"));
+            return;
+        }
+        // The new record takes its place, but the file is kept, and the backup stays the last
+        // record the game could read.
+        if (current.state == FileRead::State::Unreadable) {
+            report(path() + " is " + current.problem + "; " + setAside(path(), ".unreadable"));
             return;
         }
         if (current.state == FileRead::State::Missing) return;
     }
-    if (::rename(path().c_str(), backupPath().c_str()) != 0)
+    if (!renameLogged(path(), backupPath()))
         report("cannot keep " + path() + " as the backup: " + std::strerror(errno));
 }
 
 void SaveStore::clear() {
     record_.clear();
+    dropped_.clear();
     knownSound_.reset();
-    // The backup goes first, so that a crash in between cannot bring a cleared record back.
-    const bool removedBackup = removeFile(backupPath());
-    const bool removedRecord = removeFile(path());
-    if ((removedBackup || removedRecord) && !syncFolder(dir_)) {
-        report("cannot sync the folder " + dir_ + " after clearing: " + std::strerror(errno));
+    // The backup goes first and its removal is made lasting before the record's: the folder's
+    // changes may reach the device in any order, and the record gone with the backup still there
+    // would bring back the game of the save before.
+    for (const std::string& file : {backupPath(), path()}) {
+        if (removeFile(file) && !syncFolderLogged(dir_))
+            report("cannot sync the folder " + dir_ + " after clearing: " + std::strerror(errno));
     }
 }
+
+void SaveStore::setFolderLogForTesting(std::vector<FolderChange>* log) { folderLog = log; }
 
 void SaveStore::setCrashPointForTesting(std::optional<SaveStep> step) { crashPoint = step; }
 

@@ -3,12 +3,15 @@
 //
 // The record lives in <directory>/<name>.json, wrapped in a small header
 // (format name, version and a CRC-32 of the record text) so that damage is
-// detected. A damaged, truncated or foreign file, or one larger than
-// kMaxFileBytes (not read at all), is moved aside with a ".corrupt" suffix
-// (never deleted) and reported on stderr; the backup is used when it is sound,
-// otherwise the store starts empty. In a sound file a key whose value is of no
-// kind the store holds (null, an object, a list holding a text) is left out and
-// reported; the other keys load.
+// detected. A damaged, truncated or foreign file, one larger than kMaxFileBytes
+// or nested deeper than kMaxNesting (neither parsed), or anything there that is
+// not a regular file (a folder, a pipe: never waited on) is moved aside with a
+// ".corrupt" suffix (never deleted) and reported on stderr; the backup is used
+// when it is sound, otherwise the store starts empty. A file the game may not
+// read (no permission) is reported and left where it is; the next save moves it
+// aside as ".unreadable" rather than make it the backup. In a sound file a key
+// whose value is of no kind the store holds (null, an object, a list holding a
+// text) is left out, reported and listed in droppedKeys(); the other keys load.
 //
 // A save goes in this order:
 //   1. the record is written to <name>.json.tmp and the file is synced;
@@ -22,6 +25,8 @@
 // lost before step 4 the folder may show either rename, both or neither, and
 // each of those four states is one of the two above. A failed write leaves the
 // old record byte for byte as it was, in <name>.json or in the backup.
+// clear() removes the backup, syncs the folder, then removes the record and
+// syncs again, so that a power loss never leaves the backup without the record.
 //
 // Step 2 reads <name>.json only when the store does not know it: the store
 // remembers the device, inode, size and modification time of the file it last
@@ -42,6 +47,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -53,6 +59,19 @@ using StoreRecord = std::map<std::string, StoreValue>;
 
 /// The steps of a save, for the crash test hook below.
 enum class SaveStep { TempWritten, TempSynced, BackupKept, Renamed };
+
+/// A change that a save or a clear makes to the store's folder, as a power-loss test replays them.
+struct FolderChange {
+    enum class Kind {
+        Created,  ///< `from` was written and synced; its name in the folder is not lasting until Synced
+        Renamed,  ///< `from` became `to`
+        Removed,  ///< `from` was removed
+        Synced,   ///< every change before this one is lasting
+    };
+    Kind kind;
+    std::string from, to;  ///< file names within the folder
+    bool operator==(const FolderChange&) const = default;
+};
 
 class SaveStore {
 public:
@@ -77,6 +96,8 @@ public:
     /// Empties the record and removes it and its backup from the device.
     void clear();
     const StoreRecord& record() const { return record_; }
+    /// The keys the file loaded held with a value of no kind the store holds, so that they were left out.
+    const std::set<std::string>& droppedKeys() const { return dropped_; }
     /// The record a fresh open would load from the device now, or nullopt when it holds none; moves nothing.
     std::optional<StoreRecord> readDevice() const;
     /// <directory>/<name>.json
@@ -86,6 +107,9 @@ public:
 
     /// A file larger than this is damaged: no record the game writes comes near it.
     static constexpr long kMaxFileBytes = 1 << 20;
+    /// A deeper file is damaged: the record is flat (the header, the record, a list of numbers), and a
+    /// hand-edited value one or two levels deeper is still only left out.
+    static constexpr int kMaxNesting = 8;
     /// Checks the text of a store file; its record, or nullopt with the reason in `problem`.
     static std::optional<StoreRecord> parse(const std::string& fileText, std::string& problem);
     /// The text of the file a save of `record` writes.
@@ -95,6 +119,8 @@ public:
     /// nullopt turns it off. Tests run the flush in a forked child.
     static void setCrashPointForTesting(std::optional<SaveStep> step);
     static constexpr int kCrashExitCode = 86;
+    /// Test hook: every later change of a store folder in this process is appended to `log`; nullptr turns it off.
+    static void setFolderLogForTesting(std::vector<FolderChange>* log);
 
     /// What tells one file from another without reading it.
     struct FileStamp {
@@ -111,6 +137,7 @@ private:
     std::string name_;
     std::string dir_;
     StoreRecord record_;
+    std::set<std::string> dropped_;
     /// The stamp of <name>.json while it is the file this store last loaded soundly or wrote.
     std::optional<FileStamp> knownSound_;
 };

@@ -60,11 +60,13 @@ DisplayObject* Stage::hitTarget(Point p) const {
     return search(const_cast<Stage&>(*this), p, Matrix{}, *this);
 }
 
-bool Stage::handCursor() const {
-    for (const DisplayObject* o = hitTarget(pointer_); o; o = o->parent())
-        if (o->buttonMode()) return true;
-    return false;
+DisplayObject* Stage::buttonOf(DisplayObject* target) {
+    for (DisplayObject* o = target; o; o = o->parent())
+        if (o->buttonMode()) return o;
+    return nullptr;
 }
+
+bool Stage::handCursor() const { return buttonOf(hitTarget(pointer_)) != nullptr; }
 
 void Stage::dispatchBubbling(EventType type, DisplayObject* target, Point p) {
     // The path is fixed before any listener runs, and kept alive while they run.
@@ -83,10 +85,20 @@ DisplayObject* Stage::pressAt(Point p) {
     DisplayObject* target = hitTarget(p);
     DisplayObject* receiver = target ? target : this;
     pressed_ = receiver->weak();
+    releaseHeld();
+    if (DisplayObject* button = buttonOf(target)) {
+        button->setHeld(true);
+        held_ = button->weak();
+    }
     auto* field = dynamic_cast<TextField*>(target);
     setFocus(field && field->editable() ? field : nullptr);
     dispatchBubbling(EventType::TouchDown, receiver, p);
     return target;
+}
+
+void Stage::releaseHeld() {
+    if (auto button = held_.lock()) button->setHeld(false);
+    held_.reset();
 }
 
 DisplayObject* Stage::moveTo(Point p) {
@@ -103,6 +115,7 @@ DisplayObject* Stage::releaseAt(Point p) {
     auto keep = receiver->shared_from_this();
     bool sameAsPressed = pressed_.lock().get() == receiver;
     pressed_.reset();
+    releaseHeld();
     dispatchBubbling(EventType::TouchUp, receiver, p);
     // Listeners of the release may have taken the object off the stage.
     if (sameAsPressed && (receiver == this || receiver->stage() == this))

@@ -42,6 +42,8 @@ public:
     DisplayObject* hitTarget(Point p) const;
     /// Whether the hand cursor shows at the pointer.
     bool handCursor() const;
+    /// The button a touch on `target` presses: `target` or its nearest ancestor in button mode, or null.
+    static DisplayObject* buttonOf(DisplayObject* target);
 
     void keyPressed(const std::string& key);
     /// Raises one of the stage-only notices (activation, network change, ...).
@@ -89,9 +91,12 @@ public:
 private:
     void dispatchBubbling(EventType type, DisplayObject* target, Point p);
     DisplayObject* hitIn(const DisplayObject& obj, Point p, bool& absorbed) const;
+    /// The held button, if any, is held no more.
+    void releaseHeld();
     Runtime& runtime_;
     Point pointer_;
     std::weak_ptr<DisplayObject> pressed_;
+    std::weak_ptr<DisplayObject> held_;  ///< the button showing the press look until the release
     std::weak_ptr<DisplayObject> focus_;
     uint64_t revision_ = 0;
     uint64_t pictureRevision_ = 0;

@@ -31,7 +31,10 @@ public:
     const TextFormat& format() const { return format_; }
     bool editable() const { return editable_; }
     void setEditable(bool v) { editable_ = v; }
-    /// Appends one typed character and raises TextChange (only while editable).
+    /// The most characters typing may bring the text to; 0 for no limit. setText() is not limited.
+    size_t maxChars() const { return maxChars_; }
+    void setMaxChars(size_t n) { maxChars_ = n; }
+    /// Appends one typed character and raises TextChange (only while editable and below maxChars()).
     void typeCharacter(const std::string& utf8Char);
     /// Removes the last character and raises TextChange (only while editable).
     void typeBackspace();
@@ -41,7 +44,9 @@ private:
     void raiseChange();
     TextFormat format_;
     std::string text_;
+    size_t characters_ = 0;  ///< UTF-8 characters in text_
     bool editable_ = false;
+    size_t maxChars_ = 0;
 };
 
 }  // namespace rt

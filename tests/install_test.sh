@@ -33,7 +33,7 @@ fi
 art="$root/share/office-escape/art"
 for f in bin/office-escape share/office-escape/art/clips/Ads.json share/office-escape/art/settings.json \
          share/office-escape/art/pictures/app/icon.svg share/applications/$id.desktop \
-         share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
+         share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg share/man/man6/office-escape.6; do
     [ -f "$root/$f" ] || fail "$f is not installed"
 done
 [ -n "$(ls -A "$art/sounds" 2>/dev/null)" ] || fail "no sounds under share/office-escape/art/sounds"

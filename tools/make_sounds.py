@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Synthesises the game's three sounds into art/sounds/.
+"""Synthesises the game's sounds into art/sounds/.
 
   bgSound  a soft 12 s arpeggio over C - Am - F - G that loops without a seam
   button   a short soft click for arrows and menu buttons
   object   a two-note bell chime for an object taken into the inventory
+  refuse   a soft low double knock for an object that a target does not take
 
 The sounds are made with the standard library only, as 22050 Hz mono 16-bit.
 When sox is on the PATH each one is written as OGG Vorbis, otherwise as WAV.
-Run it from anywhere: python3 tools/make_sounds.py
+Run it from anywhere: python3 tools/make_sounds.py [NAME ...]   (only the named sounds, if any)
 """
 
 import array
@@ -81,6 +82,15 @@ def object_chime():
     return buf
 
 
+def refuse_knock():
+    """Two muffled low knocks, the second lower: soft enough to repeat on every wrong try."""
+    buf = [0.0] * int(0.26 * RATE)
+    wood = ((1, 1.0), (2.1, 0.18))
+    add_tone(buf, 0.0, note_hz(55), 0.14, 0.5, 0.035, wood, 0.004)
+    add_tone(buf, 0.11, note_hz(50), 0.15, 0.45, 0.04, wood, 0.004)
+    return buf
+
+
 def to_pcm16(buf, peak=0.7):
     """Normalises to `peak` of full scale and converts to 16-bit samples."""
     top = max(abs(v) for v in buf) or 1.0
@@ -118,14 +128,20 @@ def write_sound(name, buf, sox):
     return path
 
 
-def main():
+SOUNDS = {"bgSound": background_loop, "button": button_click, "object": object_chime, "refuse": refuse_knock}
+
+
+def main(names):
+    unknown = [n for n in names if n not in SOUNDS]
+    if unknown:
+        sys.exit(f"make_sounds.py: no sound named {', '.join(unknown)} (there are {', '.join(SOUNDS)})")
     os.makedirs(OUT_DIR, exist_ok=True)
     sox = shutil.which("sox")
-    sounds = {"bgSound": background_loop(), "button": button_click(), "object": object_chime()}
-    for name, buf in sounds.items():
+    for name in names or SOUNDS:
+        buf = SOUNDS[name]()
         path = write_sound(name, buf, sox)
         print(f"{os.path.relpath(path)}: {os.path.getsize(path)} bytes")
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up and starts the game in a window.
+# Installs what the game needs (not the test tools), builds it and starts it in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh build
+tools/setup.sh --play build
 exec build/office-escape "$@"

@@ -91,7 +91,8 @@ public:
     // Selection and the inspection panel (selection.cpp).
     /// Touch-down on icon md<n>: selects it and opens its inspection where the rule allows.
     void pannalscontentclicks(int n);
-    /// Object n is selected: its icon md<n> shows frame 2.
+    /// Object n is selected: its icon md<n> shows frame 2. Every target asks this of the object it
+    /// expects, so a tap whose targets asked tells a refused object from a tap beside every target.
     bool isSelected(int n) const;
     /// Deselects: every icon and every used slot marker to frame 1.
     void prev();
@@ -99,6 +100,9 @@ public:
     void btncloserfuns();
     /// Marks on the glasses icon the drinks that have been poured.
     void glassVis();
+    /// From now on a tap that reached a target with an object selected and changed nothing (a wrong
+    /// object, or the right one too early) is answered: the selected icon shakes and "refuse" plays.
+    void listenForRefusedUses();
 
     // Using and removing (removal.cpp).
     /// Uses up the selected object: its icon leaves the strip and the rest close the gap.
@@ -162,9 +166,22 @@ private:
     /// The inspections that the held objects on page `shown` open have their pictures rasterised ahead.
     void expectInspections(int shown);
     void openInspection(int n);
+    /// The object whose icon shows frame 2, or 0.
+    int selectedObject() const;
+    /// Step `step` of the selected icon's shake, round its slot.
+    void shake(int n, size_t step);
     void movePage(double by);
 
     Ads& root_;
+    /// The tap under way while an object is selected, and what its targets asked of the selection.
+    struct UseTry {
+        int selected = 0;         ///< the object selected once the touch went down, or 0
+        nlohmann::json progress;  ///< the flags, counts and held objects then
+        bool asked = false;       ///< a target asked whether its object is selected
+    };
+    mutable UseTry try_;
+    /// The flags, counts and held objects, to tell a tap that changed nothing.
+    nlohmann::json progress() const;
 };
 
 }  // namespace game

@@ -1,13 +1,17 @@
 // The set-up of the strip for a started or continued game, selecting an icon,
-// the inspection panel and the glasses hand-out.
+// the answer to a refused use, the inspection panel and the glasses hand-out.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_clips.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/movie_clip.h"
+#include "runtime/runtime.h"
+#include "runtime/stage.h"
 
 namespace game {
 
@@ -51,6 +55,40 @@ void Inventory::inventrys() {
         makeButton(*close);
         close->on(rt::EventType::TouchDown, "btncloserfuns", whileAlive([this] { btncloserfuns(); }));
     }
+    listenForRefusedUses();
+}
+
+void Inventory::listenForRefusedUses() {
+    rt::Stage* stage = root_.stage();
+    if (!stage) return;
+    // The stage hears a touch last, after every target below the finger has had it.
+    stage->on(rt::EventType::TouchDown, "refusedUseDown", whileAlive([this] {
+        int selected = selectedObject();
+        try_ = {selected, selected ? progress() : nlohmann::json()};
+    }));
+    stage->on(rt::EventType::Click, "refusedUseClick", whileAlive([this] {
+        UseTry tap = std::exchange(try_, {});
+        if (!tap.selected || !tap.asked || selectedObject() != tap.selected || progress() != tap.progress) return;
+        shake(tap.selected, 0);
+        root_.playSound("refuse");
+    }));
+}
+
+nlohmann::json Inventory::progress() const { return {MyVar::toJson(), root_.array}; }
+
+void Inventory::shake(int n, size_t step) {
+    // Offsets from the slot, in pixels: a short shake that ends on the slot.
+    static constexpr std::array<double, 5> kOffsets{7, -6, 4, -2, 0};
+    static constexpr double kStepSeconds = 0.07;  // the whole shake lasts about a third of a second
+    auto held = std::find(root_.array.begin(), root_.array.end(), n);
+    rt::MovieClip* place = held == root_.array.end() ? nullptr : marker(static_cast<int>(held - root_.array.begin()));
+    rt::MovieClip* each = place ? icon(n) : nullptr;
+    if (!each || step >= kOffsets.size()) return;
+    // Each step aims at the slot the icon holds now, so the shake always ends where the strip puts it.
+    root_.runtime().tweens().to(*each, kStepSeconds, {.x = place->x() + kOffsets[step]}, rt::Ease::Linear,
+                                [root = root_.weak(), this, n, step] {
+                                    if (root.lock()) shake(n, step + 1);
+                                });
 }
 
 void Inventory::handOutGlasses() {
@@ -81,7 +119,16 @@ void Inventory::pannalscontentclicks(int n) {
 bool Inventory::isSelected(int n) const {
     rt::MovieClip* strip = content();
     auto* each = strip ? strip->childAs<rt::MovieClip>("md" + std::to_string(n)) : nullptr;
+    try_.asked = true;
     return each && each->currentFrame() == 2;
+}
+
+int Inventory::selectedObject() const {
+    rt::MovieClip* strip = content();
+    for (int n = 1; strip && n <= root_.total; ++n)
+        if (auto* each = strip->childAs<rt::MovieClip>("md" + std::to_string(n)); each && each->currentFrame() == 2)
+            return n;
+    return 0;
 }
 
 void Inventory::prev() {

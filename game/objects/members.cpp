@@ -292,7 +292,10 @@ std::vector<MemberRow> hotspotPictures() {
                                  {&M::board_hitted, stopAt(3)}}),
         hotspot("Symbol21_541", {{&M::pendrive_hitted, stopAt(3)}}),
         hotspot("Symbol95_705", {{&M::torch_hitted, stopAt(4)}, {&M::newpen_hitted, stopAt(3)}}),
-        hotspot("Symbol1_165", {{&M::early_used, stopAt(3)}}),
+        // The reception desk: the notes leave its top once moved, the key under them once taken.
+        {"Symbol1_165", Hotspot, {{&M::early_used, stopAt(3)}},
+         {rest(1).hiding({{"notes", &M::money_clicked}, {"sk", &M::key_taken}}),
+          rest(3).hiding({{"notes", &M::money_clicked}, {"sk", &M::key_taken}})}},
         hotspot("Symbol12_462", {{&M::mail_used, stopAt(3)}}),
         hotspot("Symbol10_453", {{&M::cam_hitted, stopAt(3)}}),
         hotspot("Symbol19_552", {{&M::tube_taken, stopAt(4)}, {&M::tube_clicked, stopAt(3)}}),
@@ -309,6 +312,12 @@ std::vector<MemberRow> hotspotPictures() {
         hotspot("Symbol102_621_m1", {{&M::coin_taken1, stopAt(4)}, {&M::scissor_hitted, stopAt(3)}}),  // the parcel, cut
         hotspot("Symbol102_621_m4", {{&M::coin_taken2, stopAt(4)}, {&M::flows, stopAt(3)}}),      // the spout, wet
         hotspot("Symbol102_621_m5", {{&M::pipes_used, stopAt(3)}}),                                // the pipe box, mended
+        hotspot("Symbol70_423_m4", {{&M::round_solved, stopAt(3)}},                               // the dial box, open
+                {rest(3).hiding({{"sk", &M::card_taken}})}),
+        hotspot("Symbol72_452_m2", {{&M::diamond_used, stopAt(3)}},                               // the tile board, solved
+                {rest(3).hiding({{"sk", &M::slide_taken}})}),
+        hotspot("Symbol90_683_m5", {{&M::cups_used, stopAt(3)}},                                  // the cups lock, open
+                {rest(3).hiding({{"sk", &M::pen_taken}, {"sk1", &M::cell_taken}})}),
         hotspot("Symbol96_598_m5", {{&M::coin_hitted2, stopAt(4)}, {&M::coin_hitted1, stopAt(3)}}),  // the card dispenser
         // The key door: open, its doorway leads to "f6".
         hotspot("Symbol5_503", {{&M::key_hitted, stopAt(3)}}, {rest(3, {click("ww", nullptr, leaveTo("f6"))})}),
@@ -330,8 +339,9 @@ std::vector<MemberRow> statePictures() {
                                           {&M::nex, stopAt(4)},
                                           {&M::pendrive_hitted, stopAt(3)},
                                           {&M::board_hitted, stopAt(2)}}),
-        statePicture("Symbol310_527", {{&M::nex, stopAt(2)}}),
-        statePicture("Symbol320_407", {{&M::lift_operated, stopAt(2)}}),
+        statePicture("Symbol310_527", {{&M::chip_fixed, stopAt(3)}, {&M::nex, stopAt(2)}}),
+        statePicture("Symbol320_407", {{&M::lift_operated, stopAt(3)}, {&M::chip_fixed, stopAt(2)}}),
+        statePicture("LiftLampLook", {{&M::lift_operated, stopAt(3)}, {&M::chip_fixed, stopAt(2)}}),  // in the look
         statePicture("Symbol323_496", {{&M::roll_opened, stopAt(2)}}),
         statePicture("Symbol350_282", {{&M::bulbagian_clicked, stopAt(2)}}),
     };

@@ -49,6 +49,8 @@ public:
     virtual void EnabledFunc() = 0;
     /// Whether the input lock is on now.
     virtual bool inputLocked() const = 0;
+    /// Whether a cover lies over the game now and keeps its touches (the ad break's).
+    virtual bool gameCovered() const = 0;
 
     // Scenes.
     /// Sends the main timeline to a view label ("f4", "f6") and stops there.

@@ -1,6 +1,7 @@
 // The rotary dial board `gdgdfg_443`: the rings `m1` and `m2`, turned by the
 // slide handles `a1`..`a4` (dial_model.h holds the rules), and the reset
-// control `st`. Solved, it plays its holder, the dial box, from "s1".
+// control `st`. A handle follows the finger from its touch-down to the
+// release anywhere; solved, the board plays its holder, the dial box, from "s1".
 #pragma once
 
 #include <optional>
@@ -22,15 +23,21 @@ public:
 
 private:
     void build();
-    /// Arms the handles and listens for a release anywhere.
+    /// Arms the handles.
     void fun();
-    void mcclick(int num);
-    void CheckDirection(int num, double stageX);
+    /// Touch-down on handle a<num>: it follows the finger until the release.
+    void mcclick(int num, rt::Point stagePoint);
+    void CheckDirection(rt::Point stagePoint);
+    void on_ups(rt::Point stagePoint);
+    /// Shows the model: the driven handle's place and both rings' frames.
+    void showModel();
     void checks();
     void on_click();
-    void destroyed() override { release_.stop(); }
+    void stopListening();
+    void destroyed() override { stopListening(); }
 
     std::optional<DialModel> model_;
+    StageListener move_;
     StageListener release_;
 };
 

@@ -44,7 +44,8 @@ const std::vector<WheelLockRule>& wheelLockRules();
 /// The rule of a lock's clip class, or null.
 const WheelLockRule* wheelLockRule(std::string_view clipClass);
 
-/// The frame a wheel shows after a tap: the next one, held at its last (wheels never wrap).
+/// The frame a wheel shows after a tap: the next one, and after the last the first again, as a
+/// combination lock's wheel turns round.
 int steppedWheel(int frame, int lastFrame);
 
 /// The lift keypad's buttons, numbered as their `num` field.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/button.h"
+#include "game/objects/scene_host.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -140,6 +141,7 @@ void LineBoardClip::mc_mov() {
 }
 
 void LineBoardClip::mc_entr() {
+    if (cancelledByCover()) return;
     rt::DisplayObject* pen = child("dragclip");
     if (!pen) return;
     rt::Point p = pointerPosition();
@@ -170,14 +172,21 @@ void LineBoardClip::reach(int k) {
 }
 
 void LineBoardClip::mc_up() {
+    if (cancelledByCover()) return;
     listen(false);
     checkFun();
 }
 
+bool LineBoardClip::cancelledByCover() {
+    if (!sceneHost(*this).gameCovered()) return false;
+    listen(false);
+    startOver();
+    return true;
+}
+
 void LineBoardClip::checkFun() {
     if (!stroke_.right(MyVar::Lines_seen)) {
-        erase();
-        fun1();
+        startOver();
         return;
     }
     MyVar::Lines_used = true;
@@ -195,6 +204,11 @@ void LineBoardClip::erase() {
     con_.reset();
     eArr_.clear();
     stroke_.clear();
+}
+
+void LineBoardClip::startOver() {
+    erase();
+    fun1();
 }
 
 void LineBoardClip::destroyed() {

@@ -48,6 +48,10 @@ private:
     void drawTo(rt::MovieClip& line, rt::Point to);
     void listen(bool active);
     void erase();
+    /// The stroke is over without a judgement: erased, and the board armed again.
+    void startOver();
+    /// Ends a stroke in progress when a cover has come over the game: its touches are no longer the player's.
+    bool cancelledByCover();
     rt::Point fingerPosition() const;
     rt::Point dotCentre(int k) const;
 

@@ -1,5 +1,6 @@
 #include "game/puzzles/small_puzzles.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -20,6 +21,8 @@ namespace {
 constexpr int kKeys = 10;
 constexpr const char* kKeyHandler = "keyFun";
 constexpr const char* kChangeKey = "txtChange";
+/// The fewest characters the mail field takes, twice the address when that is longer.
+constexpr size_t kMinMailChars = 64;
 
 void setText(const rt::DisplayObject& parent, const char* name, const std::string& text) {
     if (auto* field = parent.childAs<rt::TextField>(name)) field->setText(text);
@@ -163,6 +166,8 @@ void MailComputer::typing() {
     auto* field = childAs<rt::TextField>("txt1");
     if (!field) return;
     field->setText("");
+    // Room to spare for a slip or two; a keystroke then costs the same however long the player types.
+    field->setMaxChars(std::max(kMinMailChars, 2 * expected_.size()));
     if (stage()) stage()->setFocus(field);
     field->on(rt::EventType::TextChange, kChangeKey, [this, field](const rt::Event&) { changed(*field); });
 }

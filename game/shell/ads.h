@@ -20,6 +20,7 @@
 #include "game/button.h"
 #include "game/inventory/inventory.h"
 #include "game/objects/scene_host.h"
+#include "game/state/my_var.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
@@ -87,11 +88,19 @@ public:
     void handleActivate();
     void handleDeactivate();
     void handleKeys();
+    /// Esc on the desktop (escape_key.cpp): taps the topmost open thing's close control, or the menu button.
+    void escapeKey();
     void onResume();
+    /// The desktop's window lost the focus or was minimised: the game is saved, nothing is held.
+    void saveOnDeactivate();
+    /// Every frame on the desktop: a save once a step has changed a progress flag and its animation
+    /// has ended (input is no longer locked).
+    void saveAfterStep();
     /// Input lock: one switch for the whole main timeline; the last call wins.
     void DisabledFunc() override;
     void EnabledFunc() override;
     bool inputLocked() const override { return !mouseChildren(); }
+    bool gameCovered() const override { return adBreakRunning(); }
 
     // Save record (save_record.cpp).
     void resetvaribl();
@@ -105,6 +114,9 @@ public:
     void Right_btnFun();
     void Left_btnFun();
     void Down_btnFun();
+    /// Shows the arrows of the view on screen that lead to another view and hides the others: the
+    /// browsing arrows, on every view entry and when a close-up closes.
+    void showViewArrows();
     /// The first-entry set-up of a started or continued game; does nothing once it has run.
     void coomonfunscalls();
 
@@ -138,6 +150,9 @@ public:
     void walk_fun();
     void playVideo();
     void playnofun();
+    /// Shows one more level of the hint for now, up to the last (the prompt's more button).
+    void moreHint();
+    int hintLevel = 0;           ///< levels of the hint shown in the open prompt (1..3); 0 while it is shut
 
     // Ads and connectivity (game/services/ads_services.cpp).
     void initAdNetwork();
@@ -222,7 +237,6 @@ private:
     // navigation.cpp
     void enterView();
     void goThrough(const char* target);
-    void setArrowsFor(const std::string& label);
     void armPlayControls();
     // play_clock.cpp
     bool countersRun() const;
@@ -230,12 +244,17 @@ private:
     void endScreen();
     // services
     void loadSettings();
+    // hint.cpp
+    /// Writes the levels shown of the hint for the game now into the prompt.
+    void showHint();
 
     rt::Platform& devices() const;
     rt::SaveStore& store() const;
 
     GameContext& context_;
     Inventory inventory_{*this};
+    /// The progress flags as the device holds them: as last saved, loaded or cleared.
+    MyVar::Progress savedProgress_;
 };
 
 /// The main timeline, reached from any object on stage.

@@ -51,7 +51,9 @@ void Ads::enterView() {
         MyVar::lift_operated = false;
     }
     MyVar::pframe = label;
-    setArrowsFor(label);
+    showViewArrows();
+    if (rt::DisplayObject* up = part("Up_btn")) up->setVisible(false);
+    if (rt::DisplayObject* down = part("Down_btn")) down->setVisible(false);
     expectFrames(neighboursOf(view));
     expectChildren({});  // the close-ups the title expected a continued game to reopen are open or past
     MyVar::lastFrame = currentFrame();
@@ -59,14 +61,15 @@ void Ads::enterView() {
     coomonfunscalls();
 }
 
-void Ads::setArrowsFor(const std::string& label) {
-    bool leftShown = label != "main";
-    if (rt::DisplayObject* left = part("Left_btn")) left->setVisible(leftShown);
-    if (rt::DisplayObject* right = part("Right_btn")) right->setVisible(true);
-    if (rt::DisplayObject* up = part("Up_btn")) up->setVisible(false);
-    if (rt::DisplayObject* down = part("Down_btn")) down->setVisible(false);
-    if (leftShown) arm("Left_btn", rt::EventType::Click, "Left_btnFun", &Ads::Left_btnFun);
-    arm("Right_btn", rt::EventType::Click, "Right_btnFun", &Ads::Right_btnFun);
+void Ads::showViewArrows() {
+    int frame = currentFrame();
+    if (frame < kFirstViewFrame || frame >= kFirstViewFrame + static_cast<int>(std::size(kViews))) return;
+    // An arrow with no view behind it would look live and do nothing: it is not shown.
+    const View& view = viewAt(frame);
+    if (rt::DisplayObject* left = part("Left_btn")) left->setVisible(view.left != nullptr);
+    if (rt::DisplayObject* right = part("Right_btn")) right->setVisible(view.right != nullptr);
+    if (view.left) arm("Left_btn", rt::EventType::Click, "Left_btnFun", &Ads::Left_btnFun);
+    if (view.right) arm("Right_btn", rt::EventType::Click, "Right_btnFun", &Ads::Right_btnFun);
 }
 
 void Ads::Right_btnFun() {

@@ -50,8 +50,17 @@ void Ads::startUp() {
 void Ads::subscribeLifecycle() {
     rt::Stage& s = *stage();
     s.on(rt::EventType::DisplayActivate, "onResume", handler(&Ads::onResume));
-    // Phones only: elsewhere the game is saved through the home button and on closing.
-    if (devices().lifecycle.cpuArchitecture() != "ARM") return;
+    // Phones only: elsewhere the game holds nothing when the window is left, but saves then, after
+    // every step of progress and on closing, so that a session ended by a kill or a lost display is
+    // kept; and the back key (Esc) closes what is open instead of leaving.
+    if (devices().lifecycle.cpuArchitecture() != "ARM") {
+        s.on(rt::EventType::AppDeactivate, "saveOnDeactivate", handler(&Ads::saveOnDeactivate));
+        s.on(rt::EventType::EnterFrame, "saveAfterStep", handler(&Ads::saveAfterStep));
+        s.on(rt::EventType::Key, "escapeKey", [self = weak()](const rt::Event& e) {
+            if (auto alive = self.lock(); alive && e.key == "back") static_cast<Ads&>(*alive).escapeKey();
+        });
+        return;
+    }
     s.on(rt::EventType::AppActivate, "handleActivate", handler(&Ads::handleActivate));
     s.on(rt::EventType::AppDeactivate, "handleDeactivate", handler(&Ads::handleDeactivate));
     s.on(rt::EventType::Key, "handleKeys", handler(&Ads::handleKeys));
@@ -62,7 +71,7 @@ void Ads::titleScreen() {
     arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
     arm("play_btn", rt::EventType::TouchDown, "playNow1", &Ads::playNow1);
     if (rt::MovieClip* load = partClip("loadbtn")) {
-        bool resumable = store().holdsData() && store().getNumber("lastFrame").value_or(0) >= 1;
+        bool resumable = holdsGameToContinue(store());
         load->gotoAndStop(resumable ? 2 : 1);
         if (resumable) arm("loadbtn", rt::EventType::Click, "loadbtn_fun", &Ads::loadbtn_fun);
     }
@@ -197,5 +206,13 @@ void Ads::onResume() {
 }
 
 void Ads::handleKeys() { saveFun(); }
+
+void Ads::saveOnDeactivate() {
+    if (once) saveFun();
+}
+
+void Ads::saveAfterStep() {
+    if (once && !inputLocked() && MyVar::progress() != savedProgress_) saveFun();
+}
 
 }  // namespace game

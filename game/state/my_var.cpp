@@ -222,16 +222,22 @@ template <class T> T typedOrDefault(const rt::SaveStore& store, const std::strin
     return byDefault;
 }
 
-void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<bool>& s) {
+// Each loads the field and says whether the stored value was damaged (present, not taken as it is).
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<bool>& s) {
     const std::string key(f.name);
     *s.field = typedOrDefault(store, key, store.getBool(key), s.byDefault, "a truth value");
+    return store.get(key) && !store.getBool(key);
 }
-void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<int>& s) {
-    *s.field = loadedInt(store, std::string(f.name), s.byDefault, f.range);
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<int>& s) {
+    const std::string key(f.name);
+    *s.field = loadedInt(store, key, s.byDefault, f.range);
+    const std::optional<int> stored = storedInt(store, key);
+    return store.get(key) && !(stored && *stored >= f.range.low && *stored <= f.range.high);
 }
-void load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::string>& s) {
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::string>& s) {
     const std::string key(f.name);
     *s.field = typedOrDefault(store, key, store.getText(key), s.byDefault, "a text");
+    return store.get(key) && !store.getText(key);
 }
 
 void save(rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) { store.set(key, *s.field); }
@@ -268,9 +274,29 @@ void MyVar::saveTo(rt::SaveStore& store) {
         if (f.saved()) std::visit([&](const auto& s) { save(store, std::string(f.name), s); }, f.slot);
 }
 
-void MyVar::loadFrom(const rt::SaveStore& store) {
-    for (const StateField& f : fields())
-        if (f.saved()) std::visit([&](const auto& s) { load(store, f, s); }, f.slot);
+std::set<std::string> MyVar::loadFrom(const rt::SaveStore& store) {
+    std::set<std::string> damaged;
+    for (const StateField& f : fields()) {
+        if (!f.saved()) continue;
+        const std::string key(f.name);
+        if (std::visit([&](const auto& s) { return load(store, f, s); }, f.slot) || store.droppedKeys().count(key))
+            damaged.insert(key);
+    }
+    return damaged;
+}
+
+MyVar::Progress MyVar::progress() {
+    static const std::vector<bool*> flags = [] {
+        std::vector<bool*> out;
+        for (const StateField& f : fields())
+            if (const auto* slot = std::get_if<FieldSlot<bool>>(&f.slot); slot && f.kind == Kind::Saved)
+                out.push_back(slot->field);
+        if (out.size() > Progress().size()) throw std::logic_error("more progress flags than MyVar::Progress holds");
+        return out;
+    }();
+    Progress bits;
+    for (size_t i = 0; i < flags.size(); ++i) bits[i] = *flags[i];
+    return bits;
 }
 
 nlohmann::json MyVar::toJson() {
@@ -295,6 +321,20 @@ int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault,
                    "not a whole number from " + std::to_string(range.low) + " to " + std::to_string(range.high) +
                        "; using " + std::to_string(range.whenOutside));
     return range.whenOutside;
+}
+
+bool holdsGameToContinue(const rt::SaveStore& store) {
+    if (!store.holdsData()) return false;
+    const std::optional<double> frame = store.getNumber("lastFrame");
+    if (frame && *frame >= 1) return true;
+    const bool noGameYet = frame == 0.0 || (!store.get("lastFrame") && !store.droppedKeys().count("lastFrame"));
+    if (noGameYet) return false;
+    for (const StateField& f : MyVar::fields())
+        if (f.kind == Kind::Saved && std::holds_alternative<FieldSlot<bool>>(f.slot) &&
+            store.getBool(std::string(f.name)).value_or(false))
+            return true;
+    return !store.getNumbers("array").value_or(std::vector<double>{}).empty() ||
+           store.getNumber("timerunss").value_or(0) > 0;
 }
 
 void reportBadValue(const rt::SaveStore& store, const std::string& key, const std::string& why) {

@@ -8,7 +8,9 @@
 //   MyVar::loadFrom(*MyVar::so);             // missing or mistyped keys read as defaults
 #pragma once
 
+#include <bitset>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -115,10 +117,16 @@ struct MyVar {
     static void saveTo(rt::SaveStore& store);
     /// Reads every saved field back, key by key: a missing key gives the default; a value of
     /// another kind, or a number outside the field's range, gives the default too (lastFrame:
-    /// "main") and is reported on stderr with its key and value.
-    static void loadFrom(const rt::SaveStore& store);
+    /// "main") and is reported on stderr with its key and value. Returns the keys so damaged,
+    /// with those the store left out as of no kind it holds.
+    static std::set<std::string> loadFrom(const rt::SaveStore& store);
     /// Every field by name with its current value.
     static nlohmann::json toJson();
+
+    /// One bit per progress flag (the saved truth values a reset restores), in the table's order.
+    using Progress = std::bitset<256>;
+    /// The progress flags as they stand.
+    static Progress progress();
 };
 
 /// Whole numbers are kept as numbers in the store: the value under `key` if it is one that fits
@@ -128,6 +136,11 @@ std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key)
 /// The whole number under `key` within `range`: `byDefault` when the key is missing;
 /// range.whenOutside, with a line on stderr naming key and value, when it holds anything else.
 int loadedInt(const rt::SaveStore& store, const std::string& key, int byDefault, const IntRange& range);
+
+/// Whether the store holds a game to continue: its lastFrame is 1 or more, or it is damaged (of
+/// another kind, below 1, or left out as damaged) while the record holds progress (a progress flag
+/// set, an object held or a second played). Missing, or 0, it holds no game yet.
+bool holdsGameToContinue(const rt::SaveStore& store);
 
 /// Says on stderr that the stored `key` was not taken as it is and why.
 void reportBadValue(const rt::SaveStore& store, const std::string& key, const std::string& why);

@@ -143,8 +143,12 @@ void ViewController::showArrowsFor(bool closeUpOpen) {
     rt::DisplayObject* viewArrow = view ? view->arrow() : nullptr;
     if (row_.level == ControllerLevel::Top) {
         Ads& root = ads(*this);
-        setShown(root.part("Left_btn"), !closeUpOpen);
-        setShown(root.part("Right_btn"), !closeUpOpen);
+        if (closeUpOpen) {
+            setShown(root.part("Left_btn"), false);
+            setShown(root.part("Right_btn"), false);
+        } else {
+            root.showViewArrows();
+        }
         setShown(viewArrow, closeUpOpen);
     } else {
         auto* nested = dynamic_cast<CloseUpContainer*>(parent());

@@ -121,7 +121,6 @@ WindowPlacement fitted(const std::optional<WindowPlacement>& last) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The screen saver is the game's to hold off (keepAwake), not SDL's.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL names the window's class after these (the executable's name otherwise); one set by the
@@ -134,11 +133,26 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
         std::fprintf(stderr, "window: cannot reach a display: %s\n", SDL_GetError());
         return nullptr;
     }
+    // On X11 the frame goes to the window surface, shared memory that SDL makes only without
+    // acceleration, a rectangle at a time; X11 windows have as many pixels as their size says. Other
+    // desktops (Wayland) have no such surface and may scale: there the frame is a texture at the
+    // window's size in pixels, shown by SDL's renderer.
+    const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WindowPlacement place = fitted(setup.placement);
-    SDL_Window* window =
-        SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "window: cannot open the window: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // A window the game cannot draw into is no window: better to stop now, saying why, than to run
+    // on unseen.
+    SDL_Renderer* painter = x11 ? nullptr : SDL_CreateRenderer(window, -1, 0);
+    if (x11 ? !SDL_GetWindowSurface(window) : !painter) {
+        std::fprintf(stderr, "window: cannot draw into the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
@@ -150,13 +164,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
         }
     }
     SDL_GetWindowPosition(window, &place.x, &place.y);
-    auto opened = std::make_unique<SdlWindow>(Opened{}, window, place);
+    auto opened = std::make_unique<SdlWindow>(Opened{}, window, painter, place);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (opened->width() != w || opened->height() != h)
+        std::fprintf(stderr, "window: %d x %d, drawn at %d x %d pixels\n", w, h, opened->width(), opened->height());
     if (place.fullScreen) opened->setFullScreen(true);
     return opened;
 }
 
-SdlWindow::SdlWindow(Opened, SDL_Window* window, WindowPlacement placement)
+SdlWindow::SdlWindow(Opened, SDL_Window* window, SDL_Renderer* painter, WindowPlacement placement)
     : window_(window),
+      painter_(painter),
       arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       windowed_(placement) {
@@ -168,6 +187,8 @@ SdlWindow::SdlWindow(Opened, SDL_Window* window, WindowPlacement placement)
 SdlWindow::~SdlWindow() {
     hand_.reset();
     arrow_.reset();
+    frame_.reset();
+    painter_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -288,6 +309,7 @@ void SdlWindow::acceptText(bool on) {
 }
 
 void SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
+    if (painter_) return presentTexture(renderer, stage, exposed);
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return reportDrawError("no window surface");
     if (renderer.width() != surface->w || renderer.height() != surface->h) renderer.resize(surface->w, surface->h);
@@ -301,6 +323,29 @@ void SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
     for (const IntRect& r : rects) shown.push_back({r.x, r.y, r.width, r.height});
     if (SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size())) != 0)
         reportDrawError("cannot show the frame");
+}
+
+void SdlWindow::presentTexture(Renderer& renderer, const Stage& stage, bool exposed) {
+    const int w = width(), h = height();
+    bool fresh = !frame_ || renderer.width() != w || renderer.height() != h;
+    if (fresh) {
+        renderer.resize(w, h);
+        frame_.reset(SDL_CreateTexture(painter_.get(), kFrameFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
+        if (!frame_) return reportDrawError("no frame to draw into");
+    }
+    bool drew = renderer.render(stage);
+    if (!drew && !exposed && !fresh) return;
+    // Only what was drawn is copied, unless the texture is new; the whole texture is shown.
+    const std::vector<IntRect> whole{{0, 0, w, h}};
+    for (const IntRect& r : fresh ? whole : renderer.damage()) {
+        SDL_Rect to{r.x, r.y, r.width, r.height};
+        const uint8_t* from = renderer.pixels() + r.y * renderer.stride() + r.x * 4;
+        if (SDL_UpdateTexture(frame_.get(), &to, from, renderer.stride()) != 0)
+            return reportDrawError("cannot copy the frame");
+    }
+    if (SDL_RenderCopy(painter_.get(), frame_.get(), nullptr, nullptr) != 0)
+        return reportDrawError("cannot show the frame");
+    SDL_RenderPresent(painter_.get());
 }
 
 // Drawing keeps being tried every frame; the reason is given once.

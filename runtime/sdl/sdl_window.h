@@ -1,8 +1,9 @@
-// The desktop window. SDL opens it (resizable, with the given title and icon,
-// at the stage's 800 x 480 or where it last stood) and delivers its events;
-// rt::Renderer draws the stage at the window's size, filling it exactly
-// without keeping the aspect ratio, and the rectangles it drew are copied into
-// the window surface and shown (SDL's own renderer is not used). F11 and
+// The desktop window. SDL opens it (resizable, high-DPI, with the given title
+// and icon, at the stage's 800 x 480 or where it last stood) and delivers its
+// events; rt::Renderer draws the stage at the window's size in pixels (twice
+// its size on a desktop scaled by 2), filling it exactly without keeping the
+// aspect ratio. The rectangles it drew are copied into the window surface and
+// shown on X11, into a texture that SDL's renderer shows elsewhere (Wayland). F11 and
 // Alt+Enter switch full screen on and off; the game never sees those keys.
 // run() holds 30 frames per second with the runtime's clock following the wall
 // clock, and polls the network once a second.
@@ -50,12 +51,12 @@ class SdlWindow {
 public:
     /// Starts SDL video and opens the window; null with the reason on stderr when there is no display.
     static std::unique_ptr<SdlWindow> open(const WindowSetup& setup);
-    SdlWindow(Opened, SDL_Window* window, WindowPlacement placement);
+    SdlWindow(Opened, SDL_Window* window, SDL_Renderer* painter, WindowPlacement placement);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// The drawable size in pixels.
+    /// The drawable size in pixels; more than the window's size on a scaled desktop.
     int width() const;
     int height() const;
     /// Runs the game until it asks to quit, checked after each batch of input is processed.
@@ -70,6 +71,8 @@ private:
     struct SdlDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
         void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     };
     /// Translates every pending event; true when the window needs its whole picture shown again.
     bool takeEvents(SdlInput& input, InputQueue& queue);
@@ -78,9 +81,12 @@ private:
     void showHandCursor(bool hand);
     void acceptText(bool on);
     void present(Renderer& renderer, const Stage& stage, bool exposed);
+    void presentTexture(Renderer& renderer, const Stage& stage, bool exposed);
     void reportDrawError(const char* what);
 
     std::unique_ptr<SDL_Window, SdlDeleter> window_;
+    std::unique_ptr<SDL_Renderer, SdlDeleter> painter_;  ///< null on X11, where the window surface is used
+    std::unique_ptr<SDL_Texture, SdlDeleter> frame_;     ///< painter_'s picture of the stage
     std::unique_ptr<SDL_Cursor, SdlDeleter> arrow_;
     std::unique_ptr<SDL_Cursor, SdlDeleter> hand_;
     WindowPlacement windowed_;  ///< the size and position out of full screen, kept while full screen

@@ -1,10 +1,11 @@
 #include "runtime/sdl/window_placement.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/file_io.h"
 
 namespace rt {
 
@@ -59,12 +60,17 @@ std::optional<WindowPlacement> parse(const json& doc, std::string& fault) {
 }  // namespace
 
 std::optional<WindowPlacement> readWindowPlacement(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    // A placement is a few short lines; anything much larger is not one.
+    constexpr long kMaxBytes = 4096;
+    SmallFile file = readSmallFile(path, kMaxBytes);
+    if (file.state == SmallFile::State::Missing) return std::nullopt;
     std::string fault;
-    json doc = json::parse(in, nullptr, false);
     std::optional<WindowPlacement> placement;
-    if (doc.is_discarded()) {
+    if (file.state != SmallFile::State::Read) {
+        fault = file.state == SmallFile::State::Unreadable ? std::strerror(file.error)
+                : file.state == SmallFile::State::TooLarge ? "too large"
+                                                            : "not a regular file";
+    } else if (json doc = json::parse(file.text, nullptr, false); doc.is_discarded()) {
         fault = "not JSON";
     } else {
         placement = parse(doc, fault);
@@ -76,21 +82,9 @@ std::optional<WindowPlacement> readWindowPlacement(const std::string& path) {
 bool writeWindowPlacement(const std::string& path, const WindowPlacement& p) {
     json doc = {{"format", kFormat}, {"version", kVersion}, {"x", p.x},
                 {"y", p.y}, {"width", p.width}, {"height", p.height}, {"fullScreen", p.fullScreen}};
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2) << "\n";
-        if (!out.flush()) {
-            std::fprintf(stderr, "window: cannot write %s\n", temp.c_str());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, error);
-    if (error) {
-        std::fprintf(stderr, "window: cannot write %s: %s\n", path.c_str(), error.message().c_str());
-        std::filesystem::remove(temp, error);
+    std::string problem;
+    if (!replaceFile(path, doc.dump(2) + "\n", problem)) {
+        std::fprintf(stderr, "window: cannot write the window's place: %s\n", problem.c_str());
         return false;
     }
     return true;

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> calls;  ///< "subtakeInv 21", "coomonremo", "removeObject 6", ...
     int selected = 0;                ///< the object whose icon shows frame 2; 0 for none
     bool locked = false;
+    bool covered = false;
 
     void subtakeInv(int n) override;
     void subtakeInv1(int n) override;
@@ -40,6 +41,7 @@ public:
     void DisabledFunc() override { locked = true; }
     void EnabledFunc() override { locked = false; }
     bool inputLocked() const override { return locked; }
+    bool gameCovered() const override { return covered; }
     void goToView(const std::string& label) override { calls.push_back("goToView " + label); }
     void allremovedfuns() override { calls.push_back("allremovedfuns"); }
     void showEndScreen() override { calls.push_back("showEndScreen"); }

@@ -1,5 +1,7 @@
-// The rotary dial's rules: one 3-pixel step per move over a listening handle,
-// one-way handles, the rings' and handles' travel limits, the clue.
+// The rotary dial's rules: a dragged handle stays under the finger and turns
+// its ring a frame per 3 pixels, one way only, inside the travel and frame
+// limits; a release settles the ring on a notch and a tap turns it one; the
+// clue's positions open the box once the clue was seen.
 #include <gtest/gtest.h>
 
 #include "game/puzzles/dial_model.h"
@@ -11,30 +13,33 @@ namespace {
 constexpr std::array<double, 4> kPlaced{100, 200, 100, 200};
 enum Handle { A1, A2, A3, A4 };
 
-/// Drives `handle` by `steps` moves of `dx` pixels each from screen x `fromX`; returns the last x.
-double drive(DialModel& dial, int handle, int steps, double dx, double fromX) {
-    double x = fromX;
-    for (int i = 0; i < steps; ++i) dial.moveOver(handle, x += dx);
-    return x;
+/// A touch on `handle` (the finger on it at its x) that ends `dx` pixels away in `moves` equal moves.
+void slide(DialModel& dial, int handle, double dx, int moves = 1) {
+    double from = dial.handleX(handle);
+    dial.touchDown(handle, from);
+    for (int i = 1; i <= moves; ++i) dial.drag(from + dx * i / moves);
+    dial.release(from + dx);
+}
+
+void tap(DialModel& dial, int handle) {
+    dial.touchDown(handle, dial.handleX(handle) + 2);
+    dial.release(dial.handleX(handle) + 3);
 }
 
 }  // namespace
 
-TEST(DialModel, FirstMoveCountsAsRightBecauseThePreviousXStartsAtZero) {
-    DialModel dial(kPlaced);
-    dial.touchDown(A1);
-    EXPECT_TRUE(dial.moveOver(A1, 400));
-    EXPECT_EQ(dial.ring1(), 2);
-    EXPECT_DOUBLE_EQ(dial.handleX(A1), 103);
-}
-
-TEST(DialModel, OneStepPerMoveHoweverFarThePointerWent) {
-    DialModel dial(kPlaced);
-    dial.touchDown(A3);
-    dial.moveOver(A3, 10);
-    dial.moveOver(A3, 300);  // 290 pixels in one event
-    EXPECT_EQ(dial.ring2(), 3);
-    EXPECT_DOUBLE_EQ(dial.handleX(A3), 106);
+TEST(DialModel, TheDraggedHandleStaysUnderTheFingerAtAnySpeed) {
+    for (int moves : {1, 3, 33}) {
+        SCOPED_TRACE(testing::Message() << moves << " moves");
+        DialModel dial(kPlaced);
+        dial.touchDown(A1, 120);  // the finger 20 pixels into the handle
+        for (int i = 1; i <= moves; ++i) dial.drag(120 + 99.0 * i / moves);
+        EXPECT_DOUBLE_EQ(dial.handleX(A1), 199) << "99 pixels of finger, 99 of handle";
+        EXPECT_EQ(dial.ring1(), 34);
+        dial.drag(150);  // back part way within the same touch
+        EXPECT_DOUBLE_EQ(dial.handleX(A1), 130);
+        EXPECT_EQ(dial.ring1(), 11);
+    }
 }
 
 TEST(DialModel, EachHandleMovesOneWayAndTurnsItsOwnRing) {
@@ -44,108 +49,134 @@ TEST(DialModel, EachHandleMovesOneWayAndTurnsItsOwnRing) {
         int ring1, ring2;
         double x;
     };
-    // After five moves right to bring both rings to frame 6, one move of dx on the handle.
+    // Both rings first on frame 13 (36 pixels of a1 and a3), then a drag of dx on the handle, still held.
     const Case cases[] = {
-        {A1, +5, 7, 6, 118}, {A1, -5, 6, 6, 115},  // forward handle: right only
-        {A2, -5, 5, 6, 197}, {A2, +5, 6, 6, 200},  // back handle: left only
-        {A3, +5, 6, 7, 118}, {A3, -5, 6, 6, 115},
-        {A4, -5, 6, 5, 197}, {A4, +5, 6, 6, 200},
+        {A1, +12, 17, 13, 148}, {A1, -12, 13, 13, 136},  // forward handle: right only
+        {A2, -12, 9, 13, 188},  {A2, +12, 13, 13, 200},  // back handle: left only
+        {A3, +12, 13, 17, 148}, {A3, -12, 13, 13, 136},
+        {A4, -12, 13, 9, 188},  {A4, +12, 13, 13, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handle a" << c.handle + 1 << " dx " << c.dx);
         DialModel dial(kPlaced);
-        dial.touchDown(A1);
-        double x = drive(dial, A1, 5, 5, 0);
-        dial.release();
-        dial.touchDown(A3);
-        x = drive(dial, A3, 5, 5, x);
-        dial.release();
-        dial.touchDown(c.handle);
-        dial.moveOver(c.handle, x + c.dx);
+        slide(dial, A1, 36, 4);
+        slide(dial, A3, 36, 4);
+        double from = dial.handleX(c.handle);
+        dial.touchDown(c.handle, from);
+        dial.drag(from + c.dx);
         EXPECT_EQ(dial.ring1(), c.ring1);
         EXPECT_EQ(dial.ring2(), c.ring2);
         EXPECT_DOUBLE_EQ(dial.handleX(c.handle), c.x);
     }
 }
 
+TEST(DialModel, AReleaseSettlesTheRingOnItsNearestNotchAndATapTurnsItOne) {
+    struct Case {
+        const char* what;
+        Handle handle;
+        double dx;  ///< a drag of dx from the start, or 0 for a tap
+        int ring;   ///< the frame its ring shows after the release
+        double x;
+    };
+    // Ring 1 has a notch every 3 frames (9 pixels), ring 2 every 4 frames (12 pixels).
+    const Case cases[] = {
+        {"ring 1 a little short of notch 11", A1, 95, 34, 199},
+        {"ring 1 a little past notch 11", A1, 102, 34, 199},
+        {"ring 2 a little short of notch 8", A3, 91, 33, 196},
+        {"ring 2 half way between notches 7 and 8", A3, 89, 33, 196},
+        {"a tap on ring 1's forward handle", A1, 0, 4, 109},
+        {"a tap on ring 2's forward handle", A3, 0, 5, 112},
+        {"a tap on a back handle at the start", A2, 0, 1, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialModel dial(kPlaced);
+        if (c.dx) slide(dial, c.handle, c.dx, 5);
+        else tap(dial, c.handle);
+        EXPECT_EQ(c.handle < A3 ? dial.ring1() : dial.ring2(), c.ring);
+        EXPECT_DOUBLE_EQ(dial.handleX(c.handle), c.x);
+        EXPECT_FALSE(dial.touchActive());
+    }
+    // Taps back from a notch and from between notches.
+    DialModel dial(kPlaced);
+    slide(dial, A1, 99);
+    tap(dial, A2);
+    EXPECT_EQ(dial.ring1(), 31);
+    EXPECT_DOUBLE_EQ(dial.handleX(A2), 191);
+    tap(dial, A1);
+    tap(dial, A1);
+    EXPECT_EQ(dial.ring1(), 37);
+}
+
 TEST(DialModel, RingsAndHandlesStopAtTheirLimits) {
-    // Rings stop at frame 1 going back.
-    DialModel atStart(kPlaced);
-    atStart.touchDown(A2);
-    atStart.moveOver(A2, 500);  // first move: right, nothing for a back handle
-    EXPECT_FALSE(atStart.moveOver(A2, 400));
-    EXPECT_EQ(atStart.ring1(), 1);
-    EXPECT_DOUBLE_EQ(atStart.handleX(A2), 200);
-
-    // A forward handle stops once its x is above 290: from 100 it makes 64 steps to 292.
+    // A forward handle goes no further right than 290, however far the finger goes.
     DialModel far(kPlaced);
-    far.touchDown(A3);
-    drive(far, A3, 100, 1, 0);
-    EXPECT_EQ(far.ring2(), 65);
-    EXPECT_DOUBLE_EQ(far.handleX(A3), 292);
+    far.touchDown(A3, 100);
+    far.drag(700);
+    EXPECT_DOUBLE_EQ(far.handleX(A3), DialModel::kRightmost);
+    EXPECT_EQ(far.ring2(), 64);
 
-    // Ring 1 never passes frame 63, even while its handle still has travel.
+    // Ring 1 never passes frame 63: its handle stops with it.
     DialModel ring1({20, 200, 100, 200});
-    ring1.touchDown(A1);
-    drive(ring1, A1, 100, 1, 0);
+    ring1.touchDown(A1, 20);
+    ring1.drag(300);
     EXPECT_EQ(ring1.ring1(), DialModel::kRing1Frames);
     EXPECT_DOUBLE_EQ(ring1.handleX(A1), 20 + 3 * 62);
 
-    // Ring 2 never passes frame 72.
-    DialModel ring2({100, 200, 0, 200});
-    ring2.touchDown(A3);
-    drive(ring2, A3, 100, 1, 0);
-    EXPECT_EQ(ring2.ring2(), DialModel::kRing2Frames);
-
-    // A back handle stops once its x is below 90, leaving the ring where it is.
+    // A back handle goes no further left than 90, nor further than its ring has frames to turn back.
     DialModel back({100, 100, 100, 100});
-    back.touchDown(A1);
-    double x = drive(back, A1, 20, 1, 0);
-    back.release();
-    back.touchDown(A2);
-    drive(back, A2, 20, -1, x);
-    EXPECT_DOUBLE_EQ(back.handleX(A2), 88);
-    EXPECT_EQ(back.ring1(), 21 - 4);
+    slide(back, A1, 63);  // ring 1 on frame 22
+    back.touchDown(A2, 100);
+    back.drag(0);
+    EXPECT_DOUBLE_EQ(back.handleX(A2), DialModel::kLeftmost);
+    EXPECT_EQ(back.ring1(), 22 - 3);
+    DialModel atStart(kPlaced);
+    atStart.touchDown(A2, 200);
+    EXPECT_FALSE(atStart.drag(100));
+    EXPECT_EQ(atStart.ring1(), 1);
+    EXPECT_DOUBLE_EQ(atStart.handleX(A2), 200);
 }
 
-TEST(DialModel, MovesCountOnlyWhileATouchIsActiveAndOverAHandleThatListens) {
+TEST(DialModel, OneTouchDrivesOneHandleUntilItsRelease) {
     DialModel dial(kPlaced);
-    EXPECT_FALSE(dial.moveOver(A1, 50));  // no touch yet
-    dial.touchDown(A1);
-    dial.touchDown(A3);  // a second touch-down while one is active changes nothing
+    EXPECT_FALSE(dial.drag(150)) << "no touch yet";
+    dial.touchDown(A1, 100);
+    dial.touchDown(A3, 100);  // a second touch-down while one is active changes nothing
     EXPECT_EQ(dial.drivenHandle(), A1);
-    EXPECT_FALSE(dial.listening(A3));
-    EXPECT_FALSE(dial.moveOver(A3, 50));
-    EXPECT_TRUE(dial.moveOver(A1, 60));
-    dial.release();
-    EXPECT_FALSE(dial.moveOver(A1, 70));
-
-    // A handle touched earlier in this build takes over when the finger crosses it.
-    dial.touchDown(A3);
-    EXPECT_TRUE(dial.moveOver(A1, 80));
-    EXPECT_EQ(dial.drivenHandle(), A1);
-    EXPECT_EQ(dial.ring1(), 3);
+    EXPECT_TRUE(dial.drag(136));
+    dial.release(136);
+    EXPECT_FALSE(dial.drag(200));
+    EXPECT_EQ(dial.ring1(), 13);
     EXPECT_EQ(dial.ring2(), 1);
 }
 
 TEST(DialModel, SolvedOnTheCluePositionsOnlyOnceTheClueWasSeen) {
     struct Case {
-        int ring1Steps, ring2Steps;
+        Handle settled;  ///< this handle's ring first settles on the clue's notch (ring 1 34, ring 2 33)
+        int frame;       ///< then the other ring is dragged to this frame, the finger still down
         bool seen, solved;
     };
     const Case cases[] = {
-        {33, 31, true, true},  {34, 32, true, true},   {33, 32, true, true}, {34, 31, true, true},
-        {32, 31, true, false}, {35, 31, true, false},  {33, 30, true, false}, {33, 33, true, false},
-        {33, 31, false, false},
+        {A3, 33, true, false}, {A3, 34, true, true},  {A3, 35, true, true},  {A3, 36, true, false},
+        {A1, 31, true, false}, {A1, 32, true, true},  {A1, 33, true, true},  {A1, 34, true, false},
+        {A3, 34, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ring1Steps << " and " << c.ring2Steps << " steps");
+        SCOPED_TRACE(testing::Message() << "a" << c.settled + 1 << " settled, the other ring on " << c.frame);
         DialModel dial({0, 200, 0, 200});
-        dial.touchDown(A1);
-        double x = drive(dial, A1, c.ring1Steps, 1, 0);
-        dial.release();
-        dial.touchDown(A3);
-        drive(dial, A3, c.ring2Steps, 1, x);
+        slide(dial, c.settled, c.settled == A1 ? 99 : 96);
+        Handle other = c.settled == A1 ? A3 : A1;
+        dial.touchDown(other, 0);
+        dial.drag(3.0 * (c.frame - 1));
         EXPECT_EQ(dial.solved(c.seen), c.solved);
     }
+}
+
+TEST(DialModel, TheNotchAtThePointerNamesTheCluePositions) {
+    EXPECT_EQ(DialModel::notchAt(0, 1), 0);
+    EXPECT_EQ(DialModel::notchAt(0, 34), 11);
+    EXPECT_EQ(DialModel::notchAt(0, 35), -1) << "between notches";
+    EXPECT_EQ(DialModel::notchAt(0, 37), 0) << "a whole turn";
+    EXPECT_EQ(DialModel::notchAt(1, 33), 8);
+    EXPECT_EQ(DialModel::notchAt(1, 32), -1);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/render/renderer.h"
+#include "runtime/text_field.h"
 #include "tests/game/puzzles_boards_fixture.h"
 
 using game::MyVar;
@@ -136,6 +137,15 @@ TEST_F(PuzzlesInGame, TheMailAddressTypedInLowerCaseAfterTheKeySequenceShowsTheD
     tapChild(*mail, "w1");
     game.settle();
     ASSERT_EQ(mail->currentFrame(), 8);
+    // A long run of keys stops at the field's limit; deleting it makes room for the address again.
+    auto* field = mail->childAs<rt::TextField>("txt1");
+    ASSERT_NE(field, nullptr);
+    const std::string run(100'000, 'x');
+    game.run("type " + run);
+    EXPECT_EQ(field->text(), std::string(field->maxChars(), 'X'));
+    EXPECT_GE(field->maxChars(), 2 * std::string("PETER.HANS@WEBMARKS.NET").size());
+    for (size_t i = 0; i < field->maxChars(); ++i) field->typeBackspace();
+    EXPECT_EQ(field->text(), "");
     game.run("type peter.hans@webmarks");
     shot("in_game_mail_typing");
     game.run("type .net");

@@ -208,6 +208,29 @@ TEST_F(LineBoardInPlay, ABoardTakenAwayMidStrokeLeavesNothingListeningAndTheNext
     EXPECT_TRUE(MyVar::Lines_used) << "the new board hears the moves and the release";
 }
 
+TEST_F(LineBoardInPlay, TheAdBreaksCoverEndsAStrokeInProgressWithoutJudgingIt) {
+    MyVar::Lines_seen = true;
+    rt::MovieClip* board = open(kLineBoard);
+    ASSERT_NE(board, nullptr);
+    Pen pen(*this, *board, kFigure.front());
+    for (size_t i = 1; i + 1 < kFigure.size(); ++i) pen.passTo(kFigure[i]);
+    ASSERT_EQ(lines(board).keptSegments(), 12);
+    game.clip("nMc")->gotoAndStop("adv");
+    frame();
+    EXPECT_FALSE(lines(board).drawing()) << "the stroke ends when the cover comes";
+    EXPECT_EQ(lines(board).keptSegments(), 0);
+    EXPECT_EQ(board->child("lines"), nullptr) << "no half figure stays drawn";
+    EXPECT_TRUE(board->child("d1")->visible() && board->child("d2")->visible() && board->child("d7")->visible());
+    // The finger goes on under the cover and closes the figure: nothing is judged.
+    pen.passTo(1);
+    pen.lift();
+    EXPECT_FALSE(MyVar::Lines_used);
+
+    game.clip("nMc")->gotoAndStop("ends");
+    draw(*this, *board, {kFigure});
+    EXPECT_TRUE(MyVar::Lines_used) << "after the break the board draws again";
+}
+
 TEST_F(LineBoardInPlay, TheSolvedBoxIsOpenAtOnceInAContinuedGame) {
     MyVar::Lines_used = MyVar::screw_taken = true;
     game.ads().saveFun();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzles/dial_model.h"
 #include "game/puzzles/mail_model.h"
 #include "game/state/my_var.h"
 #include "runtime/stage.h"
@@ -58,7 +59,7 @@ TEST(DialBoardPlay, TheRingsOnTheCluePositionsOpenTheBoxAndGiveTheCard) {
     ASSERT_EQ(box.currentFrame(), 2);
     rt::MovieClip& board = childClip(box, "board");
     stage.shot("dial_start");
-    EXPECT_EQ(slideUntil(stage, board, "a1", "m1", 34), 33) << "the first move of the board counts right";
+    EXPECT_EQ(slideUntil(stage, board, "a1", "m1", 34), 33) << "3 pixels a frame";
     slideUntil(stage, board, "a3", "m2", 32);
     EXPECT_TRUE(MyVar::round_solved);
     stage.frames(10);
@@ -96,15 +97,60 @@ TEST(DialBoardPlay, OvershootIsUndoneWithTheBackHandleAndTheResetStartsAgain) {
     EXPECT_TRUE(MyVar::round_solved) << "rings on 35 and 33 after the reset";
 }
 
-TEST(DialBoardPlay, AFingerThatOutrunsItsHandleStopsDrivingIt) {
+TEST(DialBoardPlay, AFastFingerKeepsItsHandleUnderItAndATapTurnsARingOneNotch) {
     PuzzleStage stage;
     rt::MovieClip& box = stage.open("Symbol65_436");
     stage.tap(*box.child("w1"));
     rt::MovieClip& board = childClip(box, "board");
-    slide(stage, board, "a1", 20, 12);  // 12 pixels a move against the handle's 3
-    int reached = frameOf(board, "m1");
-    EXPECT_GT(reached, 1);
-    EXPECT_LT(reached, 12) << "the handle stays behind once the finger has left it";
+    rt::DisplayObject& a1 = *board.child("a1");
+    rt::Point at = PuzzleStage::centre(a1);
+    stage.press(at);
+    for (int i = 0; i < 8; ++i) {
+        at.x += 12;  // four times the 3 pixels a frame of the ring asks
+        stage.move(at);
+        EXPECT_DOUBLE_EQ(PuzzleStage::centre(a1).x, at.x) << "the handle stays under the finger";
+    }
+    EXPECT_EQ(frameOf(board, "m1"), 33);
+    stage.shot("dial_dragged");
+    stage.release(at);
+    EXPECT_EQ(frameOf(board, "m1"), 34) << "let go, the ring settles on its nearest notch";
+    EXPECT_DOUBLE_EQ(PuzzleStage::centre(a1).x, at.x + 3);
+
+    stage.tap(*board.child("a3"));
+    EXPECT_EQ(frameOf(board, "m2"), 5) << "a tap turns the ring one notch";
+    stage.tap(*board.child("a4"));
+    EXPECT_EQ(frameOf(board, "m2"), 1);
+    EXPECT_FALSE(MyVar::round_solved);
+}
+
+TEST(DialBoardPlay, TheMailCluesRingsStandAsTheDialsOnTheNotchesThatOpenTheBox) {
+    PuzzleStage stage;
+    rt::MovieClip& clue = stage.open("ClueDialRings");
+    ASSERT_EQ(clue.numChildren(), 3) << "the well, then the outer and the inner ring";
+    rt::MovieClip& box = stage.open("Symbol65_436");
+    stage.tap(*box.child("w1"));
+    rt::MovieClip& board = childClip(box, "board");
+    struct Ring {
+        const char* name;
+        int frame;  ///< on a notch, and accepted by the lock
+        int notch;  ///< the number the clue writes beside the rings
+    };
+    const Ring rings[] = {{"m1", 34, 11}, {"m2", 33, 8}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(rings[k].name);
+        EXPECT_EQ(game::DialModel::notchAt(k, rings[k].frame), rings[k].notch);
+        rt::MovieClip& ring = childClip(board, rings[k].name);
+        ring.gotoAndStop(rings[k].frame);
+        ASSERT_EQ(ring.numChildren(), 1);
+        EXPECT_NEAR(ring.childAt(0)->rotation(), clue.childAt(k + 1)->rotation(), 1e-6);
+    }
+    MyVar::round_seen = true;
+    game::DialModel dial({100, 200, 100, 200});
+    dial.touchDown(0, 100);
+    dial.release(100 + 3 * (rings[0].frame - 1));
+    dial.touchDown(2, 100);
+    dial.release(100 + 3 * (rings[1].frame - 1));
+    EXPECT_TRUE(dial.solved(MyVar::round_seen)) << "the clue's notches open the box";
 }
 
 // ---------------------------------------------------------------- colour box

@@ -55,9 +55,9 @@ TEST_F(WheelLockModel, EachLockOpensOnItsTargetsOnlyOnceEveryClueIsSeen) {
     }
 }
 
-TEST_F(WheelLockModel, WheelsStepOnAndNeverWrap) {
+TEST_F(WheelLockModel, WheelsStepOnAndWrapFromTheLastDigitToTheFirst) {
     struct Case { int frame, last, expected; };
-    const Case cases[] = {{1, 9, 2}, {5, 9, 6}, {8, 9, 9}, {9, 9, 9}};
+    const Case cases[] = {{1, 9, 2}, {5, 9, 6}, {8, 9, 9}, {9, 9, 1}, {7, 7, 1}};
     for (const Case& c : cases) EXPECT_EQ(game::steppedWheel(c.frame, c.last), c.expected) << c.frame;
 }
 
@@ -157,17 +157,26 @@ TEST_F(WheelLocksInPlay, TheCupsCodeBeforeTheDrinksClueDoesNothingUntilSetAgainA
     for (int i = 1; i <= 4; ++i) tapTimes(*lock, "d" + std::to_string(i), code[i - 1] - 1);
     EXPECT_FALSE(MyVar::cups_used);
     EXPECT_EQ(lock->currentFrame(), 2);
-    // The wheels never wrap: the last digit holds, so the code cannot be dialled round again.
-    for (int t = 0; t < 12; ++t) tapChild(*lock, "d4");
-    EXPECT_EQ(lock->childAs<rt::MovieClip>("d4")->currentFrame(), 9);
+    rt::MovieClip* last = lock->childAs<rt::MovieClip>("d4");
+    ASSERT_EQ(last->totalFrames(), 9);
+    tapTimes(*lock, "d4", 5);
+    EXPECT_EQ(last->currentFrame(), 9);
+    tapChild(*lock, "d4");
+    EXPECT_EQ(last->currentFrame(), 1) << "past its last digit a wheel shows its first again";
 
-    MyVar::cups_seen = true;
     leave();
     lock = open(kCupsLock);
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->currentFrame(), 1) << "the wheels start afresh";
     tapChild(*lock, "w2");
     for (int i = 1; i <= 4; ++i) tapTimes(*lock, "d" + std::to_string(i), code[i - 1] - 1);
+    EXPECT_FALSE(MyVar::cups_used);
+
+    // With the clue seen, turning a wheel once round to the code again opens the lock in place.
+    MyVar::cups_seen = true;
+    tapTimes(*lock, "d4", 8);
+    EXPECT_FALSE(MyVar::cups_used);
+    tapChild(*lock, "d4");
     EXPECT_TRUE(MyVar::cups_used);
 }
 

@@ -176,6 +176,8 @@ TEST(ScreenFlow, ClosingTheApplicationSavesARunningGameOnly) {
     EXPECT_FALSE(next.store->readDevice());
 }
 
+// A phone holds the game when it is left and saves on any key; the desktop only saves when its
+// window is left (losing the focus, minimised) and holds nothing.
 TEST(Lifecycle, OnlyARMHandlesDeactivationActivationAndKeys) {
     struct Case {
         const char* architecture;
@@ -194,7 +196,7 @@ TEST(Lifecycle, OnlyARMHandlesDeactivationActivationAndKeys) {
         game.deactivate();
         EXPECT_EQ(game.devices.sound.playing.empty(), c.handled);
         EXPECT_EQ(game.ads().timedeactive, c.handled);
-        EXPECT_EQ(game.store->readDevice().has_value(), c.handled);
+        EXPECT_TRUE(game.store->readDevice().has_value()) << "saved on leaving, on either";
         game.wait(5000);
         EXPECT_EQ(game.ads().timerunss, c.handled ? 2 : 7);
 
@@ -206,6 +208,39 @@ TEST(Lifecycle, OnlyARMHandlesDeactivationActivationAndKeys) {
         game.store->clear();
         game.run("key a");
         EXPECT_EQ(game.store->readDevice().has_value(), c.handled);
+    }
+}
+
+// On the desktop a step that sets a progress flag is saved once its animation has ended (input
+// unlocked), so that a kill loses nothing taken; a phone keeps to its own moments.
+TEST(Lifecycle, TheDesktopSavesEveryStepOnceItsAnimationHasEnded) {
+    auto deviceFlag = [](GameHarness& g, const std::string& key) {
+        auto device = g.store->readDevice();
+        return device && device->count(key) && std::get<bool>(device->at(key));
+    };
+    for (const char* architecture : {"x86", "ARM"}) {
+        SCOPED_TRACE(architecture);
+        const bool desktop = std::string(architecture) == "x86";
+        GameHarness game({.architecture = architecture});
+        game.startNewGame();
+        game.settle();
+        EXPECT_FALSE(game.store->readDevice()) << "entering a view is no step of progress";
+        game.tap("dor1.dor.m2");
+        game.settle();
+        game.tap("dor1.dor.m2.@Symbol325_175.w1");
+        game.settle();
+        EXPECT_EQ(deviceFlag(game, "money_clicked"), desktop);
+        game.tap("dor1.dor.m2.@Symbol325_175.sk");
+        ASSERT_TRUE(MyVar::key_taken);
+        game.wait(100);
+        ASSERT_TRUE(game.ads().inputLocked()) << "the key still flies in";
+        EXPECT_FALSE(deviceFlag(game, "key_taken")) << "not saved while its animation runs";
+        game.settle();
+        game.wait(50);  // the frame after the animation's last
+        EXPECT_EQ(deviceFlag(game, "key_taken"), desktop);
+        if (desktop) {
+            EXPECT_EQ(game.store->readDevice()->at("array"), rt::StoreValue(std::vector<double>{13}));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/my_var.h"
+#include "game/views/view_controller.h"
 #include "tests/game/game_harness.h"
 
 using game::MyVar;
@@ -18,8 +19,9 @@ TEST(Navigation, ArrowsWalkTheChainAndTheSideViewsLeadBack) {
         game.tap("Right_btn");
         EXPECT_EQ(game.label(), next);
     }
-    game.tap("Right_btn");
-    EXPECT_EQ(game.label(), "f8") << "no view to the right of the last one";
+    EXPECT_FALSE(game.find("Right_btn")->visible()) << "no view to the right of the last one";
+    game.ads().Right_btnFun();
+    EXPECT_EQ(game.label(), "f8");
     for (const char* back : {"f7", "f5", "f3", "f2", "f1", "main"}) {
         game.tap("Left_btn");
         EXPECT_EQ(game.label(), back);
@@ -31,7 +33,8 @@ TEST(Navigation, ArrowsWalkTheChainAndTheSideViewsLeadBack) {
     };
     for (const Side side : {Side{"f4", "f1"}, Side{"f6", "f5"}}) {
         game.ads().gotoAndStop(side.view);  // as the lift door and the key door do
-        game.tap("Right_btn");
+        EXPECT_FALSE(game.find("Right_btn")->visible()) << side.view;
+        game.ads().Right_btnFun();
         EXPECT_EQ(game.label(), side.view);
         game.tap("Left_btn");
         EXPECT_EQ(game.label(), side.back);
@@ -55,6 +58,32 @@ TEST(Navigation, ViewEntryRecordsTheViewAndSetsTheArrows) {
     EXPECT_FALSE(game.store->readDevice()) << "nothing reaches the device on a view entry";
     for (const char* arrow : {"Left_btn", "Right_btn"}) EXPECT_TRUE(game.find(arrow)->visible()) << arrow;
     for (const char* arrow : {"Up_btn", "Down_btn"}) EXPECT_FALSE(game.find(arrow)->visible()) << arrow;
+}
+
+TEST(Navigation, AnArrowShowsOnlyWhereAViewLiesBehindItAlsoAfterACloseUpCloses) {
+    struct Case {
+        const char* view;
+        bool left, right;
+    };
+    const Case cases[] = {{"main", false, true}, {"f1", true, true}, {"f2", true, true},
+                          {"f3", true, true},    {"f4", true, false}, {"f5", true, true},
+                          {"f6", true, false},   {"f7", true, true},  {"f8", true, false}};
+    GameHarness game;
+    game.startNewGame();
+    for (const Case& c : cases) {
+        game.ads().gotoAndStop(c.view);
+        // The view's own controller, as every close-up's closing reaches it.
+        std::string container = "dor" + std::to_string(game.frame() - 3) + ".dor";
+        for (const char* moment : {"on entry", "after a close-up closed"}) {
+            EXPECT_EQ(game.find("Left_btn")->visible(), c.left) << c.view << " " << moment;
+            EXPECT_EQ(game.find("Right_btn")->visible(), c.right) << c.view << " " << moment;
+            auto* controller = dynamic_cast<game::ViewController*>(game.find(container));
+            ASSERT_NE(controller, nullptr) << container;
+            controller->tween_fun();
+            EXPECT_FALSE(game.find("Left_btn")->visible() || game.find("Right_btn")->visible()) << c.view;
+            controller->endFun();
+        }
+    }
 }
 
 TEST(Navigation, EnteringTheUpperFloorNeedsTheLiftOperatedAgain) {

@@ -1,8 +1,12 @@
 // MyVar's one table of fields: what it saves, what a reset keeps, and how a
 // record that is short of keys or holds the wrong types loads; then the whole
-// save record loaded key by key, and a save that cannot be written.
+// save record loaded key by key, a save that cannot be written, and the game
+// started on damaged save files.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -13,6 +17,7 @@
 #include "game/state/my_var.h"
 #include "runtime/save_store.h"
 #include "tests/game/game_harness.h"
+#include "tests/runtime/store_file_text.h"
 #include "tests/runtime/test_scene.h"
 
 using game::MyVar;
@@ -157,8 +162,19 @@ TEST(SaveRecordLoading, EachKeyOfTheWrongKindOrOutOfRangeTakesItsDefaultAndTheRe
         {"a countdown past the interval", {{"timeCnt", 1000.0}}, "timeCnt", 480, true},
         {"a negative countdown", {{"timeCnt", -1.0}}, "timeCnt", 480, true},
         {"gameStatus as text", {{"gameStatus", std::string("yes")}}, "gameStatus", false, true},
-        {"array as text", {{"array", std::string("12,3")}}, "array", nlohmann::json::array(), true},
-        {"array with repeats and strangers", {{"array", V{3, 3, 99, 2.5, 0, 1}}}, "array", {3, 1}, true},
+        // A damaged inventory, count or glassNum is rebuilt from the flags: the key taken is held.
+        {"array as text", {{"array", std::string("12,3")}}, "array", {13}, true},
+        {"array with repeats and strangers", {{"array", V{3, 3, 99, 2.5, 0, 1}}}, "array", {3, 1, 13}, true},
+        {"a glass count as text, three glasses taken",
+         {{"array", V{35}}, {"glass_taken1", true}, {"glass_taken2", true}, {"glass_taken3", true},
+          {"IconCount2", std::string("three")}},
+         "IconCount2", 3, true},
+        {"a glass count too high, two of three glasses spent",
+         {{"array", V{35}}, {"glass_taken1", true}, {"glass_taken2", true}, {"glass_taken3", true},
+          {"glass_hitted2", true}, {"IconCount2", 1000.0}},
+         "IconCount2", 1, true},
+        {"glassNum as text after a drink poured with the glasses", {{"juice_hitted1", true}, {"glassNum", std::string("1")}},
+         "glassNum", 1, true},
         {"a coin held with no count", {{"array", V{33}}, {"IconCount", 0.0}}, "IconCount", 1, true},
         {"a count with no coin held", {{"IconCount1", 2.0}}, "IconCount1", 0, true},
         {"the glasses held, glassNum 0", {{"array", V{45}}, {"glassNum", 0.0}}, "glassNum", 1, true},
@@ -230,6 +246,75 @@ TEST(SaveRecordSaving, AFailedSaveKeepsTheOldRecordAndTellsThePlayerOnceWhilePla
     std::filesystem::remove(record.string() + ".tmp");
     game.run("key menu");
     EXPECT_NE(fileBytes(record), before);
+}
+
+}  // namespace
+
+// ---- A damaged save file, and what the game does with it
+
+namespace {
+
+TEST(DamagedSaveFile, TheGameStartsAndContinuesWhatTheFilesStillHold) {
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path& record)> damage;
+        bool continueOffered;
+        const char* continuedIn;  ///< the view a continue goes to
+        const char* field;        ///< a field the continued game holds, as the driver's state names it
+        nlohmann::json value;
+    };
+    auto replaceWith = [](const std::string& text) {
+        return [text](const fs::path& record) { std::ofstream(record, std::ios::trunc) << text; };
+    };
+    // The older save, in the backup, is the same game in view f2; the newer one moved on to f3.
+    const std::vector<Row> rows = {
+        {"nested 60,000 deep", replaceWith(storeFileText(R"({"a":)" + std::string(60'000, '[') +
+                                                           std::string(60'000, ']') + "}")),
+         true, "f2", "key_taken", true},
+        {"a pipe", [](const fs::path& r) { fs::remove(r); ASSERT_EQ(mkfifo(r.c_str(), 0644), 0); }, true, "f2",
+         "key_taken", true},
+        {"a folder", [](const fs::path& r) { fs::remove(r); fs::create_directory(r); }, true, "f2", "key_taken", true},
+        {"lastFrame a text, with progress", replaceWith(storeFileText(R"({"key_taken":true,"lastFrame":"f3"})")),
+         true, "main", "key_taken", true},
+        {"lastFrame null, with progress", replaceWith(storeFileText(R"({"key_taken":true,"lastFrame":null})")),
+         true, "main", "key_taken", true},
+        {"lastFrame an object, with progress", replaceWith(storeFileText(R"({"lastFrame":{"f":7},"timerunss":9})")),
+         true, "main", "timerunss", 9},
+        {"lastFrame a list, no progress", replaceWith(storeFileText(R"({"lastFrame":[7],"timerunss":0})")), false,
+         nullptr, nullptr, nullptr},
+        {"lastFrame 0, with progress: no game yet", replaceWith(storeFileText(R"({"key_taken":true,"lastFrame":0})")),
+         false, nullptr, nullptr, nullptr},
+        {"the glass count dropped, three glasses taken",
+         replaceWith(storeFileText(R"({"IconCount2":null,"array":[35],"glass_taken1":true,"glass_taken2":true,)"
+                                     R"("glass_taken3":true,"lastFrame":8})")),
+         true, "f4", "IconCount2", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path dir = makeTempDir("damaged-save");
+        {
+            rt::SaveStore store(game::kSaveStoreName, dir.string());
+            for (double view : {6.0, 7.0}) {
+                store.set("lastFrame", view);
+                store.set("key_taken", true);
+                ASSERT_TRUE(store.flush());
+            }
+        }
+        row.damage(dir / (std::string(game::kSaveStoreName) + ".json"));
+        testing::internal::CaptureStderr();
+        GameHarness game({.dataDir = dir});
+        game.toTitle();
+        EXPECT_EQ(game.clip("loadbtn")->currentFrame(), row.continueOffered ? 2 : 1);
+        game.tap("loadbtn");
+        testing::internal::GetCapturedStderr();
+        if (!row.continueOffered) {
+            EXPECT_EQ(game.label(), "playpage");
+            continue;
+        }
+        EXPECT_EQ(game.label(), row.continuedIn);
+        EXPECT_EQ(game.fields()[row.field], row.value);
+    }
 }
 
 }  // namespace

@@ -235,13 +235,9 @@ TEST_F(ViewsTest, ACloseUpOpensTenMillisecondsAfterTheClickAndItsDownArrowCloses
     EXPECT_FALSE(MyVar::HitClip);
     EXPECT_FALSE(visible("dor1.Down_btn"));
     EXPECT_TRUE(armed(placeOf("Symbol31_164"), 2));
-    // The view "main" has no Left target, but after a close-up its Left arrow shows too and keeps the view.
+    // The view "main" has no Left target: its Left arrow stays hidden after a close-up too.
     EXPECT_TRUE(visible("Right_btn"));
-    ASSERT_TRUE(visible("Left_btn"));
-    game.devices.sound.takePlayed();
-    game.tap("Left_btn");
-    EXPECT_EQ(game.label(), "main");
-    EXPECT_EQ(game.devices.sound.takePlayed(), std::vector<std::string>{"button"});
+    EXPECT_FALSE(visible("Left_btn"));
 }
 
 TEST_F(ViewsTest, ANestedCloseUpClosesFirstThenTheCloseUpHoldingIt) {
@@ -273,7 +269,7 @@ TEST_F(ViewsTest, ANestedCloseUpClosesFirstThenTheCloseUpHoldingIt) {
     EXPECT_EQ(MyVar::TopCount, 0);
     EXPECT_FALSE(visible("dor5.Down_btn"));
     EXPECT_TRUE(visible("Left_btn"));
-    EXPECT_TRUE(visible("Right_btn"));
+    EXPECT_FALSE(visible("Right_btn")) << "no view lies to the right of the upper floor";
 }
 
 /// Checks that `view` shows close-up `top` open, and nested close-up `bottom` inside it when not 0.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST_F(EventsTest, ClickOnlyWhenDownAndUpHitTheSameObject) {
     scene.runtime->stage().pressAt({10, 10});
     scene.runtime->stage().releaseAt({110, 10});
     EXPECT_EQ(log, (std::vector<std::string>{"left down target left", "stage up from right"}));
+}
+
+TEST_F(EventsTest, AHeldButtonShowsThePressLookOverItsOwnFiltersUntilTheRelease) {
+    rt::DisplayObject* left = root.child("left");
+    rt::DisplayObject* right = root.child("right");
+    left->setButtonMode(true);
+    const rt::GlowFilter own{.color = 0x00FF00};
+    left->setFilters({own});
+    auto hasPressLook = [](const rt::DisplayObject& o) {
+        return std::any_of(o.filters().begin(), o.filters().end(), [](const rt::Filter& f) {
+            auto* glow = std::get_if<rt::GlowFilter>(&f);
+            return glow && glow->inner && glow->color == rt::kPressLook.color;
+        });
+    };
+    rt::Stage& stage = scene.runtime->stage();
+    stage.pressAt({10, 10});  // on the button's picture: the button is held
+    EXPECT_TRUE(left->held());
+    EXPECT_TRUE(hasPressLook(*left));
+    EXPECT_EQ(left->filters().size(), 2u) << "its own glow stays under the press look";
+    left->setFilters({});  // code changing its look while held keeps the press look
+    EXPECT_TRUE(hasPressLook(*left));
+    stage.releaseAt({110, 10});  // released elsewhere: held no more
+    EXPECT_FALSE(left->held());
+    EXPECT_TRUE(left->filters().empty());
+
+    stage.pressAt({110, 10});  // not a button: nothing is held
+    EXPECT_FALSE(right->held() || hasPressLook(*right));
+    stage.releaseAt({110, 10});
+    stage.pressAt({10, 10});
+    root.removeChild(left);  // a held button that goes away is simply forgotten
+    stage.releaseAt({10, 10});
 }
 
 TEST_F(EventsTest, AttachingTheSameListenerTwiceChangesNothing) {

@@ -3,6 +3,8 @@
 // order of events and lifecycle notices around full-screen ads, the cover
 // taking every touch, the banner strip's place, the stored mode and the
 // driver's `ads` command.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -445,12 +447,18 @@ TEST(HouseAdsMode, IsStoredForTheNextStart) {
         writeAdsMode(file, m);
         EXPECT_EQ(readAdsMode(file), m);
     }
-    for (const char* damaged : {"", "sometimes\n", "fill nofill", "\x01\xff"}) {
+    // A mode word followed by a megabyte of blanks is not read at all.
+    const std::vector<std::string> damagedFiles = {"", "sometimes\n", "fill nofill", "\x01\xff",
+                                                   "nofill" + std::string(1 << 20, ' ')};
+    for (const std::string& damaged : damagedFiles) {
         std::ofstream(file, std::ios::trunc) << damaged;
-        EXPECT_EQ(readAdsMode(file), HouseAdsMode::Fill) << damaged;
+        EXPECT_EQ(readAdsMode(file), HouseAdsMode::Fill) << damaged.substr(0, 20);
     }
     EXPECT_THROW(writeAdsMode((dir / "data" / "ads-mode" / "below-a-file").string(), HouseAdsMode::Fill),
                  std::runtime_error);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    EXPECT_EQ(readAdsMode(file), HouseAdsMode::Fill) << "a pipe is not waited on";
 }
 
 TEST(HouseAdsCommand, ReportsSetsTheModeAndCloses) {

@@ -1,11 +1,11 @@
 #include "runtime/save_store.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "tests/runtime/store_file_text.h"
 
 namespace {
 
@@ -50,19 +52,6 @@ std::multiset<std::string> contentsIn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file()) contents.insert(readBytes(entry.path()));
     return contents;
-}
-
-/// A store file around `record`, which must be compact JSON with its keys sorted, as the store writes it.
-std::string storeFileText(const std::string& record) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : record) {
-        c ^= byte;
-        for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    }
-    char checksum[9];
-    std::snprintf(checksum, sizeof checksum, "%08x", c ^ 0xFFFFFFFFu);
-    return std::string(R"({"checksum":")") + checksum + R"(","format":"office-escape-store","record":)" + record +
-           R"(,"version":1})" + "\n";
 }
 
 int linesIn(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
@@ -314,9 +303,17 @@ TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
         {"larger than any record", [&](const std::string& m) {
              writeBytes(m, text + std::string(SaveStore::kMaxFileBytes, ' '));
          }, true, asideWithBackup, 1},
-        {"unreadable (a folder)", [](const std::string& m) {
+        {"a folder", [](const std::string& m) {
              fs::remove(m);
              fs::create_directory(m);
+         }, true, asideWithBackup, 1},
+        {"a pipe, which no one writes to", [](const std::string& m) {
+             fs::remove(m);
+             ASSERT_EQ(mkfifo(m.c_str(), 0644), 0);
+         }, true, asideWithBackup, 1},
+        {"nested 60,000 deep, under the size limit", [](const std::string& m) {
+             const int depth = 60'000;
+             writeBytes(m, storeFileText(R"({"lastFrame":)" + std::string(depth, '[') + std::string(depth, ']') + "}"));
          }, true, asideWithBackup, 1},
         {"damaged, no backup", [](const std::string& m) {
              fs::remove(m + ".bak");
@@ -568,3 +565,151 @@ TEST_F(SaveStoreTest, FolderThatCannotBeCreatedFailsTheSave) {
 }
 
 }  // namespace
+
+// A file the game may not read is not damaged: it is reported and stays where it is, and the
+// backup stands in; the next save keeps it aside rather than make it the backup.
+TEST_F(SaveStoreTest, UnreadableRecordIsLeftWhereItIs) {
+    saveRecord(root_, kOld);
+    saveRecord(root_, kNew);
+    const std::string main = mainFile(root_);
+    const std::string text = readBytes(main);
+    // Permissions do not stop the superuser; /proc/self/mem gives an I/O error at offset 0 to anyone.
+    const bool superuser = geteuid() == 0;
+    if (superuser) {
+        fs::rename(main, main + ".kept");
+        fs::create_symlink("/proc/self/mem", main);
+    } else {
+        fs::permissions(main, fs::perms::none);
+    }
+
+    testing::internal::CaptureStderr();
+    SaveStore store(kName, root_);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.record(), kOld);
+    EXPECT_NE(errors.find(main + " is unreadable"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("left where it is; using the backup"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("damaged"), std::string::npos) << errors;
+    EXPECT_TRUE(fs::is_symlink(main) || fs::exists(main));
+    EXPECT_FALSE(fs::exists(main + ".corrupt"));
+
+    store.set("lastFrame", 11.0);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(store.flush());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readBytes(main + ".bak"), SaveStore::fileTextOf(kOld)) << "the backup is still the last readable record";
+    EXPECT_TRUE(fs::exists(main + ".unreadable") || fs::is_symlink(main + ".unreadable"));
+    EXPECT_EQ(SaveStore(kName, root_).getNumber("lastFrame"), 11.0);
+    if (!superuser) {
+        fs::permissions(main + ".unreadable", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readBytes(main + ".unreadable"), text);
+    }
+}
+
+/// The files of a store folder by name, with their bytes.
+using Folder = std::map<std::string, std::string>;
+
+Folder folderOf(const fs::path& dir) {
+    Folder files;
+    for (const auto& entry : fs::directory_iterator(dir)) files[entry.path().filename().string()] = readBytes(entry.path());
+    return files;
+}
+
+/// Every folder a power loss during `changes` may leave, starting from `before` and ending in `after`.
+/// A change is lasting once a later folder sync has returned; a power loss keeps any subset of the
+/// changes made since the last sync (the device may write them in any order). The contents a change
+/// moves are those it moved when it ran; a written file is synced, so its bytes are those it ends with.
+std::vector<Folder> foldersAfterPowerLoss(const Folder& before, const std::vector<rt::FolderChange>& changes,
+                                          const Folder& after) {
+    using Kind = rt::FolderChange::Kind;
+    // What each change moved, replayed in order as it ran.
+    std::vector<std::string> moved(changes.size());
+    Folder run = before;
+    auto apply = [&](Folder& folder, size_t i) {
+        const rt::FolderChange& c = changes[i];
+        if (c.kind == Kind::Created) folder[c.from] = moved[i];
+        if (c.kind == Kind::Renamed) {
+            folder.erase(c.from);
+            folder[c.to] = moved[i];
+        }
+        if (c.kind == Kind::Removed) folder.erase(c.from);
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (changes[i].kind == Kind::Renamed) moved[i] = run.at(changes[i].from);
+        if (changes[i].kind == Kind::Created) {
+            std::string name = changes[i].from;
+            for (size_t j = i + 1; j < changes.size(); ++j)
+                if (changes[j].kind == Kind::Renamed && changes[j].from == name) name = changes[j].to;
+            moved[i] = after.at(name);
+        }
+        apply(run, i);
+    }
+    std::vector<Folder> folders;
+    for (size_t cut = 0; cut <= changes.size(); ++cut) {  // the power goes before change `cut`
+        size_t lasting = 0;
+        for (size_t i = 0; i < cut; ++i)
+            if (changes[i].kind == Kind::Synced) lasting = i + 1;
+        std::vector<size_t> open;
+        for (size_t i = lasting; i < cut; ++i)
+            if (changes[i].kind != Kind::Synced) open.push_back(i);
+        for (unsigned kept = 0; kept < (1u << open.size()); ++kept) {
+            Folder folder = before;
+            for (size_t i = 0; i < lasting; ++i) apply(folder, i);
+            for (size_t k = 0; k < open.size(); ++k)
+                if (kept & (1u << k)) apply(folder, open[k]);
+            folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
+// A save or a clear is replayed as the folder's changes it made, cut by a power loss at every point
+// with every order of the changes not yet synced: opening the store must then find the record before
+// the operation or the one after it, never the one of an earlier save.
+TEST_F(SaveStoreTest, PowerLossDuringASaveOrAClearLeavesTheRecordBeforeOrAfter) {
+    StoreRecord third = kNew;
+    third["lastFrame"] = 9.0;
+    struct Row {
+        const char* name;
+        std::function<void(SaveStore&)> operation;
+        StoreRecord after;
+    };
+    const std::vector<Row> rows = {
+        {"save", [&](SaveStore& s) {
+             for (const auto& [key, value] : third) s.set(key, value);
+             ASSERT_TRUE(s.flush());
+         }, third},
+        {"clear", [](SaveStore& s) { s.clear(); }, {}},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Two saves: the record holds kNew, the backup kOld, the record of two saves back.
+        const std::string dir = caseDir(++n);
+        saveRecord(dir, kOld);
+        saveRecord(dir, kNew);
+        SaveStore store(kName, dir);
+        const Folder before = folderOf(dir);
+        std::vector<rt::FolderChange> changes;
+        SaveStore::setFolderLogForTesting(&changes);
+        row.operation(store);
+        SaveStore::setFolderLogForTesting(nullptr);
+        ASSERT_FALSE(changes.empty());
+
+        const std::vector<Folder> folders = foldersAfterPowerLoss(before, changes, folderOf(dir));
+        int replayed = 0;
+        for (const Folder& folder : folders) {
+            const std::string replay = caseDir(++n);
+            fs::create_directories(replay);
+            for (const auto& [name, bytes] : folder) writeBytes(replay + "/" + name, bytes);
+            testing::internal::CaptureStderr();
+            const StoreRecord found = SaveStore(kName, replay).record();
+            testing::internal::GetCapturedStderr();
+            std::string names;
+            for (const auto& [name, bytes] : folder) names += name + " ";
+            EXPECT_TRUE(found == kNew || found == row.after) << "state " << replayed << " with " << names;
+            ++replayed;
+            fs::remove_all(replay);
+        }
+        EXPECT_GT(replayed, 3);
+    }
+}

@@ -10,10 +10,12 @@ ratio) and again when it is sized back; F11 turns the 600 x 300 window full
 screen with the stage filling the screen, where a click on play_btn leads on,
 and Alt+Enter brings the window back at 600 x 300; a click on next_btn at 800
 x 480 (both buttons found by name in the art) leads into the first room;
-ending the process as the desktop does (full screen on again) saves the game
-and the window's place, and exits with status 0; started again, the window
+ending the process as a closed terminal does (SIGHUP, full screen on again)
+saves the game and the window's place, and exits with status 0; started again, the window
 opens full screen and Alt+Enter brings it back at 800 x 480 where it stood;
-remembered off every display, it opens on the screen.
+remembered off every display, it opens on the screen; a new game into the
+first room saves when another window takes the focus, and killed then
+(SIGKILL) it has kept the room and the seconds played.
 Full screen needs a window manager: the check runs openbox on the display
 when it is installed, and says so and leaves full screen unchecked when not.
 Screenshots of a failed run are left in WORK_DIR as PNG files.
@@ -249,21 +251,47 @@ class Check:
                           f"not at 640 x 400 on the {SCREEN[0]} x {SCREEN[1]} screen")
         print(f"remembered off the screen, the window opened on it at {x},{y}")
 
-    def quit_and_check_save(self):
-        self.game.send_signal(signal.SIGTERM)
+    def quit_and_check_save(self, how=signal.SIGTERM):
+        self.game.send_signal(how)
         try:
             status = self.game.wait(10)
         except subprocess.TimeoutExpired:
             raise Failure("the game did not end within 10 s of being asked to")
         if status != 0:
-            raise Failure(f"the game ended with status {status}")
+            raise Failure(f"the game ended with status {status} on {signal.Signals(how).name}")
         save = os.path.join(self.work, "data", "office-escape", "tamblesave.json")
         if not os.path.exists(save):
             raise Failure(f"no save record at {save} after quitting in the first room")
         with open(save, encoding="utf-8", errors="replace") as f:
             if "lastFrame" not in f.read():
                 raise Failure(f"{save} holds no lastFrame")
-        print("quitting saved the game and ended with status 0")
+        print(f"{signal.Signals(how).name} saved the game and ended it with status 0")
+
+    def kill_after_focus_loss(self):
+        """A new game into the first room; another window takes the focus, and the game, killed
+        then, keeps the room and the seconds it showed."""
+        save = os.path.join(self.work, "data", "office-escape", "tamblesave.json")
+        # At the stage's own size, where the start-up ad's close control is found.
+        os.remove(os.path.join(self.work, "data", "office-escape", "window.json"))
+        self.start()
+        self.window = self.wait(f'a window titled "{TITLE}" again', 20, lambda: self.screen.find_window(TITLE))
+        self.opened_at = time.monotonic()
+        self.wait("the window to be drawn", 10, lambda: self.grab("new game").spread() > 1)
+        room = self.click_into("next_btn", self.click_into("play_btn", self.reach_title()))
+        time.sleep(2.0)  # the play clock counts
+        before = modified(save)
+        other = self.screen.open_window("another program")
+        self.screen.focus(self.wait("the other window", 10, lambda: self.screen.find_window("another program")))
+        self.wait("a save once the window lost the focus", 10, lambda: modified(save) != before)
+        self.screen.close_window(other)
+        self.game.kill()
+        self.game.wait(10)
+        record = read_record(save)
+        if not record or record.get("lastFrame") != 4 or record.get("timerunss", 0) < 1:
+            raise Failure(f"killed after the focus loss, the game kept {record}, not the first room "
+                          f"(lastFrame 4) with the seconds played")
+        print(f"killed after losing the focus, the game kept the first room and {record['timerunss']} s played")
+        return room
 
     def keep_shots(self):
         for i, (label, shot) in enumerate(self.shots[-6:]):
@@ -277,6 +305,23 @@ class Check:
             self.game.wait()
         self.log.seek(0)
         return self.log.read()
+
+
+def modified(path):
+    """When the file at `path` was last written, or None while there is none."""
+    try:
+        return os.stat(path).st_mtime_ns
+    except OSError:
+        return None
+
+
+def read_record(path):
+    """The record of the save file at `path`, or None while there is none."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f).get("record")
+    except (OSError, ValueError):
+        return None
 
 
 def main():
@@ -316,7 +361,7 @@ def main():
         room = check.click_into("next_btn", instructions)
         if manager:
             check.toggle_full_screen("F11", None, SCREEN, room)
-        check.quit_and_check_save()
+        check.quit_and_check_save(signal.SIGHUP)
         if manager:
             check.check_placement(STAGE, True)
             check.restart_full_screen()
@@ -324,6 +369,7 @@ def main():
             check.check_placement(STAGE, False)
             check.restart_off_screen()
             check.quit_and_check_save()
+        check.kill_after_focus_loss()
     except Failure as e:
         print(f"FAILED: {e}")
         check.keep_shots()

@@ -152,6 +152,14 @@ class XScreen:
         self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
         self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
         self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        self.x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                               ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
+                                               ctypes.c_ulong]
+        self.x.XStoreName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+        self.x.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        self.x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.display = self.x.XOpenDisplay(None)
         if not self.display:
             raise RuntimeError("cannot open the X display named in $DISPLAY")
@@ -278,4 +286,22 @@ class XScreen:
 
     def resize(self, window, width, height):
         self.x.XResizeWindow(self.display, window, width, height)
+        self.x.XSync(self.display, 0)
+
+    def open_window(self, title):
+        """Maps a small window of this client, titled `title`, above the others."""
+        window = self.x.XCreateSimpleWindow(self.display, self.root, 0, 0, 200, 120, 0, 0, 0xFFFFFF)
+        self.x.XStoreName(self.display, window, title.encode())
+        self.x.XMapRaised(self.display, window)
+        self.x.XSync(self.display, 0)
+        return window
+
+    def focus(self, window):
+        """Gives `window` (viewable) the keyboard focus, as a player switching to another program does."""
+        revert_to_parent, current_time = 2, 0
+        self.x.XSetInputFocus(self.display, window, revert_to_parent, current_time)
+        self.x.XSync(self.display, 0)
+
+    def close_window(self, window):
+        self.x.XDestroyWindow(self.display, window)
         self.x.XSync(self.display, 0)

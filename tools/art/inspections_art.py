@@ -13,8 +13,8 @@ beneath them, placed on the frames where the close-up arms them.
     python3 tools/art/inspections_art.py        # writes below art/
 """
 
-from inventory_art import (CAMERA_DOOR, Svg, camera_body, circle, ellipse, flash_unit, fmt, group, line, path,
-                           plastic_bottle, rect, text, tube_bulb)
+from inventory_art import (CAMERA_DOOR, CAPTIONS, Svg, camera_body, circle, ellipse, flash_shoe, flash_unit, fmt, group,
+                           line, path, plastic_bottle, rect, text, tube_bulb)
 from svg import write_svg
 from timeline import SceneObject, clip, hit_area, key, object_picture, on, pic, take_target, target_clip, write_clip
 
@@ -25,7 +25,6 @@ CLOSE_SIZE = 58
 TITLE_AT = (106, 62)
 TITLE_SIZE = 16
 TITLE_EM = 0.7                     # average advance of DejaVu Sans Bold, in ems
-USE_HINT = "#ff8a3d"               # dashed outlines: a part still missing
 
 
 # ---------------------------------------------------------------- pictures
@@ -75,20 +74,28 @@ def take(scene, name, n, size, centre, frames):
     scene.target(name, take_target(n, size), centre[0] - size / 2, centre[1] - size / 2, frames)
 
 
-def dashed_place(name, w, h, round_=False):
-    """An orange dashed outline of w x h: where a missing part goes."""
-    def draw(g):
-        shape = (ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, None, stroke=USE_HINT, sw=3,
-                         extra='stroke-dasharray="9 6"') if round_ else
-                 rect(2, 2, w - 4, h - 4, 10, None, stroke=USE_HINT, sw=3, extra='stroke-dasharray="9 6"'))
-        g.add(shape)
-    return picture(name, w, h, draw)
+def cell_seat(name, size):
+    """The pen's open end where its cell goes, seen end-on: a dark round seat with its spring contact."""
+    c = size / 2
+    return picture(name, size, size, lambda g: g.add(
+        circle(c, c, c - 2, g.lin("#d5dbe0", "#7c868e"), stroke="#2b2f36", sw=3),
+        circle(c, c, c - 10, "#1b1f23", stroke="#2b2f36", sw=2),
+        path(f"M{c - 10},{c} q 3.3,-6 6.6,0 t 6.6,0 t 6.6,0", stroke="#d9b44a", sw=3)))
+
+
+def bowl_mat(name, w, h):
+    """The round mat beside the tube where the bowl stands: a shallow ring sunk in the card."""
+    return picture(name, w, h, lambda g: g.add(
+        ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "#b3c4c7", stroke="#6f8589", sw=3),
+        ellipse(w / 2, h / 2 + 3, w / 2 - 16, h / 2 - 14, "#9fb3b6", stroke="#6f8589", sw=2)))
 
 
 # ---------------------------------------------------------------- the panel
 
-PANEL_TITLES = {2: "camera", 3: "water", 4: "pen", 5: "glasses", 6: "card unit",
-                7: "tube", 8: "liquid", 9: "slide"}
+# What each frame inspects, and what it turns into: the title names the object as it is now, the
+# first until the close-up hands over the product, then the product (None: it stays what it is).
+PANEL_OBJECTS = {2: (6, 30), 3: (21, 22), 4: (27, 29), 5: (45, None), 6: (15, None), 7: (17, 41), 8: (1, 19),
+                 9: (10, 14)}
 # The close-up of each frame and where it stands: ours are drawn in stage
 # coordinates, the glasses (420 x 240) are centred on the card.
 CLOSEUPS = {2: ("Symbol141_204", 0, 0), 3: ("Symbol142_207", 0, 0), 4: ("Symbol144_213", 0, 0),
@@ -121,14 +128,22 @@ def panel_card(g):
         g.add(line(x + 12, gy, x + w - 12, gy, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
 
 
-def panel_title(frame):
-    """The frame's title badge, as a picture placed at TITLE_AT (less its outline's margin)."""
-    title = PANEL_TITLES[frame]
+def panel_title(n):
+    """The title badge naming object n as the inventory does, placed at TITLE_AT (less its outline's margin)."""
+    title = CAPTIONS[n]
     width = len(title) * TITLE_SIZE * TITLE_EM + 24
     m = 2  # room for the outline
-    return picture(f"title{frame}", width + 2 * m, 30 + 2 * m, lambda g: g.add(
+    return pic(picture(f"title{n:02d}", width + 2 * m, 30 + 2 * m, lambda g: g.add(
         rect(m, m, width, 30, 15, "#1f6f6c", stroke="#ffffff", sw=2),
-        text(m + width / 2, m + 21, title, TITLE_SIZE, "#ffffff"))), TITLE_AT[0] - m, TITLE_AT[1] - m
+        text(m + width / 2, m + 21, title, TITLE_SIZE, "#ffffff"))), x=TITLE_AT[0] - m, y=TITLE_AT[1] - m)
+
+
+def titled_scene(scene, frame, handover):
+    """Titles over `scene`, the close-up of panel frame `frame`: the inspected object's name up to the
+    rest `handover` that offers its product, the product's name from there on."""
+    first, product = PANEL_OBJECTS[frame]
+    scene.rest(1, panel_title(first), last=handover - 1)
+    scene.rest(handover, panel_title(product), last=scene.frames)
 
 
 def close_button():
@@ -140,9 +155,9 @@ def close_button():
 
 def panel_clip():
     children = [pic(picture("card", 800, 480, panel_card), **on(2, 9))]
-    for f in range(2, 10):
-        title, x, y = panel_title(f)
-        children.append(pic(title, x=x, y=y, **on(f)))
+    for f, (first, product) in PANEL_OBJECTS.items():
+        if product is None:   # an object that stays itself keeps one title; the others' close-ups title themselves
+            children.append({**panel_title(first), **on(f)})
     children += [clip("closeup", symbol, **({"x": x, "y": y} if x or y else {}), **on(f))
                  for f, (symbol, x, y) in CLOSEUPS.items()]
     children.append(clip("btn", "InvPanelClose", x=CLOSE_AT[0], y=CLOSE_AT[1]))
@@ -158,11 +173,11 @@ CAMERA_AT = (440, 250)
 
 
 def camera_state(flash, door):
-    """The camera with or without its flash; its battery door "shut" (still wanting its
-    battery: dashed), "open" (the empty compartment) or "done" (shut on the battery)."""
+    """The camera with or without its flash (its empty shoe); its battery door "shut" (no battery yet),
+    "open" (the empty compartment with its contacts) or "done" (shut on the battery)."""
     def draw(g, sw):
         out = camera_body(g, sw, working=False)
-        out.append(rect(38, 17, 24, 5, 1, "#aab3ba", sw=sw * 0.8))
+        out.append(flash_shoe(sw))
         if flash:
             out.append(group(flash_unit(g, sw / 0.3), "translate(35,0) scale(0.3)"))
         x, y, w, h = CAMERA_DOOR
@@ -175,8 +190,6 @@ def camera_state(flash, door):
         else:
             out += [rect(x, y, w, h, 2, "#4a5158", sw=sw * 0.8),
                     rect(x + w / 2 - 3, y + 3, 6, 3, 1, "#aab3ba", stroke=None)]
-            if door == "shut":
-                out.append(rect(x, y, w, h, 2, None, stroke=USE_HINT, sw=sw * 0.7, extra='stroke-dasharray="3 2.5"'))
         return "".join(out)
     return draw
 
@@ -210,6 +223,7 @@ def camera():
     arm(scene, "w2", door, [2])
     arm(scene, "w3", door, [3])
     take(scene, "sk", 30, CAMERA_SIZE, CAMERA_AT, [13])
+    titled_scene(scene, 2, 13)
     scene.write()
 
 
@@ -241,6 +255,7 @@ def water():
     arm(scene, "w1", bottle, [1])
     arm(scene, "w2", bottle, [24])
     take(scene, "sk", 22, BOTTLE_SIZE, BOTTLE_AT, [25])
+    titled_scene(scene, 3, 25)
     scene.write()
 
 
@@ -286,7 +301,7 @@ def pen():
     # The front twists off; later it goes back on over the cell.
     scene.rest(1, pic(front, x=left, y=top))
     scene.animate(2, 5, pic(front), [key(2, x=left, y=top), key(5, x=left + PEN_OPEN, y=top)])
-    place = dashed_place("pen_cell_place", 70, 70, round_=True)
+    place = cell_seat("pen_cell_place", 70)
     scene.rest(6, pic(place, x=seat[0] - 35, y=seat[1] - 35))
     scene.animate(7, 12, object_at(28, 80, seat), [key(7, y=seat[1] - 180, alpha=0.4), key(12, y=seat[1] - 40, alpha=1)])
     scene.rest(13, object_at(28, 80, seat), last=18)
@@ -296,6 +311,7 @@ def pen():
     arm(scene, "w1", area("InspPenCellPlace", seat[0] - 45, seat[1] - 50, 90, 100), [6])
     arm(scene, "w2", area("InspPenFront", split + PEN_OPEN + 8, top - 10, (x1 - 58) * PEN_SCALE - 8, 120), [13])
     take(scene, "sk", 29, 300, PEN_CENTRE, [19])
+    titled_scene(scene, 4, 19)
     scene.write()
 
 
@@ -394,7 +410,7 @@ def tube():
     scene.animate(2, 9, pic(cap), [key(2, x=cap_x, y=cap_y, rotation=0), key(9, x=cap_x + 170, y=cap_y + 10,
                                                                           rotation=25)])
     scene.rest(10, pic(cap, x=cap_x + 170, y=cap_y + 10, rotation=25), last=26)
-    scene.rest(10, pic(dashed_place("tube_bowl_place", 160, 100, round_=True),
+    scene.rest(10, pic(bowl_mat("tube_bowl_place", 160, 100),
                        x=BOWL_AT[0] - 80, y=BOWL_AT[1] - 40))
     # The bulb draws the bowl's liquid up and fills.
     scene.rest(11, object_at(31, BOWL_SIZE, BOWL_AT), last=26)
@@ -420,6 +436,7 @@ def tube():
     mouth_x, mouth_y = tube_point(42, 14)
     arm(scene, "w3", area("InspTubeMouth", mouth_x - 22, mouth_y - 50, 16 * TUBE_SCALE + 44, 120), [19])
     take(scene, "sk", 41, 260, TUBE_AT, [27])
+    titled_scene(scene, 7, 27)
     scene.write()
 
 
@@ -437,6 +454,7 @@ def liquid():
     cork_x, cork_y = VIAL_AT[0] + (39 - 50) * s, VIAL_AT[1] + (8 - 50) * s
     arm(scene, "w1", area("InspVialCork", cork_x - 16, cork_y - 12, 22 * s + 32, 18 * s + 24), [1])
     take(scene, "sk", 19, VIAL_SIZE, VIAL_AT, [2])
+    titled_scene(scene, 8, 2)
     scene.write()
 
 
@@ -459,6 +477,7 @@ def slide():
                    key(26, x=320, y=360, rotation=-20), key(29, x=560, y=200, alpha=1), key(32, x=640, alpha=0)])
     arm(scene, "w1", area("InspSlide", SLIDE_AT[0] - 120, SLIDE_AT[1] - 120, 240, 240), [1])
     take(scene, "sk", 14, SLIDE_SIZE, SLIDE_AT, [33])
+    titled_scene(scene, 9, 33)
     scene.write()
 
 

@@ -12,7 +12,7 @@ close-ups scale that one drawing, so the object looks the same wherever it appea
 
 import math
 
-from svg import FONT, svg_document, write_svg
+from svg import FONT, PENDRIVE, svg_document, write_svg
 from timeline import clip, on, write_clip
 
 OUTLINE = "#2b2f36"
@@ -54,10 +54,13 @@ CAPTIONS = {
     21: "water", 22: "spray", 23: "battery", 24: "plate", 25: "pipe 1",
     26: "pipe 2", 27: "pen", 28: "cell", 29: "new pen", 30: "cam",
     31: "bowl", 32: "scissors", 33: "coin", 34: "token", 35: "glass",
-    36: "ice", 37: "coffee", 38: "tea", 39: "juice", 40: "juice",
+    36: "ice", 37: "coffee", 38: "tea", 39: "orange", 40: "berry",
     41: "wet brush", 42: "ID card", 43: "print card", 44: "new ID",
     45: "glasses",
 }
+
+# Printing on an object's own body: part of its drawing at every size, named by its caption.
+MARKING = 'class="marking"'
 
 COUNTED = (33, 34, 35)
 # Drinks of the glasses b1..b4: first juice, second juice, coffee, tea.
@@ -313,7 +316,7 @@ def obj_board(g, sw):
 
 
 def obj_pendrive(g, sw):
-    out = [rect(14, 38, 52, 24, 7, g.lin("#34b6c9", "#1c6f99"), sw=sw),
+    out = [rect(14, 38, 52, 24, 7, g.lin(*PENDRIVE), sw=sw),
            circle(22, 50, 3.5, "#e9f3f6", sw=sw * 0.6),
            rect(66, 41, 22, 18, 1.5, g.lin("#eef2f4", "#a8b2ba"), sw=sw),
            rect(72, 45, 5, 4, 0.5, "#4a525a", stroke=None), rect(80, 45, 5, 4, 0.5, "#4a525a", stroke=None),
@@ -323,44 +326,56 @@ def obj_pendrive(g, sw):
 
 
 def camera_body(g, sw, working):
-    out = [rect(10, 34, 80, 50, 7, g.lin("#565e67", "#2c3137"), sw=sw),
-           rect(10, 40, 14, 40, 5, "#3a4047", sw=sw * 0.7),
+    """A photo camera seen from the front: a wide body with its leather band and strap lugs, the prism
+    hump with its viewfinder, a shutter button, and a big lens barrel; working, its glass shines."""
+    out = [rect(4, 44, 6, 10, 2, "#9aa4ab", sw=sw * 0.6), rect(90, 44, 6, 10, 2, "#9aa4ab", sw=sw * 0.6),
+           rect(8, 34, 84, 48, 8, g.lin("#6a727b", "#2c3137"), sw=sw),
+           rect(8, 52, 84, 22, 0, "#23272c", stroke=None, extra='opacity="0.55"'),
            rect(34, 22, 32, 14, 3, "#3e454c", sw=sw),
-           rect(74, 28, 10, 6, 2, "#cfd5da", sw=sw * 0.7)]
-    out.append(circle(48, 60, 19, g.lin("#8b949c", "#40474e"), sw=sw))
+           rect(44, 25, 12, 7, 1.5, "#1b1f23", sw=sw * 0.5),
+           rect(72, 28, 12, 6, 2, "#d64545", sw=sw * 0.7),
+           circle(44, 60, 24, g.lin("#c3cad0", "#5b636b"), sw=sw),
+           circle(44, 60, 18, "#2b3036", sw=sw * 0.8)]
     if working:
-        out.append(circle(48, 60, 13, g.rad([(0, "#9fe0ff", 1), (0.6, "#2f6fb8", 1), (1, "#132f55", 1)], 0.38, 0.35, 0.7),
+        out.append(circle(44, 60, 12, g.rad([(0, "#9fe0ff", 1), (0.6, "#2f6fb8", 1), (1, "#132f55", 1)], 0.38, 0.35, 0.7),
                           sw=sw * 0.8))
-        out.append(circle(44, 56, 3.5, "#ffffff", stroke=None, extra='opacity="0.8"'))
-        out.append(circle(80, 44, 3, "#3ee06a", sw=sw * 0.4))
-    else:
-        out.append(circle(48, 60, 13, "#3f4850", sw=sw * 0.8))
-        out.append(path("M40,52 L47,59 L44,63 L53,70 M47,59 L56,55", stroke="#ffffff", sw=sw * 0.7))
+        out.append(circle(40, 56, 3.5, "#ffffff", stroke=None, extra='opacity="0.8"'))
+        out.append(circle(84, 42, 3, "#3ee06a", sw=sw * 0.4))
+    else:   # no power: the glass is dark, and no lamp is lit
+        out.append(circle(44, 60, 12, "#3f4850", sw=sw * 0.8))
+        out.append(circle(40, 56, 2.5, "#ffffff", stroke=None, extra='opacity="0.25"'))
     return out
 
 
-CAMERA_DOOR = (68, 56, 16, 22)   # the battery door on the camera's front: x, y, w, h
+CAMERA_DOOR = (72, 50, 16, 24)   # the battery door on the camera's front: x, y, w, h
+
+
+def flash_shoe(sw):
+    """The empty shoe on the camera's top where the flash slides in: a plate between two rails."""
+    return "".join([rect(38, 18, 24, 4, 1, "#aab3ba", sw=sw * 0.8),
+                    rect(36, 14, 4, 8, 1, "#7c868e", sw=sw * 0.6), rect(60, 14, 4, 8, 1, "#7c868e", sw=sw * 0.6)])
 
 
 def obj_camera(g, sw):
     out = camera_body(g, sw, working=False)
-    # Empty flash shoe on top, and the battery door that is still shut on no battery.
+    # The empty flash shoe on top, and the battery door, shut on no battery.
     x, y, w, h = CAMERA_DOOR
-    out += [rect(38, 17, 24, 5, 1, "#aab3ba", sw=sw * 0.8),
-            rect(38, 4, 24, 12, 2, None, stroke="#ff8a3d", sw=sw * 0.7, extra='stroke-dasharray="3 2.5"'),
+    out += [flash_shoe(sw),
             rect(x, y, w, h, 2, "#4a5158", sw=sw * 0.8),
-            rect(x + w / 2 - 3, y + 3, 6, 3, 1, "#aab3ba", stroke=None),
-            rect(x, y, w, h, 2, None, stroke="#ff8a3d", sw=sw * 0.7, extra='stroke-dasharray="3 2.5"')]
+            rect(x + w / 2 - 3, y + 3, 6, 3, 1, "#aab3ba", stroke=None)]
     return "".join(out)
 
 
 def flash_unit(g, sw):
-    return "".join([rect(22, 12, 56, 30, 4, g.lin("#4a5057", "#2b2f34"), sw=sw),
-                    rect(28, 17, 44, 20, 2, g.lin("#fffbe6", "#ffd447"), sw=sw * 0.8),
-                    line(39, 18, 39, 36, "#e0b020", sw * 0.5), line(50, 18, 50, 36, "#e0b020", sw * 0.5),
-                    line(61, 18, 61, 36, "#e0b020", sw * 0.5),
-                    rect(34, 42, 32, 32, 2, "#30353a", sw=sw),
-                    path("M52,48 L44,60 L50,60 L47,70 L56,56 L50,56 Z", "#ffd447", stroke=None),
+    """A camera flash: its wide lamp head with the ribbed window on a tilting neck, the body with
+    its dial and ready lamp, and the foot that slides into a camera's shoe."""
+    return "".join([rect(14, 10, 72, 32, 5, g.lin("#4a5057", "#2b2f34"), sw=sw),
+                    rect(20, 15, 60, 22, 2, g.lin("#fffbe6", "#ffe27a"), sw=sw * 0.8),
+                    line(32, 16, 32, 36, "#d9b44a", sw * 0.45), line(44, 16, 44, 36, "#d9b44a", sw * 0.45),
+                    line(56, 16, 56, 36, "#d9b44a", sw * 0.45), line(68, 16, 68, 36, "#d9b44a", sw * 0.45),
+                    rect(40, 42, 20, 6, 2, "#555c64", sw=sw * 0.7),
+                    rect(34, 48, 32, 26, 3, "#30353a", sw=sw),
+                    circle(44, 61, 5, "#7c868e", sw=sw * 0.6), circle(58, 56, 2.5, "#ff5252", stroke=None),
                     rect(28, 74, 44, 8, 1.5, g.lin("#d5dbe0", "#8e989f"), sw=sw),
                     rect(24, 82, 52, 5, 1, "#9aa4ab", sw=sw * 0.8)])
 
@@ -454,7 +469,7 @@ def id_card(g, sw, band, photo_colour, complete):
            rect(46, 8, 8, 4, 1, "#4a525a", stroke=None),
            rect(24, 16, 52, 78, 6, "#ffffff", sw=sw),
            path("M24,22 Q24,16 30,16 L70,16 Q76,16 76,22 L76,32 L24,32 Z", band, sw=sw * 0.8),
-           text(50, 29, "ID", 12, "#ffffff"),
+           text(50, 29, "ID", 12, "#ffffff", extra=MARKING),
            rect(31, 38, 20, 24, 2, "#e9eef1" if not photo_colour else "#cfeaf2", sw=sw * 0.7)]
     if photo_colour:
         out += [path("M33,62 Q33,52 41,52 Q49,52 49,62 Z", "#2fa3a0", sw=sw * 0.5),
@@ -652,7 +667,7 @@ def obj_cell(g, sw):
            ellipse(50, 48, 32, 13, g.lin("#f5f7f9", "#c2cad1", 0, 0, 1, 1), sw=sw),
            ellipse(50, 48, 24, 9, None, stroke="#9aa4ab", sw=sw * 0.5),
            path("M38,47 L46,47 M42,43.5 L42,50.5", stroke=OUTLINE, sw=sw * 0.8),
-           text(60, 51.5, "3V", 10, OUTLINE)]
+           text(60, 51.5, "3V", 10, OUTLINE, extra=MARKING)]
     return "".join(out)
 
 
@@ -828,7 +843,8 @@ def icon_picture(n):
     transform = f"translate({ICON_OBJ_X},{ICON_OBJ_Y}) scale({ICON_OBJ_SCALE})"
     g.add(group(ICON_DRAWINGS[n](g, 3.4), transform))
     # Condensed, so that every name fits the icon at a readable size.
-    g.add(text(ICON_W / 2, ICON_H - 4, CAPTIONS[n], CAPTION_SIZE, "#3a3226", extra='font-stretch="condensed"'))
+    g.add(text(ICON_W / 2, ICON_H - 4, CAPTIONS[n], CAPTION_SIZE, "#3a3226",
+               extra='font-stretch="condensed" class="caption"'))
     return g.text()
 
 
@@ -839,7 +855,7 @@ def big_picture(n):
     size = caption_size(caption, 130, 13)
     width = len(caption) * size * CAPTION_EM + 14
     g.add(rect(75 - width / 2, 131, width, 18, 9, "#1f6f6c", stroke="#ffffff", sw=1.5, extra='fill-opacity="0.92"'))
-    g.add(text(75, 144.5, caption, size, "#ffffff"))
+    g.add(text(75, 144.5, caption, size, "#ffffff", extra='class="caption"'))
     return g.text()
 
 
@@ -990,8 +1006,8 @@ def icon_clip(n):
     if n in COUNTED:
         children += [
             {"picture": pic("count_badge.svg"), "origin": [11, 11], "x": 19, "y": -14},
-            {"name": "gtxt", "text": {"width": 20, "height": 16, "size": 12, "color": "#ffffff",
-                                      "align": "centre", "bold": True}, "value": "0", "x": 9, "y": -22},
+            {"name": "gtxt", "text": {"width": 20, "height": 18, "size": 14, "color": "#ffffff",
+                                      "align": "centre", "bold": True}, "value": "0", "x": 9, "y": -23},
         ]
     if n == 17:
         x, y = icon_local(*TUBE_BULB_CENTRE)

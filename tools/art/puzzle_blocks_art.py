@@ -8,7 +8,7 @@ shapes, one pair per shape, and the sockets of the same shapes).
 Run from anywhere: python3 tools/art/puzzle_blocks_art.py
 Writes art/pictures/puzzles/blocks/** and art/clips/ for these symbols.
 """
-from svg import INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, write_svg
+from svg import PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, write_svg
 from timeline import clip, hit_area, key, on, pic, target_clip, write_clip
 
 BLOCK = 64                       # a block's side
@@ -70,15 +70,30 @@ def slot_centre(k):
     return (SLOT_GAP + BLOCK / 2 + (k - 1) * (BLOCK + SLOT_GAP), SLOT_GAP + BLOCK / 2)
 
 
+def block_recess(s, k, x, y):
+    """Slot k sunk into the frame in the shape of its block standing upright (roof at the top),
+    with the holes of its k dots: the frame shows which block goes where and which way up."""
+    h = BLOCK / 2
+    s.poly([(x - h + 2, y - h + 14), (x, y - h + 2), (x + h - 2, y - h + 14), (x + h - 2, y + h - 2),
+            (x - h + 2, y + h - 2)], "#3b2a1e", stroke=INK, sw=1.5)
+    for d in range(k):
+        s.circle(x - (k - 1) * 7 + 14 * d, y + 18, 5, "#241910", stroke="#6b4a30", sw=1.5)
+
+
+FRAME_W, FRAME_H = 4 * BLOCK + 5 * SLOT_GAP, BLOCK + 2 * SLOT_GAP
+
+
+def block_frame(s):
+    """The empty block frame at (0, 0) of `s`, FRAME_W x FRAME_H: its four sunk slots."""
+    s.rect(1, 1, FRAME_W - 2, FRAME_H - 2, WOOD_DARK, stroke=INK, sw=2.5, rx=6)
+    for k in range(1, 5):
+        block_recess(s, k, *slot_centre(k))
+
+
 def frame_clip():
     """The block frame: frame f shows f - 1 blocks in place; `cc` marks the next slot."""
-    w = 4 * BLOCK + 5 * SLOT_GAP
-    h = BLOCK + 2 * SLOT_GAP
-    s = Svg(w, h)
-    s.rect(1, 1, w - 2, h - 2, WOOD_DARK, stroke=INK, sw=2.5, rx=6)
-    for k in range(1, 5):
-        x, y = slot_centre(k)
-        s.rect(x - BLOCK / 2, y - BLOCK / 2, BLOCK, BLOCK, "#3b2a1e", stroke=INK, sw=1.5, rx=3)
+    s = Svg(FRAME_W, FRAME_H)
+    block_frame(s)
     empty = save("frame.svg", s)
     mark = mark_picture("#f4d35e", 0.9)
     children = [pic(empty)]
@@ -179,7 +194,9 @@ def chip_board():
         board.line(20, y, 440, y, stroke="#95d5b2", sw=1.5, opacity=0.5)
     board_pic = save("circuit_board.svg", board)
     drive = Svg(70, 40)
-    drive.rect(1, 6, 50, 28, "#e9c46a", stroke=INK, sw=2, rx=5)
+    drive.rect(1, 6, 50, 28, drive.linear([(0, PENDRIVE[0]), (1, PENDRIVE[1])]), stroke=INK, sw=2, rx=5)
+    drive.circle(12, 20, 4, "#e9f3f6", stroke=INK, sw=1)
+    drive.circle(40, 13, 2.5, "#ff5252", stroke=None)
     drive.rect(50, 12, 18, 16, METAL, stroke=INK, sw=1.5)
     drive_pic = save("pendrive.svg", drive)
     close = Svg(520, 320)

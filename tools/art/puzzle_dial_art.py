@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Generates the rotary dial board `gdgdfg_443`: two rings that turn with
-their frames, two slide tracks with a forward and a back handle each, and
+"""Generates the rotary dial board `gdgdfg_443`: two rings with twelve
+numbered notches that turn with their frames, read at the fixed pointer
+through a window; two slide tracks with a forward and a back grip each; and
 the reset control. The mail computer's clue (puzzle_small_art.py) draws the
-rings with `ring_picture` at the rotations of the frames the dial needs.
+rings with `ring_picture` at the rotations of the frames the dial needs and
+names their notches with `notch_at`.
 
 Run from anywhere: python3 tools/art/puzzle_dial_art.py
 Writes art/pictures/puzzles/dial/** and art/clips/ for the board's symbols.
@@ -12,8 +14,14 @@ from timeline import clip, key, pic, target_clip, text_field, write_clip
 
 BOARD_W, BOARD_H = 570, 320
 RING_FRAMES = (63, 72)
+# Frames from one notch to the next (the dial's rule); twelve notches make a turn.
+FRAMES_PER_NOTCH = (3, 4)
+NOTCHES = 12
 # Degrees a ring turns per frame: frame k stands at (k - 1) * step.
-RING_STEPS = (5, 5)
+RING_STEPS = tuple(360 / NOTCHES / per for per in FRAMES_PER_NOTCH)
+# Where each ring's numbers stand from its centre, and their size.
+LABEL_RADII = (65, 41)
+LABEL_SIZES = (17, 14)
 RING_COLOURS = (("#e76f51", "#b5482e"), ("#2a9d8f", "#1d6f66"))
 RING_RADII = (78, 50)
 RING_CENTRE = (460, 160)
@@ -32,8 +40,15 @@ def ring_rotation(ring, frame):
     return (frame - 1) * RING_STEPS[ring]
 
 
+def notch_at(ring, frame):
+    """The number ring 0 or 1 shows at the pointer on `frame` (a frame on a notch)."""
+    assert (frame - 1) % FRAMES_PER_NOTCH[ring] == 0, f"frame {frame} of ring {ring + 1} is between notches"
+    return (frame - 1) // FRAMES_PER_NOTCH[ring] % NOTCHES
+
+
 def ring_picture(ring):
-    """One ring: a coloured band with twelve ticks and a white arrow at its top (angle 0)."""
+    """One ring: a coloured band with twelve notches numbered 0 to 11. Turning forward brings the next
+    number to the top, so the numbers run anticlockwise; each stands upright when it is at the top."""
     r = RING_RADII[ring]
     fill, dark = RING_COLOURS[ring]
     size = 2 * r + 8
@@ -42,36 +57,50 @@ def ring_picture(ring):
     band = 26
     s.circle(c, c, r, fill, stroke=INK, sw=2.5)
     s.circle(c, c, r - band, "none", stroke=dark, sw=2)
-    for k in range(12):
-        s.group(f"rotate({k * 30} {c} {c})", lambda g: g.line(c, c - r + 3, c, c - r + 9, stroke=WHITE, sw=2))
-    # The arrow: a white wedge pointing outwards, plus a ring-shaped mark (ring 1 a bar, ring 2 a dot).
-    s.poly([(c, c - r - 2), (c - 11, c - r + band - 2), (c + 11, c - r + band - 2)], WHITE, stroke=INK, sw=1.5)
-    if ring == 0:
-        s.rect(c - 3, c - r + band + 2, 6, 14, WHITE, stroke=INK, sw=1)
-    else:
-        s.circle(c, c - r + band + 8, 4, WHITE, stroke=INK, sw=1)
+    label_r, label_size = LABEL_RADII[ring], LABEL_SIZES[ring]
+    for n in range(NOTCHES):
+        def notch(g, n=n):
+            g.line(c, c - r + 1, c, c - r + 6, stroke=INK, sw=2.5)
+            # Two digits close up, so that the inner ring's numbers keep apart.
+            g.text(c, c - label_r + label_size * 0.36, str(n), size=label_size, fill=WHITE, stroke=INK,
+                   stroke_width=0.6, letter_spacing=-1 if n >= 10 else 0)
+        s.group(f"rotate({-n * 360 / NOTCHES:g} {c} {c})", notch)
     return save(f"ring{ring + 1}.svg", s), (c, c)
 
 
 def signed(degrees):
     """An angle inside (-180, 180], as timeline files keep rotations."""
+    degrees %= 360
     return degrees - 360 if degrees > 180 else degrees
 
 
 def ring_clip(ring):
     """Ring 1 or 2 as a clip of RING_FRAMES frames, turning with each frame.
 
-    Rotations in the file run inside (-180, 180], so the turn is split where it passes 180 degrees."""
+    Rotations in the file run inside (-180, 180], so the turn is split wherever it passes 180 degrees."""
     picture, origin = ring_picture(ring)
     frames = RING_FRAMES[ring]
-    half = 1 + 180 // RING_STEPS[ring]
-    spans = [(1, half), (half + 1, frames)]
-    children = [{"picture": picture, "origin": list(origin), "from": first, "to": last,
-                 "rotation": signed(ring_rotation(ring, first)),
-                 "keys": [key(first, rotation=signed(ring_rotation(ring, first))),
-                          key(last, rotation=signed(ring_rotation(ring, last)))]}
-                for first, last in spans]
+    spans, first = [], 1
+    for frame in range(2, frames + 1):
+        if signed(ring_rotation(ring, frame)) < signed(ring_rotation(ring, frame - 1)):
+            spans.append((first, frame - 1))
+            first = frame
+    spans.append((first, frames))
+    children = [{"picture": picture, "origin": list(origin), "from": a, "to": b,
+                 "rotation": signed(ring_rotation(ring, a)),
+                 "keys": [key(a, rotation=signed(ring_rotation(ring, a))),
+                          key(b, rotation=signed(ring_rotation(ring, b)))]}
+                for a, b in spans]
     return write_clip(f"DialRing{ring + 1}", children, frames=frames, autoplay=False)
+
+
+def reading_window():
+    """The fixed window at the top of the rings through which the pointer reads both numbers."""
+    top, bottom = RING_RADII[0] + 2, RING_RADII[1] - 26 + 2
+    w = 36
+    s = Svg(w + 6, top - bottom + 6)
+    s.rect(3, 3, w, top - bottom, "none", stroke="#f4d35e", sw=3, rx=8)
+    return save("reading_window.svg", s), (w / 2 + 3, top + 3)
 
 
 def dial_face():
@@ -86,21 +115,26 @@ def dial_face():
         dark = RING_COLOURS[ring][1]
         s.rect(70, y + 20, 300, 16, "#22292e", stroke=INK, sw=2, rx=8)
         s.rect(76, y + 25, 288, 6, dark, stroke=None, rx=3)
-        s.text(70, y + 2, f"RING {ring + 1}", size=14, fill=WHITE, anchor="start")
+        s.text(70, y + 2, ("OUTER RING", "INNER RING")[ring], size=14, fill=WHITE, anchor="start")
     return save("face.svg", s)
 
 
 def handle_picture(ring, forward):
+    """A slide grip standing in its track: a ridged thumb, taller than the track, with a small chevron
+    on the side it slides to, in its ring's colour."""
     fill, dark = RING_COLOURS[ring]
     w, h = HANDLE
     s = Svg(w, h)
-    s.rect(6, 4, w - 12, h - 8, s.linear([(0, METAL_LIGHT), (1, METAL)]), stroke=INK, sw=2, rx=10)
-    s.rect(12, 10, w - 24, h - 20, fill, stroke=dark, sw=1.5, rx=6)
+    gx, gw = w / 2 - 11, 22
+    s.rect(gx, 3, gw, h - 6, s.linear([(0, METAL_LIGHT), (1, METAL_DARK)], x2=1, y2=0), stroke=INK, sw=2, rx=7)
+    for k in (-6, 0, 6):
+        s.line(w / 2 + k, 14, w / 2 + k, h - 14, stroke=METAL_DARK, sw=2)
+        s.line(w / 2 + k + 1.2, 14, w / 2 + k + 1.2, h - 14, stroke=METAL_LIGHT, sw=1)
     m = h / 2
     if forward:
-        s.poly([(w / 2 + 10, m), (w / 2 - 6, m - 10), (w / 2 - 6, m + 10)], WHITE, stroke=INK, sw=1.5)
+        s.poly([(w - 2, m), (w - 10, m - 8), (w - 10, m + 8)], fill, stroke=dark, sw=1.5)
     else:
-        s.poly([(w / 2 - 10, m), (w / 2 + 6, m - 10), (w / 2 + 6, m + 10)], WHITE, stroke=INK, sw=1.5)
+        s.poly([(2, m), (10, m - 8), (10, m + 8)], fill, stroke=dark, sw=1.5)
     return save(f"handle{ring + 1}_{'fwd' if forward else 'back'}.svg", s)
 
 
@@ -123,10 +157,12 @@ def board():
                     clip(f"a{2 * ring + 2}", back, x=BACK_X, y=y, **{"from": 1, "to": 1})]
     reset = target_clip("DialReset", reset_picture(), (64, 56))
     cx, cy = RING_CENTRE
+    window, window_origin = reading_window()
     children = [
         pic(face),
         clip("m1", ring_clip(0), x=cx, y=cy, **{"from": 1, "to": 1}),
         clip("m2", ring_clip(1), x=cx, y=cy, **{"from": 1, "to": 1}),
+        pic(window, origin=list(window_origin), x=cx, y=cy),
         *handles,
         clip("st", reset, x=BOARD_W - 84, y=BOARD_H - 72),
     ]

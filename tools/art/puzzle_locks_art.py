@@ -20,6 +20,7 @@ BOX_H = 250
 CENTRE = (410, 238)      # the middle of the play area
 DIGIT_FONT = 44
 CLUE_SCALE = 0.6         # clue cards draw the wheels smaller; their digits stay over 24 px
+CLUE_TITLE = 26          # a clue card's title, over 14 px at the card's scale
 
 
 def wheel_window(g, x, y, digit):
@@ -61,13 +62,38 @@ def box_rect(count):
     return CENTRE[0] - w / 2, CENTRE[1] - BOX_H / 2, w, BOX_H
 
 
-def box_front(name, count, title, accent, covered):
-    """The box's door: its steel face, a title plate and the wheel window (covered or open)."""
+def code_mark(g, kind, cx, cy, size, fill=WHITE):
+    """The mark a lock shares with its clue, `size` px tall around (cx, cy): a cup for the cups
+    code, a drop for the washroom's, none for a lock whose clues no other lock's resemble."""
+    h = size / 2
+    if kind == "cup":
+        g.path(f"M {cx - h * 0.8} {cy - h * 0.7} H {cx + h * 0.5} L {cx + h * 0.35} {cy + h} H {cx - h * 0.65} Z",
+               fill, stroke=INK, sw=2)
+        g.path(f"M {cx + h * 0.48} {cy - h * 0.35} Q {cx + h} {cy - h * 0.3} {cx + h * 0.42} {cy + h * 0.35}",
+               "none", stroke=fill, sw=max(2, size / 9))
+    elif kind == "drop":
+        g.path(f"M {cx} {cy - h} C {cx + h * 0.2} {cy - h * 0.5}, {cx + h * 0.75} {cy}, {cx + h * 0.75} {cy + h * 0.3} "
+               f"A {h * 0.75} {h * 0.7} 0 0 1 {cx - h * 0.75} {cy + h * 0.3} C {cx - h * 0.75} {cy}, "
+               f"{cx - h * 0.2} {cy - h * 0.5}, {cx} {cy - h} Z", fill, stroke=INK, sw=2)
+
+
+def titled(g, cx, baseline, title, mark, size, fill=WHITE):
+    """A title line with its code mark before the words, centred on cx."""
+    if not mark:
+        g.text(cx, baseline, title, size=size, fill=fill)
+        return
+    words = len(title) * size * 0.7
+    g.text(cx + size * 0.7, baseline, title, size=size, fill=fill)
+    code_mark(g, mark, cx + size * 0.7 - words / 2 - size * 0.95, baseline - size * 0.38, size * 1.3, fill)
+
+
+def box_front(name, count, title, accent, covered, mark=None):
+    """The box's door: its steel face, a title plate with the code's mark and the wheel window (covered or open)."""
     bx, by, bw, _ = box_rect(count)
     g = Svg(800, 480)
     g.rect(bx, by, bw, BOX_H, g.linear([(0, METAL_LIGHT), (1, METAL)]), rx=14, sw=4)
     g.rect(bx + 14, by + 14, bw - 28, 34, accent, rx=6)
-    g.text(CENTRE[0], by + 38, title, size=18, fill=WHITE)
+    titled(g, CENTRE[0], by + 38, title, mark, 18)
     for cx, cy in ((bx + 22, by + BOX_H - 22), (bx + bw - 22, by + BOX_H - 22)):
         g.circle(cx, cy, 6, METAL_DARK)
     width = count * WHEEL_W + (count - 1) * WHEEL_GAP
@@ -101,11 +127,11 @@ def face_target(count):
     return target_clip(f"PuzzleLockFace{count}", hit_area(width, WHEEL_H + 28), (width, WHEEL_H + 28))
 
 
-def lock(symbol, count, title, accent, unlock, opened, icons):
+def lock(symbol, count, title, accent, unlock, opened, icons, mark=None):
     """One wheel lock: closed 1, wheels 2, opening 3..unlock, opened "s1"."""
     name = symbol.lower()
-    shut, wheels, inside = box_front(name, count, title, accent, True), box_front(name, count, title, accent, False), \
-        box_inside(name, count)
+    shut, wheels = (box_front(name, count, title, accent, covered, mark) for covered in (True, False))
+    inside = box_inside(name, count)
     obj = SceneObject(symbol, frames=opened, labels={"s1": opened})
     obj.rest(1, pic(shut))
     obj.children.append({"picture": inside, **on(3, opened)})
@@ -160,15 +186,19 @@ def keypad():
     ], frames=2, autoplay=False)
 
 
-def code_clue(symbol, digits):
-    """A clue card showing a code in the wheels' own windows; None leaves a window blank."""
+def code_clue(symbol, digits, title=None, mark=None):
+    """A clue card showing a code in the wheels' own windows; None leaves a window blank. A `title`
+    (with its `mark`) names the lock the code opens, as that lock's own plate does."""
     count = len(digits)
     w = count * WHEEL_W + (count - 1) * 10 + 40
-    h = WHEEL_H + 40
+    top = CLUE_TITLE + 10 if title else 0
+    h = WHEEL_H + 40 + top
     g = Svg(w, h)
     g.rect(2, 2, w - 4, h - 4, "#f6efd9", rx=10, sw=3)
+    if title:
+        titled(g, w / 2, 14 + CLUE_TITLE * 0.8, title, mark, CLUE_TITLE, fill=INK)
     for i, d in enumerate(digits):
-        wheel_window(g, 20 + i * (WHEEL_W + 10), 20, d)
+        wheel_window(g, 20 + i * (WHEEL_W + 10), 20 + top, d)
     picture = write_svg(f"puzzles/locks/{symbol.lower()}.svg", g.render())
     write_clip(symbol, [pic(picture, x=-w * CLUE_SCALE / 2, y=-h * CLUE_SCALE / 2, scale=CLUE_SCALE)], autoplay=False)
 
@@ -176,14 +206,14 @@ def code_clue(symbol, digits):
 def main():
     write_clip("PuzzleDigitWheel", [pic(p, **on(k)) for k, p in enumerate(wheel_pictures(), start=1)],
                frames=DIGITS, autoplay=False)
-    lock("Symbol132_692", 4, "CUPS", "#8e4a3a", 15, 16, [("sk", 27), ("sk1", 28)])
+    lock("Symbol132_692", 4, "CUPS", "#8e4a3a", 15, 16, [("sk", 27), ("sk1", 28)], mark="cup")
     lock("Symbol48_166", 5, "DESK SAFE", "#2a6f97", 16, 17, [("sk", 1)])
     for symbol in ("Symbol88_579", "Symbol88_572"):
-        lock(symbol, 4, "CABINET", "#1d6f66", 11, 12, [("sk", 25)])
+        lock(symbol, 4, "WASHROOM", "#1d6f66", 11, 12, [("sk", 25)], mark="drop")
     keypad()
     code_clue("ClueEarlyFirst", [6, 5, 4, None, None])
     code_clue("ClueEarlySecond", [None, None, None, 3, 2])
-    code_clue("ClueWheelsCode", [4, 3, 7, 6])
+    code_clue("ClueWheelsCode", [4, 3, 7, 6], "WASHROOM", "drop")
 
 
 if __name__ == "__main__":

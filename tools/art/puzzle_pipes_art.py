@@ -8,6 +8,8 @@ through the second gap `b2` (object 26). Every piece is drawn as it stands
 right at rotation 0, so the run is complete exactly when pieces 1-3 and 5-13
 stand at 0: piece 11 is a straight pipe (right either way up), piece 4 a
 cross (any way round carries the water); pieces 14-20 lie off the run.
+Those are stubs: a single pipe closed by a cap at the tile's middle, so that
+however they are turned no route but the run ever looks connected.
 """
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, WHITE, Svg, write_svg
 from timeline import SceneObject, clip, hit_area, key, on, pic, target_clip, write_clip
@@ -28,8 +30,8 @@ RUN = [(0, 0), (0, 1), (1, 1), (1, 2), (0, 2), (0, 3), (0, 4), (1, 4), (1, 3), (
 ENTRY, EXIT = "L", "D"    # the water enters the first cell from the left and leaves the last one downwards
 STEP = {"R": (0, 1), "L": (0, -1), "U": (-1, 0), "D": (1, 0)}
 OPPOSITE = {"R": "L", "L": "R", "U": "D", "D": "U"}
-# Pieces off the run, with the sides they connect (they carry no water wherever they point).
-DECOYS = ["UR", "LR", "RD", "DLR", "UL", "UD", "LD"]
+# Pieces off the run: the one side each stub opens to; its cap carries no water on.
+DECOYS = ["R", "D", "L", "U", "R", "D", "L"]
 
 
 def side_of(a, b):
@@ -81,7 +83,11 @@ def piece_picture(sides):
     for s in sides:
         x, y = ends[s]
         g.line(h, h, x, y, stroke=PIPE, sw=12)
-    g.circle(h, h, 10, PIPE, stroke=PIPE_DARK, sw=3)
+    if len(sides) == 1:   # a stub: its capped end, a dark plug with a bolt
+        g.circle(h, h, 13, METAL_DARK, stroke=INK, sw=3)
+        g.circle(h, h, 4, INK, stroke=None)
+    else:
+        g.circle(h, h, 10, PIPE, stroke=PIPE_DARK, sw=3)
     return write_svg(f"puzzles/pipes/piece_{''.join(sorted(sides))}.svg", g.render())
 
 
@@ -95,7 +101,7 @@ def inlet_outlet():
 def board_back(fitted):
     """The open box behind the door: the wall pipes and the grid's frame; the gaps filled when `fitted`."""
     g = Svg(800, 480)
-    g.rect(GRID_X - 70, GRID_Y - 30, COLS * CELL + 100, ROWS * CELL + 100, "#4a5560", rx=12, sw=4)
+    g.rect(GRID_X - 70, GRID_Y - 30, COLS * CELL + 100, ROWS * CELL + 90, "#4a5560", rx=12, sw=4)
     g.rect(GRID_X - 4, GRID_Y - 4, COLS * CELL + 8, ROWS * CELL + 8, "#2d353c", rx=6, sw=2)
     (ix, iy, iw, ih), (ox, oy, ow, oh) = inlet_outlet()
     g.line(GRID_X - 70, iy + ih / 2, ix, iy + ih / 2, stroke=PIPE_DARK, sw=22)
@@ -109,10 +115,13 @@ def board_back(fitted):
 
 
 def gap_clip(symbol, rect, colour, edge):
-    """A gap: frame 1 empty (its outline), frame 2 the pipe fitted, in the colours of its inventory icon."""
+    """A gap: frame 1 empty (the open pipe ends with their flanges, nothing between), frame 2 the pipe
+    fitted, in the colours of its inventory icon."""
     x, y, w, h = rect
     empty, full = Svg(w, h), Svg(w, h)
-    empty.rect(1, 1, w - 2, h - 2, "none", stroke="#ffb347", sw=3, stroke_dasharray="5,4")
+    empty.rect(1, 1, w - 2, h - 2, "#1c2227", stroke=INK, sw=2, rx=3)
+    for flange in ((1, 1, 7, h - 2), (w - 8, 1, 7, h - 2)) if w > h else ((1, 1, w - 2, 7), (1, h - 8, w - 2, 7)):
+        empty.rect(*flange, METAL_DARK, stroke=INK, sw=1.5, rx=2)
     full.rect(1, 1, w - 2, h - 2, colour, stroke=edge, sw=3)
     name = symbol.lower()
     write_clip(symbol, [pic(write_svg(f"puzzles/pipes/{name}_empty.svg", empty.render()), **on(1)),
@@ -124,7 +133,7 @@ def gap_clip(symbol, rect, colour, edge):
 def door():
     """The small door over the box, shut."""
     g = Svg(800, 480)
-    x, y, w, h = GRID_X - 70, GRID_Y - 30, COLS * CELL + 100, ROWS * CELL + 100
+    x, y, w, h = GRID_X - 70, GRID_Y - 30, COLS * CELL + 100, ROWS * CELL + 90
     g.rect(x, y, w, h, g.linear([(0, METAL_LIGHT), (1, METAL_DARK)]), rx=12, sw=4)
     g.rect(x + 16, y + 16, w - 32, h - 32, "none", stroke=METAL_DARK, sw=2, rx=8)
     g.rect(x + w - 40, y + h / 2 - 30, 14, 60, INK, rx=6)
@@ -160,7 +169,7 @@ def main():
                                                ("b2", "PuzzlePipeGap2", outlet, FITTED[1])):
         x, y = gap_clip(symbol, rect, colour, edge)
         b.target(name, symbol, x, y, frames=[2])
-    w, h = COLS * CELL + 100, ROWS * CELL + 100
+    w, h = COLS * CELL + 100, ROWS * CELL + 90
     b.target("w1", target_clip("PuzzlePipeBoardArea", hit_area(w, h), (w, h)), GRID_X - 70, GRID_Y - 30, frames=[2])
     for n, cell, sides in pieces():
         x, y = centre(cell)

@@ -14,15 +14,16 @@ Writes art/pictures/puzzles/small/**, art/clips/ for these symbols and art/puzzl
 import json
 import os
 
-from puzzle_dial_art import RING_CENTRE, RING_RADII, ring_picture, ring_rotation, signed
-from svg import ART, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
+from puzzle_dial_art import RING_COLOURS, RING_RADII, notch_at, ring_picture, ring_rotation, signed
+from puzzle_locks_art import titled
+from svg import ART, PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
 from timeline import clip, hit_area, key, on, pic, target_clip, text_field, write_clip
 
 # No look-alike characters (l, 1, I, O, 0) in what the player reads and types.
 MAIL_ADDRESS = "PETER.HANS@WEBMARKS.NET"
 MUSIC_KEYS = (1, 3, 2, 3)
 CUPS_CODE = (6, 2, 3, 4)          # the cups lock's wheels, shown under the glasses
-DIAL_CLUE_FRAMES = (34, 32)       # the ring frames the dial needs
+DIAL_CLUE_FRAMES = (34, 33)       # the ring frames the dial needs, each on a notch
 KEY = 64                          # a key's side
 # The drinks as the inventory draws them (first juice orange, second juice berry), each named under its glass.
 DRINKS = (("#ffa21f", "ORANGE"), ("#d6336c", "BERRY"), ("#8a5530", "COFFEE"), ("#f0b640", "TEA"))
@@ -115,7 +116,7 @@ def glass_clip(g):
         if poured:
             s.poly([(12, 34), (58, 34), (54, 86), (16, 86)], colour, stroke=None)
         s.poly([(6, 6), (64, 6), (56, 88), (14, 88)], "none", stroke=INK, sw=2.5)
-        s.text(35, 104, name, size=12, fill=INK)
+        s.text(35, 105, name, size=14, fill=INK)
         return save(f"glass{g}_{'full' if poured else 'empty'}.svg", s)
     return write_clip(f"PuzzleGlass{g}", [pic(look(False), **on(1)), pic(look(True), **on(2))], frames=2,
                       autoplay=False)
@@ -123,7 +124,10 @@ def glass_clip(g):
 
 def four_glasses():
     w, h = 420, 240
-    tray = panel(w, h, WOOD, "glasses_tray.svg")
+    s = Svg(w, h)
+    s.rect(2, 2, w - 4, h - 4, WOOD, stroke=INK, sw=3, rx=12)
+    titled(s, w / 2, 24, "CUPS", "cup", 18)    # the cups lock's own plate: its mark and word
+    tray = save("glasses_tray.svg", s)
     code = Svg(w, 50)
     for i, digit in enumerate(CUPS_CODE):
         code.circle(60 + i * 100, 25, 20, WHITE, stroke=INK, sw=2)
@@ -172,7 +176,9 @@ def screw_board():
     board.rect(190, 50, 50, 40, "#1b4332", stroke=METAL_LIGHT, sw=2, rx=4)
     board_pic = save("screw_board_pcb.svg", board)
     drive = Svg(70, 40)
-    drive.rect(1, 6, 50, 28, "#e9c46a", stroke=INK, sw=2, rx=5)
+    drive.rect(1, 6, 50, 28, drive.linear([(0, PENDRIVE[0]), (1, PENDRIVE[1])]), stroke=INK, sw=2, rx=5)
+    drive.circle(12, 20, 4, "#e9f3f6", stroke=INK, sw=1)
+    drive.circle(40, 13, 2.5, "#ff5252", stroke=None)
     drive.rect(50, 12, 18, 16, METAL, stroke=INK, sw=1.5)
     drive_pic = save("screw_pendrive.svg", drive)
     cover_btn = target_clip("ScrewCoverOpen", button("screw_open.svg", 140, 60, "LOOK"), (140, 60))
@@ -199,20 +205,30 @@ def screw_board():
 
 # ---------------------------------------------------------------- mail computer
 
+DIAL_CLUE_SIDE = 96   # room on each side of the rings for the notch numbers
+
+
 def dial_clue():
-    """The dial's rings at the frames the box needs, drawn as the dial draws them, with its fixed pointer."""
+    """The dial's rings at the frames the box needs, drawn as the dial draws them, with its fixed pointer,
+    and the two notch numbers written beside them in the rings' colours."""
     r = RING_RADII[0] + 14
     size = 2 * r + 30
-    s = Svg(size, size)
+    side = DIAL_CLUE_SIDE
+    s = Svg(size + 2 * side, size)
     c = size / 2
-    s.circle(c, c, r, "#2c3338", stroke=INK, sw=2)
-    s.poly([(c, c - RING_RADII[0] - 4), (c - 9, c - RING_RADII[0] - 16), (c + 9, c - RING_RADII[0] - 16)],
+    cx = side + c
+    s.circle(cx, c, r, "#2c3338", stroke=INK, sw=2)
+    s.poly([(cx, c - RING_RADII[0] - 4), (cx - 9, c - RING_RADII[0] - 16), (cx + 9, c - RING_RADII[0] - 16)],
            "#f4d35e", stroke=INK, sw=1.5)
+    for ring, (x, name) in enumerate(((side / 2, "OUTER"), (size + side * 1.5, "INNER"))):
+        colour = RING_COLOURS[ring][1]
+        s.text(x, c - 18, name, size=16, fill=colour)
+        s.text(x, c + 26, str(notch_at(ring, DIAL_CLUE_FRAMES[ring])), size=40, fill=colour)
     well = save("dial_clue_well.svg", s)
     children = [pic(well)]
     for ring, frame in enumerate(DIAL_CLUE_FRAMES):
         picture, origin = ring_picture(ring)
-        children.append(pic(picture, origin=list(origin), x=c, y=c, rotation=signed(ring_rotation(ring, frame))))
+        children.append(pic(picture, origin=list(origin), x=cx, y=c, rotation=signed(ring_rotation(ring, frame))))
     return write_clip("ClueDialRings", children, autoplay=False)
 
 
@@ -239,7 +255,7 @@ def mail_computer():
         text_field("txt1", 330, 30, 18, "#1d3557", value="", align="left", x=96, y=94, editable=True, **on(8)),
         {"picture": sent_pic, "from": 9, "to": 14, "alpha": 0, "keys": [key(9, alpha=0), key(14, alpha=1)]},
         pic(sent_pic, **on(15)),
-        clip("clue", dial_clue(), x=w / 2 - 110, y=60, scale=1, **on(15)),
+        clip("clue", dial_clue(), x=w / 2 - 107 - DIAL_CLUE_SIDE, y=60, scale=1, **on(15)),
     ]
     write_clip("Symbol67_463", children, frames=15, labels={"s1": 8, "s2": 9, "s3": 15}, autoplay=False)
 

@@ -126,26 +126,48 @@ def drawer():
     return write_svg("puzzles/tiles/drawer.svg", g.render())
 
 
-def clue(symbol_name, draw_border_cell, title):
-    """A small card with the board's outline and its right-hand border marked."""
-    pitch, row_pitch, hw = 22, 19, 20
-    w, h = 220, 190
-    g = Svg(w, h)
-    g.rect(2, 2, w - 4, h - 4, "#f6efd9", rx=10, sw=3)
-    g.text(w / 2, 24, title, size=14)
+def small_board(g, cx, cy, pitch, draw_border_cell):
+    """The board drawn small around (cx, cy), as the clue cards and the goal card draw it: plain cells,
+    and the right-hand border's cells drawn by draw_border_cell(g, x, y, hw)."""
     right = set(border())
-    n = 1
-    for r, length in enumerate(ROWS):
-        for c in range(length):
-            x = w / 2 + (c - (length - 1) / 2) * pitch
-            y = 110 + (r - 3) * row_pitch
-            if n in right:
-                draw_border_cell(g, x, y, hw)
-            else:
-                g.poly(hexagon(x, y, hw), "none", stroke="#8c8375", sw=1.5)
-            n += 1
-    picture = write_svg(f"puzzles/tiles/{symbol_name.lower()}.svg", g.render())
-    write_clip(symbol_name, [pic(picture, x=-w / 2, y=-h / 2)], autoplay=False)
+    hw = pitch * 0.9
+    for n, x, y in cells():
+        x, y = cx + (x - CENTRE[0]) * pitch / PITCH, cy + (y - CENTRE[1]) * pitch / PITCH
+        if n in right:
+            draw_border_cell(g, x, y, hw)
+        else:
+            g.poly(hexagon(x, y, hw), "none", stroke="#8c8375", sw=1.5)
+
+
+def clue(symbol_name, draw_border_cell, title):
+    """A small card with the board's outline and its right-hand border marked. Its room look, too
+    small for the title's words, shows the card without them (`symbol_name` + "Look")."""
+    w, h = 220, 190
+    for suffix, words in (("", title), ("Look", None)):
+        g = Svg(w, h)
+        g.rect(2, 2, w - 4, h - 4, "#f6efd9", rx=10, sw=3)
+        if words:
+            g.text(w / 2, 24, words, size=14)
+        small_board(g, w / 2, 110, 22, draw_border_cell)
+        picture = write_svg(f"puzzles/tiles/{(symbol_name + suffix).lower()}.svg", g.render())
+        write_clip(symbol_name + suffix, [pic(picture, x=-w / 2, y=-h / 2)], autoplay=False)
+
+
+GOAL_CARD = (90, 50, 118, 150)   # x, y, w, h: the board's goal, in the corner its outline leaves free
+
+
+def goal_card():
+    """What finishes the board, beside it: a title and the small board with its right-hand border
+    to make, that edge waiting for the kind the clues name."""
+    x, y, w, h = GOAL_CARD
+    g = Svg(800, 480)
+    g.rect(x, y, w, h, "#f6efd9", rx=10, sw=3)
+    g.text(x + w / 2, y + 24, "FILL THIS", size=15)
+    g.text(x + w / 2, y + 42, "EDGE", size=15)
+    def waiting(g, cx, cy, hw):
+        g.poly(hexagon(cx, cy, hw), "#ffe27a", stroke=INK, sw=2.5)
+    small_board(g, x + w / 2, y + 100, 12, waiting)
+    return write_svg("puzzles/tiles/goal.svg", g.render())
 
 
 def blue_cell(g, x, y, hw):
@@ -172,7 +194,7 @@ def main():
     lid_w = 7 * PITCH - 40
     b.target("w2", target_clip("PuzzleHexLid", hit_area(lid_w, 300), (lid_w, 300)),
              CENTRE[0] - lid_w / 2, CENTRE[1] - 150, frames=[1])
-    b.rest(2, pic(board_back()), last=OPENED - 1)
+    b.rest(2, pic(board_back()), pic(goal_card()), last=OPENED - 1)
     for n, x, y in cells():
         b.children.append(clip(f"m{n}", "PuzzleHexTile", x=x, y=y, **on(2, OPENED - 1)))
     for n, x, y in cells():

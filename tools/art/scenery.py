@@ -174,7 +174,7 @@ BRASS_DARK = "#9c7426"
 CHARCOAL = "#3b4149"
 
 
-def door_plate(s, x, y, w, label, h=26, size=13):
+def door_plate(s, x, y, w, label, h=28, size=14):
     """The teal room or door plate with its name in white."""
     s.rect(x + 2, y + 3, w, h, "#00000033", stroke=None, rx=5)
     s.rect(x, y, w, h, s.linear([(0, "#36b3a3"), (1, TEAL_DARK)]), rx=5)

@@ -40,6 +40,7 @@ PLASTIC = "#e9e6df"
 SCREEN = "#1f3340"
 CARPET = "#7890a6"
 CARPET_DARK = "#5f768c"
+PENDRIVE = ("#34b6c9", "#1c6f99")   # the pendrive's body, light to dark, wherever it is drawn
 
 
 # ---------------------------------------------------------------- files

@@ -30,6 +30,8 @@ import os
 from svg import CLIPS, svg_document, write_svg
 
 MIN_TOUCH = 55            # smallest touch area of a control, stage px a side
+BANNER = (166, 430, 634, 480)   # x0, y0, x1, y1: the ad banner's strip; no control or words go under it
+TOP_BAR = (80, 0, 800, 44)      # the top bar right of the strip's menu button; no control goes under it
 
 VIEW_CLASS = "Symbol121_682"
 NESTED_CLASS = "Symbol18_517"

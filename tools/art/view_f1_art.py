@@ -44,13 +44,13 @@ def room_f1():
     s.rect(716, 360, 8, 40, METAL_DARK, stroke=INK, sw=1.5)
     # floor directory beside the lift: the lift keypad's floor 5 is the break room
     s.rect(562, 100, 168, 118, "#394a52", stroke=INK, sw=2.5, rx=4)
-    s.text(646, 120, "DIRECTORY", size=12, fill=TEAL_LIGHT)
+    s.text(646, 121, "DIRECTORY", size=14, fill=TEAL_LIGHT)
     s.line(574, 128, 718, 128, stroke=TEAL_LIGHT, sw=1)
     s.text(576, 152, "5", size=16, fill="#ffd36a", anchor="start")
     s.text(598, 152, "BREAK ROOM", size=15, fill="#ffffff", anchor="start")
     s.text(576, 178, "1", size=16, fill="#ffd36a", anchor="start")
     s.text(598, 178, "OFFICE", size=15, fill="#ffffff", anchor="start")
-    s.text(646, 206, "▲ LIFT · YOU ARE ON 1", size=12, fill=TEAL_LIGHT)
+    s.text(646, 207, "YOU ARE ON 1", size=14, fill=TEAL_LIGHT)
     wall_lamp(s, 210, 100)
     plant(s, 118, 410, 0.8, pot="#c96f4a")
     return save_picture("f1/room.svg", s)
@@ -73,21 +73,19 @@ def floor_keypad(s, x, y, w, h):
     """The lift's call plate: a small floor display over an up and a down key, as its zoomed keypad has."""
     call_plate(s, x, y, w, h)
     s.rect(x + w * 0.18, y + h * 0.08, w * 0.64, h * 0.22, "#1c2227", stroke=INK, sw=1.5, rx=2)
-    for k, arrow in enumerate(("\u25b2", "\u25bc")):
-        cy = y + h * (0.5 + k * 0.28)
+    for k, up in enumerate((True, False)):
+        cx, cy = x + w / 2, y + h * (0.5 + k * 0.28)
         r = w * 0.24
-        s.circle(x + w / 2, cy, r, "#f4f1e8", stroke=INK, sw=1.5)
-        s.text(x + w / 2, cy + r * 0.42, arrow, size=r * 1.1, fill=INK)
+        s.circle(cx, cy, r, "#f4f1e8", stroke=INK, sw=1.5)
+        tip = -r * 0.5 if up else r * 0.5
+        s.poly([(cx, cy + tip), (cx - r * 0.5, cy - tip * 0.8), (cx + r * 0.5, cy - tip * 0.8)], INK, stroke=None)
 
 
 def look_lift():
     w, h = 232, 306
     s = Svg(w, h)
     s.rect(2, 2, 178, 302, s.linear([(0, "#9aa5ae"), (1, "#7c8893")]), stroke=INK, sw=2.5)
-    s.rect(60, 8, 62, 22, "#22262b", stroke=INK, sw=1.5, rx=3)
-    s.text(80, 25, "\u25b2", size=14, fill="#5d6872")
-    s.text(102, 25, "\u25bc", size=14, fill="#5d6872")
-    lift_doors(s, 16, 38, 150, 266)
+    lift_doors(s, 16, 38, 150, 266)     # its display over the doors is the state picture LiftLampLook
     floor_keypad(s, 192, 124, 38, 80)
     return save_picture("f1/lift_look.svg", s)
 
@@ -258,23 +256,55 @@ def lift_door():
     return obj.write()
 
 
-def lift_lamp(lit):
-    """The display over the lift: both arrows dark while it waits; called, a green up arrow and 5."""
+def lift_lamp(stage):
+    """The display over the lift: "dark" while it has no power (both arrows unlit), "ready" once the
+    server is mended (its floor, 1, lit in amber and both arrows showing), "called" (a green up arrow and 5)."""
     s = Svg(140, 30)
     s.rect(0, 0, 140, 30, "#22262b", stroke=INK, sw=1.5, rx=4)
-    if lit:
+    if stage == "called":
         s.text(52, 22, "\u25b2", size=18, fill="#5fe07a")
         s.text(88, 23, "5", size=20, fill="#5fe07a")
+    elif stage == "ready":
+        s.text(40, 22, "\u25b2", size=18, fill="#e8b64a")
+        s.text(70, 23, "1", size=20, fill="#ffd36a")
+        s.text(100, 22, "\u25bc", size=18, fill="#e8b64a")
     else:
         s.text(52, 22, "\u25b2", size=18, fill="#4a545c")
         s.text(88, 22, "\u25bc", size=18, fill="#4a545c")
-    return save_picture(f"f1/lift_lamp_{'lit' if lit else 'dark'}.svg", s)
+    return save_picture(f"f1/lift_lamp_{stage}.svg", s)
+
+
+LIFT_LOOK_LAMP = (60, 8, 62, 22)     # the display over the doors in the room look: x, y, w, h
+
+
+def lift_lamp_look(stage):
+    """The lift's display as the room look shows it, drawn in shapes: as lift_lamp, dark, ready
+    (both arrows amber) or called (the up arrow green)."""
+    _, _, w, h = LIFT_LOOK_LAMP
+    s = Svg(w, h)
+    s.rect(1, 1, w - 2, h - 2, "#22262b", stroke=INK, sw=1.5, rx=3)
+    up, down = {"dark": ("#5d6872", "#5d6872"), "ready": ("#e8b64a", "#e8b64a"), "called": ("#5fe07a", None)}[stage]
+    s.poly([(20, 6), (27, 16), (13, 16)], up, stroke=None)
+    if down:
+        s.poly([(42, 16), (49, 6), (35, 6)], down, stroke=None)
+    else:
+        s.circle(42, 11, 4.5, up, stroke=None)
+    return save_picture(f"f1/lift_lamp_look_{stage}.svg", s)
+
+
+def lift_called_look():
+    """`LiftLampLook`: the state picture of the display in the room look, with lift_called's frames."""
+    return write_clip("LiftLampLook", [pic(lift_lamp_look(stage), **on(k))
+                                       for k, stage in enumerate(("dark", "ready", "called"), start=1)],
+                      frames=3, autoplay=False)
 
 
 def lift_called():
-    """`Symbol320_407`: the state picture of the lift display, frame 2 once the lift is called."""
-    return write_clip("Symbol320_407", [pic(lift_lamp(False), **on(1)), pic(lift_lamp(True), **on(2))],
-                      frames=2, autoplay=False)
+    """`Symbol320_407`: the state picture of the lift display: dark, ready once the server works (2),
+    called (3)."""
+    return write_clip("Symbol320_407", [pic(lift_lamp(stage), **on(k))
+                                        for k, stage in enumerate(("dark", "ready", "called"), start=1)],
+                      frames=3, autoplay=False)
 
 
 def call_plate_picture():
@@ -307,7 +337,8 @@ def lift_panel(at):
     keypad = [closeup_picture(closeup_lift_keypad(), at),
               clip("keypad", "Symbol34_410"),
               clip("ff", zoom_back(), x=ZOOM_BACK_AT[0], y=ZOOM_BACK_AT[1])]
-    children = [pic(look_lift(), **on(1))]
+    children = [pic(look_lift(), **on(1)),
+                clip("display", lift_called_look(), x=LIFT_LOOK_LAMP[0], y=LIFT_LOOK_LAMP[1], **on(1))]
     children += [spanned(shifted(c, at) if "clip" in c else c, 2) for c in lobby]
     children += [spanned(shifted(c, at) if "clip" in c else c, 3) for c in keypad]
     return write_clip("Symbol32_404", children, frames=3, autoplay=False)

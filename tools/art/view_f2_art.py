@@ -64,8 +64,8 @@ def look_supplies_box():
     s.poly([(8, 14), (30, 2), (56, 14)], "#c49a62", stroke=INK, sw=1.5)
     s.poly([(56, 14), (84, 2), (104, 14)], "#c49a62", stroke=INK, sw=1.5)
     s.rect(4, 14, 104, 52, s.linear([(0, "#d8ad72"), (1, "#b98a52")]), stroke=INK)
-    s.rect(26, 28, 60, 20, WHITE, stroke=INK, sw=1.2, rx=2)
-    s.text(56, 42, "SUPPLIES", size=9, fill=INK)
+    s.rect(12, 27, 88, 22, WHITE, stroke=INK, sw=1.2, rx=2)
+    s.text(56, 43, "SUPPLIES", size=14, fill=INK)
     return save_picture("f2/supplies_look.svg", s)
 
 
@@ -114,6 +114,27 @@ def look_dial_box():
     dial_rings(s, 2 + (30 + DIAL_RING_CENTRE[0]) * k, 2 + (26 + DIAL_RING_CENTRE[1]) * k, k)
     s.rect(2 + 70 * k, 2 + (26 + DIAL_H / 2 - 40) * k, 6, 80 * k, METAL_LIGHT, stroke=INK, sw=1, rx=2)
     return save_picture("f2/dial_box_look.svg", s)
+
+
+DIAL_LOOK_CARD = 40
+
+
+def look_dial_box_open():
+    """The dial box solved, small: its board swung aside on its left edge and the card in the open
+    compartment (`sk`, hidden once taken), as its close-up leaves them."""
+    w, h = 120, 86
+    k = (w - 8) / (DIAL_W + 60)
+    s = Svg(w, h)
+    s.rect(6, 8, w - 8, h - 8, "#00000022", stroke=None, rx=8)
+    s.rect(2, 2, w - 8, h - 8, s.linear([(0, DIAL_TEAL[0]), (1, DIAL_TEAL[1])]), stroke=INK, sw=2.5, rx=8)
+    s.rect(2 + 26 * k, 2 + 22 * k, DIAL_W * k + 8 * k, DIAL_H * k + 8 * k, s.linear([(0, "#182426"), (1, "#2a3b3d")]),
+           stroke=INK, sw=1.5, rx=4)
+    s.rect(2 + 22 * k, 2 + 18 * k, DIAL_W * 0.12 * k + 6, DIAL_H * k + 16 * k, s.linear(
+        [(0, "#6fa09c"), (1, DIAL_TEAL[1])], x2=1, y2=0), stroke=INK, sw=1.5, rx=2)
+    box = save_picture("f2/dial_box_open_look.svg", s)
+    cx, cy = 2 + (30 + DIAL_W / 2) * k + 4, 2 + (26 + DIAL_H / 2) * k
+    return [box, pic(object_picture(9, DIAL_LOOK_CARD), name="sk", x=cx - DIAL_LOOK_CARD / 2,
+                     y=cy - DIAL_LOOK_CARD / 2)]
 
 
 def closeup_supplies_box():
@@ -215,6 +236,15 @@ def dial_cover_picture():
     return save_picture("f2/dial_cover.svg", s)
 
 
+def dial_board_edge():
+    """The solved dial board swung aside on its left edge: its back seen edge-on, a narrow teal leaf."""
+    w = round(DIAL_W * 0.12)
+    s = Svg(w + 2, DIAL_H)
+    s.rect(1, 1, w, DIAL_H - 2, s.linear([(0, DIAL_TEAL[1]), (1, "#6fa09c")], x2=1, y2=0), stroke=INK, sw=2.5, rx=6)
+    s.rect(w / 2 - 1, 20, 3, DIAL_H - 40, "#9cc6c1", stroke=None, rx=1.5)
+    return save_picture("f2/dial_board_edge.svg", s)
+
+
 def dial_box():
     """`Symbol65_436`: the closed hatch (`w1`) opens on the dial board (frame 2); solved, the
     board swings aside on its left edge ("s1", 3-9) and shows the card (`sk`, "s2") behind it."""
@@ -226,8 +256,10 @@ def dial_box():
     obj.rest(1, pic(dial_box_picture(), x=x, y=y), last=10)
     obj.rest(3, pic(object_picture(9, card_size), x=card_at[0], y=card_at[1]), last=9)
     obj.target("sk", take_target(9, card_size), *card_at, frames=[10])
-    # The board stands in the box from frame 2 on; solved, it swings aside on its left edge.
-    obj.animate(2, 10, clip("board", "gdgdfg_443", x=bx, y=by), [key(3, scaleX=1), key(9, scaleX=0.12)])
+    # The board stands in the box from frame 2 on; solved, it swings aside on its left edge, where it
+    # rests as its edge: its controls are not drawn squeezed.
+    obj.animate(2, 9, clip("board", "gdgdfg_443", x=bx, y=by), [key(3, scaleX=1), key(9, scaleX=0.12)])
+    obj.rest(10, pic(dial_board_edge(), x=bx, y=by))
     obj.target("w1", target_clip("DialBoxCover", dial_cover_picture(), (DIAL_W, DIAL_H)), bx, by, frames=[1])
     return obj.write()
 
@@ -245,7 +277,7 @@ def main():
                              later=[look_computer_desk(sent=True)]),
         # Once the camera is taken the cabinet top is bare; the spot keeps its size, touchable but inert.
         "Symbol7_426": dict(content=[clip("camera", camera())], later=[hit_area(80, 80)]),
-        "Symbol70_423_m4": dict(content=[clip("box", dial_box())]),
+        "Symbol70_423_m4": dict(content=[clip("box", dial_box())], later=[look_dial_box_open()]),
     }
     for symbol, at, look, closeup in spots:
         hotspot_clip(symbol, at, look, closeup, **contents[symbol])

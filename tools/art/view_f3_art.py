@@ -10,7 +10,9 @@ import math
 from svg import INK, METAL_DARK, STAGE_H, STAGE_W, Svg, TEAL_DARK, WOOD, WOOD_DARK, WOOD_LIGHT
 from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
                       take_target, target_clip, view_container_clip, write_clip)
-from puzzle_tiles_art import FRAME_R as TILE_FRAME_R, frame_outline as tile_frame, symbol as tile_mark
+from puzzle_tiles_art import (CENTRE as TILE_CENTRE, DRAWER as TILE_DRAWER, DRAWER_OUT as TILE_DRAWER_OUT, FRAME_R as TILE_FRAME_R,
+                              HEX_W, border as tile_border, cells as tile_cells, frame_outline as tile_frame,
+                              hexagon, symbol as tile_mark)
 from scenery import (FLOOR_Y, closeup_floor, closeup_wall, floor_lines, name_plate, picture_saver, plant, shadow,
                      table_top, wall, wall_lamp, window, wood_grain)
 
@@ -77,6 +79,31 @@ def look_hex_board():
     return save_picture("f3/hex_board_look.svg", s)
 
 
+def look_hex_board_solved():
+    """The tile board solved, small, as its close-up leaves it: diamonds down the right-hand border
+    and the drawer slid out on the slide (`sk`, hidden once taken)."""
+    k = BOARD_LOOK_SCALE
+    r = TILE_FRAME_R * k
+    w, h = round(2 * r + 8), round(r * 1.8 + 8)
+    cx, cy = w / 2, h / 2
+    dx, dy, dw, dh = TILE_DRAWER
+    left = (dx + TILE_DRAWER_OUT - TILE_CENTRE[0]) * k + cx
+    s = Svg(round(left + dw * k + 4), h)
+    s.rect(left, (dy - TILE_CENTRE[1]) * k + cy, dw * k, dh * k, "#5b4330", stroke=INK, sw=1.5, rx=2)
+    s.poly(tile_frame(cx + 3, cy + 3, r), "#00000026", stroke=None)
+    s.poly(tile_frame(cx, cy, r), WOOD_DARK, sw=2.5)
+    right = set(tile_border())
+    for n, x, y in tile_cells():
+        x, y = cx + (x - TILE_CENTRE[0]) * k, cy + (y - TILE_CENTRE[1]) * k
+        s.poly(hexagon(x, y, HEX_W * k), "#f3ede0" if n in right else "#d8cfbd", sw=1)
+        if n in right:
+            tile_mark(s, 4, x, y, 30 * k)
+    board = save_picture("f3/hex_board_solved_look.svg", s)
+    size = 30
+    return [board, pic(object_picture(10, size), name="sk", x=left + dw * k / 2 - size / 2,
+                       y=(dy - TILE_CENTRE[1]) * k + cy + dh * k / 2 - size / 2)]
+
+
 def boombox(s, x, y, w, h, panel=True):
     """A portable music player; with `panel` its middle shows a blank dark panel."""
     s.path(f"M {x + w * 0.22} {y + h * 0.1} L {x + w * 0.26} {y - h * 0.12} L {x + w * 0.74} {y - h * 0.12} "
@@ -138,9 +165,10 @@ def cam_device(s, x, y, w, h, legs_to, mounted=False):
 
 
 def mount_outline(s, x, y, side, sw):
-    """The dashed outline of the cam on its empty mount, as the inventory marks a missing part."""
-    s.rect(x + side * 0.1, y + side * 0.3, side * 0.8, side * 0.5, "none", stroke="#ff8a3d", sw=sw, rx=side * 0.06,
-           stroke_dasharray=f"{side * 0.06:.1f} {side * 0.05:.1f}")
+    """The empty mount's clamp, open for the cam: two jaws standing up from the plate with a screw between."""
+    for jx in (x + side * 0.12, x + side * 0.78):
+        s.rect(jx, y + side * 0.52, side * 0.1, side * 0.3, METAL_DARK, stroke=INK, sw=sw, rx=side * 0.02)
+    s.circle(x + side / 2, y + side * 0.74, side * 0.05, "#cfd5da", stroke=INK, sw=sw)
 
 
 def cam_screen(x, y, w, h):
@@ -371,7 +399,7 @@ def main():
     hotspot_clip("Symbol72_452_m1", music_at, look_music_player(), closeup_music_player(),
                  content=[clip("player", music_player())])
     hotspot_clip("Symbol72_452_m2", board_at, look_hex_board(), closeup_hex_board(),
-                 content=[clip("board", "Symbol71copy2_471")])
+                 content=[clip("board", "Symbol71copy2_471")], later=[look_hex_board_solved()])
     hotspot_clip("Symbol72_452_m3", table_at, look_coffee_table(), closeup_coffee_table(),
                  content=[clip("paper", paper())])
     hotspot_clip("Symbol10_453", cam_at, look_cam_device(), closeup_cam_device(),

@@ -12,9 +12,9 @@ import math
 
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, TEAL_LIGHT, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT, write_svg)
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, nested_container_clip,
+from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, nested_container_clip,
                       object_picture, pic, take_target, target_clip, view_container_clip, write_clip)
-from puzzle_blocks_art import BLOCK, FRAME_AT, slot_centre
+from puzzle_blocks_art import BLOCK, FRAME_AT, FRAME_W, block_frame, slot_centre
 from puzzle_pipes_art import COLS, PIPE as PIPE_COPPER, ROWS, RUN, WATER as PIPE_WATER
 from scenery import FLOOR_Y, VANISH, closeup_wall, name_plate, picture_saver, shadow, wall, window
 
@@ -192,9 +192,8 @@ def drink_machine(s, x, y, w, h, body, tank):
     s.rect(sx + sw_ * 0.15, sy + sh * 0.42, sw_ * 0.7, sh * 0.16, "#1c2227", stroke=None)
     if w >= 200:
         s.text(x + w * 0.9, sy + sh / 2 + 5, "CARD", size=14, fill=WHITE)
-        for nx in drink_nozzles(x, w):     # where the two glasses go
-            s.ellipse(nx, y + h * 0.865, w * 0.07, h * 0.014, "none", stroke=METAL_LIGHT, sw=2,
-                      stroke_dasharray="6 4")
+        for nx in drink_nozzles(x, w):     # where the two glasses go: a ring sunk in the drip tray
+            s.ellipse(nx, y + h * 0.865, w * 0.07, h * 0.014, "#2b3036", stroke=METAL_LIGHT, sw=2)
 
 
 def drink_bay(x, y, w, h):
@@ -249,8 +248,13 @@ def card_dispenser(s, x, y, w, h, coins=0):
     if w >= 120:
         s.text(x + w / 2, y + h * 0.11 + 6, "INSERT", size=h * 0.045, fill=TEAL_LIGHT)
         s.text(x + w / 2, y + h * 0.165 + 6, "COIN", size=h * 0.045, fill=TEAL_LIGHT)
+    elif w >= 70:
+        s.text(x + w / 2, y + h * 0.13 + 5, "CARDS", size=14, fill=TEAL_LIGHT)
     else:
-        s.text(x + w / 2, y + h * 0.15, "CARDS", size=max(7, w * 0.15), fill=TEAL_LIGHT)
+        # too far off for words: a card drawn on the display says what it gives
+        cw, ch = w * 0.36, h * 0.09
+        s.rect(x + w / 2 - cw / 2, y + h * 0.13 - ch / 2, cw, ch, TEAL_LIGHT, stroke=None, rx=1.5)
+        s.rect(x + w / 2 - cw / 2, y + h * 0.13 - ch * 0.2, cw, ch * 0.22, "#1c2227", stroke=None)
     sx, sy, sw_, sh = coin_slot(x, y, w, h)
     s.rect(sx, sy, sw_, sh, "#d7dbde", stroke=INK, sw=1.5, rx=3)
     s.rect(sx + sw_ * 0.44, sy + sh * 0.15, sw_ * 0.12, sh * 0.7, "#1c2227", stroke=None, rx=1)
@@ -280,7 +284,7 @@ def coin_lamp(s, cx, cy, r, lit):
         s.poly(star, "#b07d10", stroke=None)
     else:
         s.circle(cx, cy, r, "#1c2227", stroke=INK, sw=1.5)
-        s.circle(cx, cy, r * 0.62, "none", stroke="#6b7680", sw=max(1, r * 0.12), stroke_dasharray=f"{r * 0.3} {r * 0.2}")
+        s.circle(cx, cy, r * 0.62, "none", stroke="#6b7680", sw=max(1, r * 0.12))
 
 
 def card_exit(x, y, w, h):
@@ -311,7 +315,7 @@ def counter(s, x, y, w):
 # ---------------------------------------------------------------- the kitchenette: its look in the room and its close-up
 
 KITCHEN_AT = (142, 94)        # 8 px clear of the room's Left arrow
-FRIDGE_LOOK = (100, 64, 150, 366)          # x, y, w, h of each hotspot in the kitchen close-up
+FRIDGE_LOOK = (100, 64, 150, 362)          # x, y, w, h of each hotspot in the kitchen close-up
 MICROWAVE_LOOK = (262, 186, 150, 100)
 JUICE_LOOK = (424, 150, 104, 136)
 COFFEE_LOOK = (540, 144, 104, 142)
@@ -391,7 +395,7 @@ def fridge_content():
     shut, opened, door = fridge_pictures("big", w, h)
     obj = SceneObject("Symbol107_600", frames=2)
     obj.rest(1, at(shut, (x - 1, y - 1)))
-    obj.target("w1", hit("F4FridgeDoors", (w, h)), x, y, frames=[1])
+    obj.target("w1", hit("F4FridgeDoors", (w, BANNER[1] - 4 - y)), x, y, frames=[1])
     obj.rest(2, at(opened, (x - door - 1, y - 4)))
     obj.target("sk", take_target(36, ICE_SIZE), x + w / 2 - ICE_SIZE / 2, y + h * FREEZER_SHELF - ICE_SIZE + 6,
                frames=[2])
@@ -443,7 +447,11 @@ def microwave_pictures(tag, w, h, reach=0.16):
         def draw(s):
             px, py = pad + 1 + w * 0.74, 1 + h * 0.12
             s.rect(px + w * 0.02, py + h * 0.05, w * 0.17, h * 0.15, "#1c2227", stroke=INK, sw=1.5, rx=2)
-            s.text(px + w * 0.105, py + h * 0.165, text, size=max(8, h * 0.09), fill=DISPLAY_GREEN)
+            if h * 0.09 >= 14:
+                s.text(px + w * 0.105, py + h * 0.165, text, size=h * 0.09, fill=DISPLAY_GREEN)
+            else:   # too far off for words: the display's bar lights instead
+                s.rect(px + w * 0.04, py + h * 0.1, w * 0.13 * (1 if text == "END" else 0.5), h * 0.05,
+                       DISPLAY_GREEN, stroke=None, rx=1)
         return draw
 
     def hum(s):
@@ -681,7 +689,7 @@ def drink_machine_hotspot(symbol, look, draw, tag, drinks_given, content):
 
 # -- the card dispenser: a coin in the slot gives a card, twice
 
-DISPENSER = (300, 52, 220, 370)
+DISPENSER = (300, 50, 220, 344)
 COIN_SIZE = 70
 DISPENSED_CARD = 120
 
@@ -757,8 +765,8 @@ def look_utility():
         s.rect(12 + k * 70 + (54 if k == 0 else 6), 146, 6, 36, METAL_DARK, stroke=INK, sw=1)
         for yy in (40, 60, 80):
             s.rect(22 + k * 70, yy, 46, 5, "#8d99a4", stroke=None)
-    s.rect(36, 102, 88, 24, WHITE, stroke=INK, sw=1.5, rx=3)
-    s.text(80, 119, "UTILITY", size=12, fill=INK)
+    s.rect(28, 100, 104, 26, WHITE, stroke=INK, sw=1.5, rx=3)
+    s.text(80, 118.5, "UTILITY", size=14, fill=INK)
     return save_picture("f4/utility_look.svg", s)
 
 
@@ -812,7 +820,7 @@ def parcel(s, x, y, w, h, opened=False):
                 (x + w * 0.02, y + lid * 0.62)], "#e9d9a8", stroke=INK, sw=1.2)
         s.line(x + w * 0.08, y + lid * 0.52, x + w * 0.92, y + lid * 0.52, stroke="#9a7a48", sw=max(1, w * 0.004),
                stroke_dasharray=f"{w * 0.02} {w * 0.015}")
-        s.text(x + w * 0.14, y + lid * 0.5 + w * 0.035, "&#x2702;", size=w * 0.09, fill=INK, bold=False)
+        s.text(x + w * 0.14, y + lid * 0.5 + w * 0.035, "&#x2702;", size=max(14, w * 0.09), fill=INK, bold=False)
         return
     s.poly(top, "#5e4226", stroke=INK, sw=2)
     s.poly([(x + w * 0.1, y + lid * 0.15), (x + w * 0.9, y + lid * 0.15), (x + w * 0.92, front_top - lid * 0.1),
@@ -891,7 +899,7 @@ def crate(s, x, y, w, h, label=True):
         s.rect(x + w * (0.1 + k * 0.21), y + h * 0.2, w * 0.14, h * 0.16, "#355a78", stroke=INK, sw=1, rx=2)
     if label:
         s.rect(x + w * 0.2, y + h * 0.5, w * 0.6, h * 0.3, WHITE, stroke=INK, sw=1.5, rx=3)
-        s.text(x + w * 0.5, y + h * 0.5 + h * 0.22, "SPARES", size=max(12, h * 0.14), fill=INK)
+        s.text(x + w * 0.5, y + h * 0.5 + h * 0.22, "SPARES", size=max(14, h * 0.14), fill=INK)
 
 
 PLATE_SIZE = 150
@@ -1135,12 +1143,12 @@ def pipe_box_hotspot():
 BOX = (220, 150, 380, 230)           # the shut box: x, top of the lid, width, height down to the foot
 BOX_INSIDE = (150, 60, 520, 356)     # the opened box seen from above
 BOARD_AT = (175, 82)                 # where the colour-box board lies in it
-SQUARES = ("#c94f3d", "#e0b13e", "#2a9d8f", "#9b59b6")
 REMOTE_SIZE = 160
 
 
 def remote_box(s, x, y, w, h, opened=False):
-    """A blue box seen from a little above; four squares of the board's colours on its lid.
+    """A blue box seen from a little above; on its front the frame its board fills, four slots in
+    the shape of the blocks standing upright with their dots, as the board's own frame has them.
     Opened, the lid is gone and the dark felt inside shows."""
     lid = h * 0.22
     shadow(s, x + w / 2, y + h, w / 2 + 8, 8)
@@ -1150,8 +1158,9 @@ def remote_box(s, x, y, w, h, opened=False):
         s.poly(top, "#1f2d4a", stroke=INK, sw=2)
         return
     s.poly(top, "#6a88bf", stroke=INK, sw=2)
-    for k, colour in enumerate(SQUARES):
-        s.rect(x + w * (0.22 + k * 0.16), y + lid + (h - lid) * 0.3, w * 0.1, w * 0.1, colour, stroke=INK, sw=1.2)
+    k = w * 0.6 / FRAME_W
+    fx, fy = x + w * 0.2, y + lid + (h - lid) * 0.22
+    s.group(f"translate({fx:.2f} {fy:.2f}) scale({k:.4f})", lambda g: block_frame(g))
 
 
 def box_inside(s):

@@ -10,7 +10,7 @@ Writes art/pictures/rooms_b/f5/** and art/clips/<Symbol>.json for the symbols of
 """
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WOOD, WOOD_DARK,
                  WOOD_LIGHT)
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
+from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
                       shifted, take_target, target_clip, view_container_clip)
 from scenery import (BRASS, BRASS_DARK, CHARCOAL, ceiling, closeup_backdrop, door_plate, floor_shadow, picture_saver,
                      plain_wall, screw, skirting, soft_grain, vignette, woven_carpet)
@@ -71,7 +71,7 @@ def f5_room():
     floor_shadow(s, 510, 398, 36)
     # An exit-route arrow sign on the far left wall.
     s.rect(148, 64, 112, 28, "#ffffff", rx=4)
-    s.text(186, 84, "EXIT", size=13, fill="#2e8b3d")
+    s.text(186, 85, "EXIT", size=14, fill="#2e8b3d")
     s.path("M 220 78 h 16 v -6 l 12 10 l -12 10 v -6 h -16 z", "#2e8b3d", stroke=None)
     return s
 
@@ -96,7 +96,7 @@ def key_door_look():
     s.rect(9, 9, 102, 241, s.linear([(0, WOOD_LIGHT), (1, WOOD)], x2=1, y2=0))
     s.rect(22, 58, 76, 72, "#00000014", stroke=WOOD_DARK, sw=2, rx=2)
     s.rect(22, 146, 76, 90, "#00000014", stroke=WOOD_DARK, sw=2, rx=2)
-    door_plate(s, 20, 20, 80, "SERVER", h=24)
+    door_plate(s, 20, 20, 80, "SERVER")
     for y in (30, 220):  # hinges
         s.rect(7, y, 6, 18, METAL_DARK, sw=1)
     s.rect(84, 120, 14, 62, BRASS, rx=6, sw=1.5)
@@ -140,7 +140,7 @@ def tv_closeup():
     s.rect(340, 382, 120, 12, "#4a5159", stroke=None, rx=6)
     s.rect(596, 380, 44, 18, "#15181c", sw=2, rx=8)
     s.circle(618, 389, 5, "#b83a33", stroke=None)
-    s.text(180, 394, "TV", size=13, fill="#8a939c")
+    s.text(180, 395, "TV", size=14, fill="#8a939c")
     vignette(s)
     return s
 
@@ -342,7 +342,9 @@ def picture_frame_closeup():
     wall_box(s, 230, 94, 360, 286)
     x, y, w, h = HOLDER
     s.rect(x, y, w, h, "#2b3036", sw=2, rx=4)
-    s.rect(x + 14, y + 14, w - 28, h - 28, "none", stroke="#8d98a3", sw=2, rx=2, stroke_dasharray="8 6")
+    for cx, cy, dx, dy in ((x + 14, y + 14, 1, 1), (x + w - 14, y + 14, -1, 1), (x + 14, y + h - 14, 1, -1),
+                           (x + w - 14, y + h - 14, -1, -1)):   # the photo corners the print slides into
+        s.poly([(cx, cy), (cx + 22 * dx, cy), (cx, cy + 22 * dy)], "#8d98a3", sw=1.5)
     s.text(x + w / 2, y + h / 2 + 6, "PHOTO", size=16, fill="#8d98a3")
     x, y, w, h = CASE
     s.rect(x, y, w, h, "#39414a", sw=2, rx=4)
@@ -564,7 +566,7 @@ def television(at):
     x, y, w, h = TV_LOOK_SCREEN
     clue_scale = 1.4 * w / TV_SCREEN[2]     # the clue as large on the screen as in the close-up
     lit = [picture("tv_lit.svg", tv_look(lit=True)),
-           clip("clue", "ClueTileBlue", x=x + w / 2, y=y + h / 2, scale=round(clue_scale, 3))]
+           clip("clue", "ClueTileBlueLook", x=x + w / 2, y=y + h / 2, scale=round(clue_scale, 3))]
     return hotspot_clip("Symbol76_502_m4", at, picture("tv.svg", tv_look()), picture("tv_closeup.svg", tv_closeup()),
                         content=[clip("device", tv_device())], later=[lit])
 
@@ -792,15 +794,16 @@ def tube_holder_content():
     lid_at = dict(origin=[116, 26], x=lx, y=ly)
 
     holder = SceneObject("Symbol43_553", frames=16)
+    risen = cy - TUBE_SIZE + 16      # the tube's top clear of the top bar
     holder.animate(8, 15, pic(object_picture(17, TUBE_SIZE), x=tube_x, y=cy + 10),
-                   [key(8, y=cy + 10), key(15, y=cy - TUBE_SIZE + 4)])
+                   [key(8, y=cy + 10), key(15, y=risen)])
     holder.rest(1, pic(body, x=cx, y=cy), last=16)
     holder.rest(1, pic(lid, **lid_at))
     holder.animate(2, 15, pic(lid, **lid_at), [key(2, x=lx, y=ly, rotation=0), key(5, y=ly - 70),
                                               key(8, x=610, y=300, rotation=80)])
     holder.rest(16, pic(lid, origin=[116, 26], x=610, y=300, rotation=80))
-    holder.target("sk", take_target(17, TUBE_SIZE), tube_x, cy - TUBE_SIZE + 4, frames=[16])
-    holder.target("w1", hit("F5TubeLid", 232, 280), cx, ly - 26, frames=[1])
+    holder.target("sk", take_target(17, TUBE_SIZE), tube_x, risen, frames=[16])
+    holder.target("w1", hit("F5TubeLid", 232, BANNER[1] - 4 - (ly - 26)), cx, ly - 26, frames=[1])
     return holder.write()
 
 

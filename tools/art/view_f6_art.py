@@ -6,7 +6,7 @@ their timeline files.
 Run from anywhere: python3 tools/art/view_f6_art.py
 Writes art/pictures/rooms_b/f6/** and art/clips/<Symbol>.json for the symbols of this view.
 """
-from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL_LIGHT
+from svg import INK, METAL, METAL_DARK, METAL_LIGHT, PENDRIVE, STAGE_H, STAGE_W, Svg, TEAL_LIGHT
 from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, nested_container_clip,
                       object_picture, on, pic, take_target, target_clip, view_container_clip, write_clip)
 from scenery import (BRASS, BRASS_DARK, CHARCOAL, ceiling, closeup_backdrop, door_plate, picture_saver, plain_wall,
@@ -28,9 +28,6 @@ def raised_floor(s, y):
         s.line(i, y, i + (i - 400) * 0.35, STAGE_H, stroke="#5f6a75", sw=2)
     for yy in (y + 24, y + 58):
         s.line(0, yy, STAGE_W, yy, stroke="#5f6a75", sw=2)
-    s.poly([(360, STAGE_H), (440, STAGE_H), (430, 436), (370, 436)], "#b2bdc8", stroke="#5f6a75", sw=2)
-    for x in (380, 392, 404, 416):
-        s.line(x, 442, x, 474, stroke="#5f6a75", sw=2)
 
 
 def f6_room():
@@ -60,7 +57,7 @@ def server_look():
     s = Svg(140, 314)
     s.rect(2, 2, 136, 308, CHARCOAL, rx=4)
     s.rect(2, 2, 136, 22, "#2b3036", rx=4)
-    s.text(70, 18, "SERVER", size=12, fill=TEAL_LIGHT)
+    s.text(70, 19, "SERVER", size=14, fill=TEAL_LIGHT)
     s.rect(12, 32, 116, 262, "#1b2026", sw=1.5)
     colours = ("#49e07a", "#49e07a", "#ffcf4a", "#49e07a", "#5ab6ff", "#49e07a", "#ff6a5a", "#49e07a")
     for i in range(10):
@@ -121,7 +118,7 @@ def chip_panel_closeup():
     s.circle(690, 92, 26, "#4a535c", sw=2)
     for a in range(0, 360, 60):
         s.ellipse(690, 80, 6, 12, "#2b3036", stroke=None, transform=f"rotate({a} 690 92)")
-    s.text(395, 428, "CHIP BAY", size=14, fill="#2b3036")
+    s.text(395, 83, "CHIP BAY", size=16, fill="#2b3036")
     return s
 
 
@@ -146,7 +143,7 @@ def screw_board_closeup():
     s.rect(180, 94, 500, 12, "#00000030", stroke=None, rx=6)
     for j in range(10):
         s.line(140, 120 + j * 28, 150, 120 + j * 28, stroke="#4a535c", sw=4)
-    s.text(430, 432, "BOARD SLOT", size=14, fill="#2b3036")
+    s.text(430, 75, "BOARD SLOT", size=16, fill="#2b3036")
     return s
 
 
@@ -166,8 +163,6 @@ def drawer_closeup():
     s.poly([(196, 128), (684, 128), (676, 150), (204, 150)], "#00000030", stroke=None)
     s.rect(110, 340, 660, 60, s.linear([(0, "#dfe4e8"), (1, "#b9c2c9")]), sw=3, rx=4)
     s.rect(380, 356, 120, 22, METAL_DARK, sw=2, rx=10)
-    s.rect(130, 412, 620, 50, "#d7dde2", sw=3, rx=4)
-    s.rect(380, 424, 120, 20, METAL_DARK, sw=2, rx=9)
     return s
 
 
@@ -175,7 +170,20 @@ def drawer_closeup():
 
 
 
-def cabinet_look():
+CABINET_ITEM = 22     # the pen and the cell in the opened lock box, in the room look
+
+
+def cabinet_look_open():
+    """The cabinet with its wheel lock opened, as its close-up leaves it: the lock box's door swung
+    aside on the compartment, the pen (`sk`) and the cell (`sk1`) in it until they are taken."""
+    s = cabinet_look(opened=True)
+    cabinet = save_picture("f6/cups_cabinet_open.svg", s)
+    items = [pic(object_picture(n, CABINET_ITEM), name=name, x=x, y=80) for name, n, x in (("sk", 27, 70),
+                                                                                         ("sk1", 28, 98))]
+    return [cabinet, *items]
+
+
+def cabinet_look(opened=False):
     """A steel storage cabinet with its wheel lock: a steel face under a brown band marked with a cup."""
     s = Svg(192, 202)
     s.rect(2, 2, 188, 192, s.linear([(0, "#cfd6dc"), (1, "#9aa5af")]), rx=4)
@@ -184,7 +192,11 @@ def cabinet_look():
     s.rect(66, 56, 60, 52, s.linear([(0, METAL_LIGHT), (1, METAL)]), sw=1.5, rx=4)
     s.rect(70, 60, 52, 16, "#8e4a3a", stroke=None, rx=2)
     s.path("M 90 63 h 12 l -1.5 7 a 4.5 4 0 0 1 -9 0 z", "#ffffff", sw=0.8)
-    s.rect(72, 82, 48, 20, "#1f3340", sw=1, rx=3)
+    if opened:
+        s.rect(70, 78, 52, 28, "#3d4852", sw=1.5, rx=2)
+        s.poly([(66, 56), (54, 62), (54, 104), (66, 108)], METAL, sw=1.5)
+    else:
+        s.rect(72, 82, 48, 20, "#1f3340", sw=1, rx=3)
     for x in (84, 104):
         s.rect(x, 118, 6, 30, METAL_DARK, sw=1.5, rx=3)
     s.rect(6, 194, 14, 8, "#4f5963", stroke=None)
@@ -201,8 +213,8 @@ def cabinet_closeup():
     for x in (130, 472):
         for y in (70, 110):
             s.rect(x, y, 250, 8, "#00000018", stroke=None, rx=4)
-    for x in (360, 476):
-        s.rect(x, 416, 16, 60, METAL_DARK, sw=2, rx=8)
+    for x in (360, 476):     # the door handles, under the lock and clear of the banner
+        s.rect(x, 372, 16, 48, METAL_DARK, sw=2, rx=8)
     vignette(s)
     return s
 
@@ -252,14 +264,17 @@ def status_screen(text, ok):
     return s
 
 
-def chip_hatch(opened):
-    """The chip bay's hatch beside the status screen: shut, or swung open."""
+def chip_hatch(stage):
+    """The chip bay's hatch beside the status screen: "shut", swung "open", or "full": shut again on
+    its six chips, a green lamp lit on it."""
     s = Svg(150, 38)
     s.rect(1, 1, 148, 36, "#2b3036", stroke="#8d98a3", sw=2, rx=6)
-    s.text(56, 25, "CHIP BAY", size=14, fill=METAL_LIGHT)
-    s.rect(112, 6, 26, 26, "#1b2026" if opened else "#8d98a3", sw=1.5, rx=3)
-    if opened:
+    s.text(56, 25, "CHIP BAY", size=14, fill="#49e07a" if stage == "full" else METAL_LIGHT)
+    s.rect(112, 6, 26, 26, "#1b2026" if stage == "open" else "#8d98a3", sw=1.5, rx=3)
+    if stage == "open":
         s.poly([(112, 6), (102, 10), (102, 36), (112, 32)], "#8d98a3", sw=1.5)
+    elif stage == "full":
+        s.circle(125, 19, 7, "#49e07a", sw=1.5)
     return s
 
 
@@ -268,9 +283,9 @@ def chip_panel_state_clips():
     frames = [pic(save_picture(f"f6/server/status_{k}.svg", status_screen(t, k == len(STATUS))), **on(k))
               for k, t in enumerate(STATUS, start=1)]
     write_clip("Symbol4copy9_518", frames, frames=len(STATUS), autoplay=False)
-    write_clip("Symbol310_527", [pic(save_picture("f6/server/hatch_shut.svg", chip_hatch(False)), **on(1)),
-                                 pic(save_picture("f6/server/hatch_open.svg", chip_hatch(True)), **on(2))],
-               frames=2, autoplay=False)
+    write_clip("Symbol310_527", [pic(save_picture(f"f6/server/hatch_{stage}.svg", chip_hatch(stage)), **on(k))
+                                 for k, stage in enumerate(("shut", "open", "full"), start=1)],
+               frames=3, autoplay=False)
 
 
 def screw_board_open_look():
@@ -281,7 +296,8 @@ def screw_board_open_look():
     for k in range(6):
         s.line(40, 50 + k * 18, 150, 50 + k * 18, stroke="#d1a54a", sw=2)
     s.rect(70, 70, 40, 40, "#2b3036", sw=1.5, rx=2)
-    s.rect(150, 96, 54, 26, "#2d6fb0", sw=1.5, rx=4)
+    s.rect(150, 96, 54, 26, s.linear([(0, PENDRIVE[0]), (1, PENDRIVE[1])]), sw=1.5, rx=4)
+    s.circle(160, 109, 3.5, "#e9f3f6", sw=1)
     s.rect(204, 102, 14, 14, METAL, sw=1.2)
     return s
 
@@ -526,7 +542,7 @@ def main():
 
     symbol, at = pen_place
     niche = {stage: save_picture(f"f6/niche_{stage}.svg", niche_look(stage)) for stage in ("dark", "pen", "lit")}
-    lit = [niche["lit"], clip("clue", "ClueTileDiamond", x=62, y=46, scale=0.36)]
+    lit = [niche["lit"], clip("clue", "ClueTileDiamondLook", x=62, y=46, scale=0.36)]
     hotspot_clip(symbol, at, niche["dark"], save_picture("f6/niche_closeup.svg", niche_closeup()),
                  content=[clip("place", pen_place_clip())], later=[niche["pen"], lit])
     symbol, at = battery
@@ -541,7 +557,7 @@ def main():
     symbol, at = cups
     hotspot_clip(symbol, at, save_picture("f6/cups_cabinet.svg", cabinet_look()),
                  save_picture("f6/cups_cabinet_closeup.svg", cabinet_closeup()),
-                 content=[clip("lock", "Symbol132_692")])
+                 content=[clip("lock", "Symbol132_692")], later=[cabinet_look_open()])
     controller_clip("Symbol90_683", hotspots([server, pen_place, battery, switch, cups]))
     view_container_clip("f6", save_picture("f6/room.svg", f6_room()), "Symbol90_683")
 

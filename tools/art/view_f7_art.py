@@ -42,7 +42,7 @@ def f7_room():
     skirting(s, 392)
     woven_carpet(s, 402)
     meeting_window(s, 640, 92, 96, 170)
-    door_plate(s, 142, 150, 132, "MEETING ROOM")
+    door_plate(s, 134, 150, 148, "MEETING ROOM")
     # Chairs behind the table and the table itself.
     for x in (326, 406, 486):
         s.rect(x, 304, 56, 40, "#2f6d86", sw=2, rx=8)
@@ -88,8 +88,9 @@ def cupboard_closeup():
     s.poly([(120, 356), (740, 356), (700, 316), (160, 316)], "#8a5a33", stroke=INK, sw=2)
     soft_grain(s, 160, 320, 540, 34, step=12, colour="#00000022")
     s.rect(100, 356, 660, 22, WOOD_DARK, sw=3)
-    s.rect(120, 392, 300, 88, WOOD, sw=3, rx=4)
-    s.rect(440, 392, 300, 88, WOOD, sw=3, rx=4)
+    # Below the shelf only the sideboard's plain front: nothing that looks like a door to open
+    # reaches down under the banner.
+    soft_grain(s, 100, 392, 660, 80, step=16, colour="#00000018")
     vignette(s)
     return s
 

@@ -7,8 +7,9 @@ Run from anywhere: python3 tools/art/view_f8_art.py
 Writes art/pictures/rooms_b/f8/** and art/clips/<Symbol>.json for the symbols of this view.
 """
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip)
+from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
+                      take_target, target_clip, view_container_clip, write_clip)
+from puzzle_locks_art import code_mark
 from scenery import ceiling, door_plate, picture_saver, screw, vignette
 
 save_picture = picture_saver("rooms_b")
@@ -49,7 +50,7 @@ def f8_room():
             if (i + j) % 2:
                 s.rect(gx, gy, 40, 26, "#c7cfd1", stroke=None)
     s.line(0, 402, STAGE_W, 402, stroke="#8fb3ab", sw=3)
-    door_plate(s, 640, 96, 110, "WASHROOM")
+    door_plate(s, 630, 96, 124, "WASHROOM")
     # The mirror over the sink.
     s.rect(330, 80, 116, 116, "#e3e8ec", sw=2, rx=8)
     s.rect(338, 88, 100, 100, s.linear([(0, "#cfe6ee"), (1, "#a4c7d4")], x2=1, y2=1), sw=1.5, rx=5)
@@ -96,12 +97,14 @@ def sink_look():
 
 
 def wheels_cabinet_look():
-    """A white wall cabinet with a steel wheel lock under its teal label."""
+    """A white wall cabinet with a steel wheel lock under its teal label, marked with the drop its
+    lock and clue share."""
     s = Svg(132, 144)
     s.rect(2, 2, 128, 138, s.linear([(0, WHITE), (1, "#d8dcd6")], x2=1, y2=0), rx=5)
     s.rect(10, 10, 112, 122, "#eef2ee", sw=2, rx=3)
-    s.rect(30, 48, 70, 44, s.linear([(0, METAL_LIGHT), (1, METAL)]), sw=1.5, rx=4)
-    s.rect(34, 52, 62, 8, TEAL_DARK, stroke=None, rx=2)
+    s.rect(30, 44, 70, 48, s.linear([(0, METAL_LIGHT), (1, METAL)]), sw=1.5, rx=4)
+    s.rect(34, 47, 62, 14, TEAL_DARK, stroke=None, rx=2)
+    code_mark(s, "drop", 65, 54, 11)
     s.rect(38, 64, 54, 22, "#1f3340", sw=1, rx=3)
     s.rect(108, 40, 6, 60, METAL_DARK, sw=1.5, rx=3)
     s.rect(2, 136, 128, 6, "#00000022", stroke=None)
@@ -202,7 +205,8 @@ def tap_clip():
     stream = save_picture("f8/tap/stream.svg", water_stream())
     bottle = object_picture(18, FILL_SIZE)
     water = object_picture(21, FILL_SIZE)
-    target_clip("TapLever", lever, (104, 30))
+    # The lever's touch area grows downwards only, over the tap's body: above it is the top bar.
+    write_clip("TapLever", [pic(hit_area(104, 55)), pic(lever)])
     target_clip("TapStream", stream, (60, BASIN_Y - NOZZLE[1] + 14))
     water_take = take_target(21, FILL_SIZE)
 

@@ -114,7 +114,8 @@ def pen_cup(s, cx, base, scale=1.0):
 
 
 def look_reception_desk(opened=False):
-    """The desk in the room: drawer with its lock, the notes and the pen cup; `opened`, the drawer pulled out."""
+    """The desk in the room: drawer with its lock and the pen cup; `opened`, the drawer pulled out. The notes
+    and the key under them are pictures of their own (desk_look_parts), so that the look follows them."""
     w, h = 262, 176
     s = Svg(w, h)
     shadow(s, 131, 168, 126)
@@ -130,9 +131,20 @@ def look_reception_desk(opened=False):
     else:
         s.rect(66, 78, 130, 58, WOOD_LIGHT, stroke=INK, rx=3)
         drawer_lock(s, 106, 96, 50, 22, opened=False)
-    banknotes(s, 40, 14)
     pen_cup(s, 209, 24)
     return save_picture("main/desk_open_look.svg" if opened else "main/desk_look.svg", s)
+
+
+DESK_KEY = 26    # the key under the notes, in the room look
+
+
+def desk_look_parts(opened=False):
+    """The desk's look with the key (`sk`) and the notes lying on it (`notes`), each hidden once gone."""
+    notes = Svg(80, 40)
+    banknotes(notes, 2, 10)
+    notes_pic = save_picture("main/desk_notes_look.svg", notes)
+    return [look_reception_desk(opened), pic(object_picture(13, DESK_KEY), name="sk", x=50, y=2),
+            pic(notes_pic, name="notes", x=38, y=4)]
 
 
 def printer_body(s, x, y, w, h):
@@ -250,7 +262,7 @@ def closeup_desk():
 NOTES_SIZE = (136, 66)
 NOTES_AT = (92, 44)            # where the notes lie on the desk top, at its left end
 NOTES_MOVED = (262, 44)        # where the slide leaves them, clear of the key
-KEY_AT = (96, 32)
+KEY_AT = (96, 44)
 
 
 def notes_picture():
@@ -441,9 +453,9 @@ def main():
     lines_at, desk_at, printer_at = (170, 100), (299, 222), (592, 240)
     hotspot_clip("Symbol31_164_m1", lines_at, look_lines_frame(), closeup_wall_only(),
                  content=[clip("clue", lines_clue())])
-    hotspot_clip("Symbol1_165", desk_at, look_reception_desk(), closeup_desk(),
+    hotspot_clip("Symbol1_165", desk_at, desk_look_parts(), closeup_desk(),
                  content=[clip("lock", "Symbol48_166"), clip("money", money())],
-                 later=[look_reception_desk(opened=True)])
+                 later=[desk_look_parts(opened=True)])
     hotspot_clip("Symbol31_164_m3", printer_at, look_printer(), closeup_printer(),
                  content=[clip("printer", printer())])
     controller_clip("Symbol31_164", hotspots([("Symbol31_164_m1", lines_at), ("Symbol1_165", desk_at),
