@@ -6,6 +6,7 @@
 //    the game had (what a hidden page holds is saved: the copy in the browser's storage is the save);
 //  - screenshots of the title, a room, a close-up, the strip and a puzzle at 800x480 against the
 //    desktop build's, within kMaxDifferentShare of pixels differing by more than kChannelTolerance;
+//  - the record the page keeps reads in the desktop build as the same record;
 //  - the page loads and starts again with the network cut after its first visit;
 //  - a phone held upright shows the card asking to turn it, not a squashed stage.
 //
@@ -230,8 +231,23 @@ async function playWalk(game, lines) {
     }
   }
   const end = await game.drive('state');
+  await checkRecordReadsOnDesktop(game);
   check(backgrounds > 0, `the page was hidden ${backgrounds} times on the way, and each time the save was in storage`);
   return check(end.label === 'finalpages', `the whole walk reaches the end screen (label "${end.label}")`);
+}
+
+/** The record the page keeps in the browser's storage, written to a folder, loads in the desktop build
+ * as it is (the same format and checksum): the desktop reads back the same record the page's store holds. */
+async function checkRecordReadsOnDesktop(game) {
+  const kept = await game.page.evaluate(() => localStorage.getItem('office-escape:/data/tamblesave.json'));
+  const inPage = (await game.drive('store')).device;
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'oe-record-'));
+  fs.writeFileSync(path.join(data, 'tamblesave.json'), Buffer.from(kept || '', 'latin1'));
+  const out = execFileSync(desktopBinary, ['--headless', '--drive', '--data-dir', data],
+                           {input: 'store\nquit\n', stdio: ['pipe', 'pipe', 'ignore']}).toString();
+  const onDesktop = JSON.parse(out.split('\n')[0]).device;
+  check(kept !== null && onDesktop !== null && JSON.stringify(onDesktop) === JSON.stringify(inPage),
+        'the record the page keeps loads in the desktop build as the same record');
 }
 
 async function compareShots(page) {
