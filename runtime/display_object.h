@@ -155,11 +155,11 @@ public:
     // Touch
     bool mouseEnabled() const { return mouseEnabled_; }
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    void setMouseEnabled(bool v);
+    void setMouseChildren(bool v);
     /// The button look: a hand cursor over the object.
     bool buttonMode() const { return buttonMode_; }
-    void setButtonMode(bool v) { buttonMode_ = v; }
+    void setButtonMode(bool v);
     bool tabEnabled() const { return tabEnabled_; }
     void setTabEnabled(bool v) { tabEnabled_ = v; }
 

@@ -61,9 +61,13 @@ DisplayObject* Stage::hitTarget(Point p) const {
 }
 
 bool Stage::handCursor() const {
-    for (const DisplayObject* o = hitTarget(pointer_); o; o = o->parent())
-        if (o->buttonMode()) return true;
-    return false;
+    if (hand_.valid && hand_.pointer.x == pointer_.x && hand_.pointer.y == pointer_.y &&
+        hand_.revision == revision_ && hand_.touchRevision == touchRevision_)
+        return hand_.hand;
+    bool hand = false;
+    for (const DisplayObject* o = hitTarget(pointer_); o && !hand; o = o->parent()) hand = o->buttonMode();
+    hand_ = {pointer_, revision_, touchRevision_, hand, true};
+    return hand;
 }
 
 void Stage::dispatchBubbling(EventType type, DisplayObject* target, Point p) {
@@ -130,6 +134,33 @@ void Stage::setFocus(TextField* field) {
     if (field) focus_ = field->weak();
     else focus_.reset();
     bumpRevision();  // the caret shows or hides
+}
+
+void Stage::gatherTickLists() {
+    if (playingStale_) {
+        playingStale_ = false;
+        playing_.clear();
+        collectPlaying(*this, playing_);
+    }
+    if (listeningStale_) {
+        listeningStale_ = false;
+        listening_.clear();
+        collectListening(*this, EventType::EnterFrame, listening_);
+    }
+}
+
+bool Stage::tickIdle() {
+    gatherTickLists();
+    for (const auto& weak : playing_) {
+        auto obj = weak.lock();
+        auto* clip = static_cast<MovieClip*>(obj.get());
+        if (clip && clip->stage() == this && clip->playing() && clip->totalFrames() > 1) return false;
+    }
+    for (const auto& weak : listening_) {
+        auto obj = weak.lock();
+        if (obj && obj->stage() == this && obj->hasListeners(EventType::EnterFrame)) return false;
+    }
+    return true;
 }
 
 void Stage::tick() {

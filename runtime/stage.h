@@ -40,8 +40,11 @@ public:
     Point pointer() const { return pointer_; }
     /// The object that a touch at `p` would reach, or null (the stage itself).
     DisplayObject* hitTarget(Point p) const;
-    /// Whether the hand cursor shows at the pointer.
+    /// Whether the hand cursor shows at the pointer. The hit test behind it runs again only when the pointer
+    /// moved, something drawn changed or an object's touch settings changed.
     bool handCursor() const;
+    /// An object on the stage changed how it takes touches (mouseEnabled, mouseChildren, buttonMode).
+    void touchSettingsChanged() { ++touchRevision_; }
 
     void keyPressed(const std::string& key);
     /// Raises one of the stage-only notices (activation, network change, ...).
@@ -52,6 +55,9 @@ public:
 
     /// One frame: playing clips advance, then EnterFrame listeners run, each in stacking order.
     void tick();
+    /// True when tick() would change nothing: no clip on the stage plays through more than one frame and
+    /// no EnterFrame listener waits.
+    bool tickIdle();
     /// Objects joined the stage or changed places in it: both tick lists are gathered anew.
     void treeChanged() { playingStale_ = listeningStale_ = true; }
     /// A clip on the stage started playing.
@@ -89,6 +95,7 @@ public:
 private:
     void dispatchBubbling(EventType type, DisplayObject* target, Point p);
     DisplayObject* hitIn(const DisplayObject& obj, Point p, bool& absorbed) const;
+    void gatherTickLists();
     Runtime& runtime_;
     Point pointer_;
     std::weak_ptr<DisplayObject> pressed_;
@@ -97,6 +104,15 @@ private:
     uint64_t pictureRevision_ = 0;
     uint64_t layoutRevision_ = 0;
     std::vector<ChangedText> changedTexts_;
+    uint64_t touchRevision_ = 0;
+    /// What the last hand-cursor hit test answered, and for which pointer and revisions.
+    struct HandAnswer {
+        Point pointer;
+        uint64_t revision = 0, touchRevision = 0;
+        bool hand = false;
+        bool valid = false;
+    };
+    mutable HandAnswer hand_;
     // What a tick visits, in stacking order, gathered by a walk of the tree only after a change that
     // may add to them. Entries that stopped playing, lost their listeners or left the stage are
     // skipped when visited and dropped at the next gathering.
