@@ -1,4 +1,5 @@
-// The runtime core's per-frame costs: one tick of a tree of 2,000 placed clips
+// The runtime core's per-frame costs: one frame of the runtime (the clock's
+// frame event, the stage's tick, the tweens) over a tree of 2,000 placed clips
 // with none, a tenth and all of them playing, and routing one touch through a
 // deep tree.
 #include <filesystem>
@@ -47,12 +48,13 @@ struct Tree {
     std::unique_ptr<rt::Runtime> runtime;
 };
 
-/// Median microseconds of one tick of 2,000 clips of which `playing` play.
+/// Median microseconds of one frame of the runtime over 2,000 clips of which `playing` play: the clock's
+/// frame event, the stage's tick with its gathering of what plays and listens, and the tweens.
 double tickMicros(int playing) {
     Tree tree(2000, playing);
-    rt::Stage& stage = tree.runtime->stage();
-    for (int i = 0; i < 30; ++i) stage.tick();
-    return bench::medianMicros([&] { stage.tick(); }, 1000, 9);
+    rt::Runtime& runtime = *tree.runtime;
+    for (int i = 0; i < 30; ++i) runtime.advance(1000.0 / 30);
+    return bench::medianMicros([&] { runtime.advance(1000.0 / 30); }, 1000, 9);
 }
 
 /// Median microseconds of a touch down and up that passes ten levels of clips.

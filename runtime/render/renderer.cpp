@@ -21,9 +21,11 @@ namespace {
 // A pixel counts as opaque for the overlap test above this alpha (of 255).
 constexpr int kOpaqueAlpha = 32;
 // The picture cache holds this many output frames' worth of bitmaps (61 MB at 1600x960): what a frame with
-// a close-up open draws takes up to six, and the rest of the process peaks near 80 MB there, so that the
-// whole stays under 150 MB; the room left warms the close-ups and views one step away.
+// a close-up open draws takes up to six, and the room left warms the close-ups and views one step away.
+// Larger windows get no more bytes than 1600x960 does, so that a 4K screen does not take 330 MB; a
+// smaller budget at 1600x960 (30 MB) cost frames of over 16 ms when a view is entered.
 constexpr size_t kPictureBudgetFrames = 10;
+constexpr size_t kPictureBudgetBytes = kPictureBudgetFrames * 1600 * 960 * 4;
 
 Surface imageSurface(cairo_format_t format, int width, int height) {
     return Surface(cairo_image_surface_create(format, std::max(1, width), std::max(1, height)));
@@ -73,7 +75,8 @@ void Renderer::Impl::allocate(int w, int h) {
     width = std::max(1, w);
     height = std::max(1, h);
     frame = imageSurface(CAIRO_FORMAT_ARGB32, width, height);
-    pictures.setBudget(kPictureBudgetFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    pictures.setBudget(
+        std::min(kPictureBudgetBytes, kPictureBudgetFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4));
     drawn = false;
     lastOps.clear();
     damage.clear();
