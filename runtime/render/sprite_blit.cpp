@@ -365,18 +365,6 @@ IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition 
 void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
                  const Matrix& toTarget, double alpha) {
     if (!sprite || positions.empty()) return;
-    std::vector<PixelRect> clips;
-    if (alpha >= 1 && wholePixelPath(cr, sprite, clips)) {
-        // Straight loops over each copy's spans, without a call into pixman for each small copy.
-        const WholePixelSource src = wholePixelSource(sprite);
-        const PixelTarget target = pixelTarget(cr);
-        for (const SpritePosition& p : positions) {
-            IntRect r = copyPixels(sprite, toTarget, p);
-            for (const PixelRect& clip : clips) overWholePixels(target, clip, src, r.x, r.y);
-        }
-        cairo_surface_mark_dirty(cairo_get_target(cr));
-        return;
-    }
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
     int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);

@@ -23,9 +23,8 @@ namespace rt {
 IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p);
 
 /// Composites `sprite` over the context's target once per position. `toTarget` must only scale (by the
-/// sprite's own scale) and translate; the context's clip is honoured by its bounding box, and exactly when
-/// it is a set of whole-pixel rectangles and `alpha` is 1 (the copies are then drawn as blitWholePixels()
-/// draws, with the spans kept with the sprite's surface).
+/// sprite's own scale) and translate; the context's clip is honoured by its bounding box. (pixman draws
+/// these small, mostly translucent copies faster than blitWholePixels() would.)
 void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
                  const Matrix& toTarget, double alpha);
 

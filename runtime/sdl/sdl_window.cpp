@@ -25,7 +25,7 @@ constexpr double kNetworkPollMs = 1000;
 // The renderer's frame is premultiplied ARGB32 in native byte order: SDL's ARGB8888.
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
-/// Copies the rectangles `rects` of the frame into the window surface.
+/// Copies the rectangles `rects` of the frame into a window surface the frame cannot be drawn in directly.
 bool copyFrame(const Renderer& renderer, SDL_Surface& surface, const std::vector<IntRect>& rects) {
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
     Uint32 format = surface.format->format;
@@ -318,13 +318,21 @@ bool SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
         reportDrawError("no window surface");
         return false;
     }
-    if (renderer.width() != surface->w || renderer.height() != surface->h) renderer.resize(surface->w, surface->h);
+    // A surface laid out as the frame is drawn in directly: nothing is copied to show it. The surface's
+    // pixels count as lost when the window was exposed or resized.
+    Uint32 format = surface->format->format;
+    bool direct = !SDL_MUSTLOCK(surface) && (format == kFrameFormat || format == SDL_PIXELFORMAT_RGB888) &&
+                  surface->pitch >= 4 * surface->w && surface->pitch % 4 == 0;
+    if (direct)
+        renderer.drawInto(static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h, exposed);
+    else if (renderer.drawsIntoGivenMemory() || renderer.width() != surface->w || renderer.height() != surface->h)
+        renderer.resize(surface->w, surface->h);
     bool drew = renderer.render(stage);
     if (!drew && !exposed) return false;
-    // Only what was drawn is copied and shown, unless the window's picture was lost or its surface is new.
+    // Only what was drawn is shown, unless the window's picture was lost or its surface is new.
     const std::vector<IntRect> whole{{0, 0, renderer.width(), renderer.height()}};
     const std::vector<IntRect>& rects = exposed ? whole : renderer.damage();
-    if (!copyFrame(renderer, *surface, rects)) {
+    if (!direct && !copyFrame(renderer, *surface, rects)) {
         reportDrawError("cannot copy the frame");
         return false;
     }
