@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
                 "maximum %.1f ms; %zu frames over 16 ms; %.0f ms of idle work\n",
                 size.c_str(), mode.c_str(), frames.size(), failed, percentile(sorted, 0.5), percentile(sorted, 0.99),
                 sorted.back(), over, idleMs);
+    std::printf("the first frame, shown before anything is prepared: %.1f ms\n", frames.front());
     std::vector<size_t> order(frames.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     order.erase(order.begin());
