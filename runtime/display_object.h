@@ -137,6 +137,10 @@ public:
     bool visibleOnStage() const;
     /// Set by the code-facing setters: the timeline then stops animating this object.
     bool movedByCode() const { return movedByCode_; }
+    /// The timeline placement this object was built from, kept so that its span can be followed; -1 for an
+    /// object that code made.
+    int placementIndex() const { return placementIndex_; }
+    void setPlacementIndex(int index) { placementIndex_ = index; }
     /// Used by the timeline to place an object without marking it as moved by code.
     void applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
 
@@ -222,6 +226,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool movedByCode_ = false;
+    int placementIndex_ = -1;
     std::vector<Filter> filters_;
     std::vector<std::string> expectedChildren_;
     int expectedChildFrame_ = 1;
