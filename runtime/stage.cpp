@@ -44,8 +44,8 @@ DisplayObject* search(DisplayObject& obj, Point p, const Matrix& parentToStage, 
     return nullptr;
 }
 
-void collectPlaying(DisplayObject& obj, std::vector<std::weak_ptr<DisplayObject>>& out) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&obj); clip && clip->playing()) out.push_back(obj.weak());
+void collectPlaying(DisplayObject& obj, std::vector<Stage::PlayingClip>& out) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&obj); clip && clip->playing()) out.push_back({obj.weak(), clip});
     for (const auto& c : obj.children()) collectPlaying(*c, out);
 }
 
@@ -151,11 +151,8 @@ void Stage::gatherTickLists() {
 
 bool Stage::tickIdle() {
     gatherTickLists();
-    for (const auto& weak : playing_) {
-        auto obj = weak.lock();
-        auto* clip = static_cast<MovieClip*>(obj.get());
-        if (clip && clip->stage() == this && clip->playing() && clip->totalFrames() > 1) return false;
-    }
+    for (const PlayingClip& p : playing_)
+        if (!p.weak.expired() && p.clip->stage() == this && p.clip->playing() && p.clip->totalFrames() > 1) return false;
     for (const auto& weak : listening_) {
         auto obj = weak.lock();
         if (obj && obj->stage() == this && obj->hasListeners(EventType::EnterFrame)) return false;
@@ -171,10 +168,12 @@ void Stage::tick() {
         playing_.clear();
         collectPlaying(*this, playing_);
     }
+    // A clip that still lives is advanced through its plain pointer, without taking a share of it for the
+    // step: the clip holds itself alive while it enters a frame.
     for (size_t i = 0; i < playing_.size(); ++i) {
-        auto obj = playing_[i].lock();
-        if (!obj || obj->stage() != this) continue;
-        static_cast<MovieClip*>(obj.get())->advance();
+        const PlayingClip& p = playing_[i];
+        if (p.weak.expired() || p.clip->stage() != this) continue;
+        p.clip->advance();
     }
     if (listeningStale_) {
         listeningStale_ = false;

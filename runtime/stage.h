@@ -65,6 +65,12 @@ public:
     /// An object on the stage got an EnterFrame listener.
     void listenersChanged() { listeningStale_ = true; }
 
+    /// A clip gathered for the tick: `clip` is followed only while `weak` has not expired.
+    struct PlayingClip {
+        std::weak_ptr<DisplayObject> weak;
+        MovieClip* clip;
+    };
+
     /// Bumped by every change that alters what is drawn.
     uint64_t revision() const { return revision_; }
     /// Bumped only by changes that can alter which pictures are drawn or at which scale: the tree, frames,
@@ -116,7 +122,7 @@ private:
     // What a tick visits, in stacking order, gathered by a walk of the tree only after a change that
     // may add to them. Entries that stopped playing, lost their listeners or left the stage are
     // skipped when visited and dropped at the next gathering.
-    std::vector<std::weak_ptr<DisplayObject>> playing_;
+    std::vector<PlayingClip> playing_;
     std::vector<std::weak_ptr<DisplayObject>> listening_;
     bool playingStale_ = true;
     bool listeningStale_ = true;
