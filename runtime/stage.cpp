@@ -62,11 +62,11 @@ DisplayObject* Stage::hitTarget(Point p) const {
 
 bool Stage::handCursor() const {
     if (hand_.valid && hand_.pointer.x == pointer_.x && hand_.pointer.y == pointer_.y &&
-        hand_.revision == revision_ && hand_.touchRevision == touchRevision_)
+        hand_.revision == layoutRevision_ && hand_.touchRevision == touchRevision_)
         return hand_.hand;
     bool hand = false;
     for (const DisplayObject* o = hitTarget(pointer_); o && !hand; o = o->parent()) hand = o->buttonMode();
-    hand_ = {pointer_, revision_, touchRevision_, hand, true};
+    hand_ = {pointer_, layoutRevision_, touchRevision_, hand, true};
     return hand;
 }
 

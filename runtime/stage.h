@@ -41,7 +41,8 @@ public:
     /// The object that a touch at `p` would reach, or null (the stage itself).
     DisplayObject* hitTarget(Point p) const;
     /// Whether the hand cursor shows at the pointer. The hit test behind it runs again only when the pointer
-    /// moved, something drawn changed or an object's touch settings changed.
+    /// moved, something drawn changed or an object's touch settings changed; a text field's new text is no
+    /// such change, as a field is touched by its box, whatever it shows (the clock's tick).
     bool handCursor() const;
     /// An object on the stage changed how it takes touches (mouseEnabled, mouseChildren, buttonMode).
     void touchSettingsChanged() { ++touchRevision_; }
@@ -114,7 +115,7 @@ private:
     /// What the last hand-cursor hit test answered, and for which pointer and revisions.
     struct HandAnswer {
         Point pointer;
-        uint64_t revision = 0, touchRevision = 0;
+        uint64_t revision = 0, touchRevision = 0;  ///< layoutRevision() and touchRevision_ then
         bool hand = false;
         bool valid = false;
     };

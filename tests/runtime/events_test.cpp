@@ -164,6 +164,9 @@ TEST_F(EventsTest, HandCursorFollowsThePointerTheSceneAndTheTouchSettings) {
     EXPECT_TRUE(stage.handCursor()) << "the pointer followed it";
     root.child("left")->setVisible(false);
     EXPECT_FALSE(stage.handCursor()) << "hidden";
+    root.child("left")->setVisible(true);
+    root.removeChild(root.child("left"));
+    EXPECT_FALSE(stage.handCursor()) << "taken off the stage";
 }
 
 }  // namespace
