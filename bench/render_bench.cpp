@@ -206,16 +206,21 @@ struct Bench {
     }
 };
 
-/// Runs `measure` between two memcpy floors of a `width` x `height` frame; returns {micros, F}.
-std::pair<double, double> measureFrame(int width, int height, const std::function<double()>& measure) {
+/// A frame's time, in microseconds and as a multiple of the floor it was divided by.
+struct Figure {
+    double micros, times, floor;
+};
+
+/// Runs `measure` between two memcpy floors of a `width` x `height` frame.
+Figure measureFrame(int width, int height, const std::function<double()>& measure) {
     double before = bench::memcpyMicros(width, height);
     double micros = measure();
     double floor = (before + bench::memcpyMicros(width, height)) / 2;
-    return {micros, micros / floor};
+    return {micros, micros / floor, floor};
 }
 
-void report(const char* what, std::pair<double, double> figure) {
-    std::printf("%-44s %10.2f us %8.3f x memcpy\n", what, figure.first, figure.second);
+void report(const char* what, Figure figure) {
+    std::printf("%-44s %10.2f us %8.3f x memcpy\n", what, figure.micros, figure.times);
 }
 
 double meanArea(const std::vector<double>& sides) {
@@ -255,7 +260,7 @@ int main() {
     report("the same, a text field changing, drawn in part", clock);
     std::printf("cold frame, every picture drawn anew: %.0f us at 800x480, %.0f us at 960x720\n",
                 bench.coldMicros(800, 480), bench.coldMicros(960, 720));
-    bench::goal("worst frame, 800x480", worst.second, 30, "F");
-    bench::goal("worst frame, 1600x960", worst2.second, 60, "F2");
-    bench::goal("all 40 turning, 1600x960", turning2.first / 1000, 16, "ms");
+    bench::goal("worst frame, 800x480", worst.times, 30, "F", bench::floorNote("F", worst.floor, 800, 480));
+    bench::goal("worst frame, 1600x960", worst2.times, 60, "F2", bench::floorNote("F2", worst2.floor, 1600, 960));
+    bench::goal("all 40 turning, 1600x960", turning2.micros / 1000, 16, "ms");
 }

@@ -184,7 +184,6 @@ int main(int argc, char** argv) {
         std::printf("peak resident memory: %.1f MB\n", bench::statusMegabytes("VmHWM:"));
     }
     double growth = resident.back() - resident[1];
-    std::printf("memory growth across repeated visits at %s, up to %g MB counted as none: measured %.3g MB, goal 0 MB, "
-                "%s\n",
-                size.c_str(), kNoiseMegabytes, growth, growth <= kNoiseMegabytes ? "ok" : "short");
+    bench::goal("memory growth across repeated visits at " + size + " (allocator noise allowed)", growth,
+                kNoiseMegabytes, "MB");
 }

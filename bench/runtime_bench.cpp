@@ -1,6 +1,8 @@
-// The runtime core's per-frame costs: one tick of a tree of 2,000 placed clips
-// with none, a tenth and all of them playing, and routing one touch through a
-// deep tree.
+// The runtime core's per-frame costs: one frame of the runtime (the clock's
+// frame event, the stage's tick, the tweens) over the game's own stage in a
+// static room (the reception, reached by the recorded walk) and over a tree of
+// 2,000 placed clips with none, a tenth and all of them playing, and routing
+// one touch through a deep tree.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,6 +14,7 @@
 #include "runtime/recording_platform.h"
 #include "runtime/runtime.h"
 #include "bench/bench_goal.h"
+#include "bench/game_session.h"
 
 namespace {
 
@@ -47,12 +50,25 @@ struct Tree {
     std::unique_ptr<rt::Runtime> runtime;
 };
 
-/// Median microseconds of one tick of 2,000 clips of which `playing` play.
+/// Median microseconds of one frame of the runtime over 2,000 clips of which `playing` play: the clock's
+/// frame event, the stage's tick with its gathering of what plays and listens, and the tweens.
 double tickMicros(int playing) {
     Tree tree(2000, playing);
-    rt::Stage& stage = tree.runtime->stage();
-    for (int i = 0; i < 30; ++i) stage.tick();
-    return bench::medianMicros([&] { stage.tick(); }, 1000, 9);
+    rt::Runtime& runtime = *tree.runtime;
+    for (int i = 0; i < 30; ++i) runtime.advance(1000.0 / 30);
+    return bench::medianMicros([&] { runtime.advance(1000.0 / 30); }, 1000, 9);
+}
+
+/// Median microseconds of one frame of the runtime over the game's stage, played by the walk to the reception.
+double roomTickMicros() {
+    bench::ScratchDir data("oe-runtime-bench-");
+    bench::GameSession game(data.path, 800, 480);
+    game.start();
+    for (const std::string& line : bench::walkLines()) {
+        if (line == "# Reception: the money hides the key") break;
+        if (!bench::isWalkNote(line)) game.driver.execute(line);
+    }
+    return bench::medianMicros([&] { game.runtime.advance(1000.0 / 30); }, 300, 9);
 }
 
 /// Median microseconds of a touch down and up that passes ten levels of clips.
@@ -96,6 +112,7 @@ int main() {
         return 1;
     }
     std::printf("touch down and up through ten levels: %.2f us\n", touch);
+    bench::goal("tick of the game's stage in a static room", roomTickMicros(), 20, "us");
     bench::goal("tick, 2,000 clips, none playing", tickMicros(0), 20, "us");
     bench::goal("tick, 2,000 clips, all playing", tickMicros(2000), 40, "us");
 }

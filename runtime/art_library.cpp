@@ -1,12 +1,12 @@
 #include "runtime/art_library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -28,6 +28,29 @@ std::string readFile(const fs::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+/// The number of the attribute `name` in an SVG tag, as in ` width="12.5px"`: the first such attribute after
+/// white space whose value is digits and dots, with "px" or nothing after them, in either kind of quotes.
+std::optional<double> svgLength(const std::string& tag, const std::string& name) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto quote = [](char c) { return c == '"' || c == '\''; };
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !blank(tag[at - 1])) continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && blank(tag[i])) ++i;
+        if (i == tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && blank(tag[i])) ++i;
+        if (i == tag.size() || !quote(tag[i])) continue;
+        const size_t digits = ++i;
+        while (i < tag.size() && (std::isdigit(static_cast<unsigned char>(tag[i])) || tag[i] == '.')) ++i;
+        if (i == digits) continue;
+        const size_t end = i;
+        if (tag.compare(i, 2, "px") == 0) i += 2;
+        if (i < tag.size() && quote(tag[i])) return std::stod(tag.substr(digits, end - digits));
+    }
+    return std::nullopt;
 }
 
 uint32_t parseColour(const json& v) {
@@ -175,10 +198,9 @@ std::optional<std::pair<double, double>> svgSize(const std::string& p) {
     auto start = head.find("<svg");
     if (start == std::string::npos) return std::nullopt;
     std::string tag = head.substr(start, head.find('>', start) - start);
-    static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+)(px)?["'])"), h(R"(\sheight\s*=\s*["']([0-9.]+)(px)?["'])");
-    std::smatch mw, mh;
-    if (!std::regex_search(tag, mw, w) || !std::regex_search(tag, mh, h)) return std::nullopt;
-    return std::make_pair(std::stod(mw[1]), std::stod(mh[1]));
+    std::optional<double> w = svgLength(tag, "width"), h = w ? svgLength(tag, "height") : std::nullopt;
+    if (!h) return std::nullopt;
+    return std::make_pair(*w, *h);
 }
 
 Keyframe Placement::at(int frame) const {
@@ -258,11 +280,15 @@ void ArtLibrary::addClipJson(const std::string& text, const std::string& file) {
     for (size_t i = 0; i < def.placements.size(); ++i) {
         Placement& p = def.placements[i];
         if (p.kind != Placement::Kind::Picture) continue;
-        auto size = svgSize(picturePath(p.picture));
-        if (!size)
-            fail(file, def.symbol, describe(p, i) + ": picture \"" + p.picture + "\" is missing or has no numeric width and height");
-        p.pictureWidth = size->first;
-        p.pictureHeight = size->second;
+        auto known = pictureSizes_.find(p.picture);
+        if (known == pictureSizes_.end()) {
+            auto size = svgSize(picturePath(p.picture));
+            if (!size)
+                fail(file, def.symbol, describe(p, i) + ": picture \"" + p.picture + "\" is missing or has no numeric width and height");
+            known = pictureSizes_.emplace(p.picture, *size).first;
+        }
+        p.pictureWidth = known->second.first;
+        p.pictureHeight = known->second.second;
     }
     clips_.emplace(def.symbol, std::move(def));
 }

@@ -90,6 +90,8 @@ public:
 private:
     std::string dir_;
     std::map<std::string, ClipDef> clips_;
+    /// The width and height of each picture file read so far: many placements share a picture.
+    std::map<std::string, std::pair<double, double>> pictureSizes_;
 };
 
 }  // namespace rt

@@ -51,10 +51,12 @@ int Clock::pendingCalls() const {
     return n;
 }
 
-double Clock::nextDue() const {
+double Clock::nextDue() const { return nextDue(TimerHandle{}); }
+
+double Clock::nextDue(TimerHandle except) const {
     double best = -1;
     for (const auto& [id, t] : timers_)
-        if (best < 0 || t.due < best) best = t.due;
+        if (id != except.id && (best < 0 || t.due < best)) best = t.due;
     return best;
 }
 

@@ -45,6 +45,8 @@ public:
     void advance(double ms);
     /// Time of the next due event, or a negative number when there is none.
     double nextDue() const;
+    /// The same, leaving out the timer `except`.
+    double nextDue(TimerHandle except) const;
 
 private:
     struct Timer {

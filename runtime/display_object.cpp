@@ -113,6 +113,21 @@ void DisplayObject::markRepainted() const {
     if (Stage* s = stage()) s->bumpRevisionKeepingPictures();
 }
 
+void DisplayObject::setMouseEnabled(bool v) {
+    mouseEnabled_ = v;
+    if (Stage* s = stage()) s->touchSettingsChanged();
+}
+
+void DisplayObject::setMouseChildren(bool v) {
+    mouseChildren_ = v;
+    if (Stage* s = stage()) s->touchSettingsChanged();
+}
+
+void DisplayObject::setButtonMode(bool v) {
+    buttonMode_ = v;
+    if (Stage* s = stage()) s->touchSettingsChanged();
+}
+
 void DisplayObject::setX(double v) { movedByCode_ = true; if (x_ != v) { x_ = v; markRepainted(); } }
 void DisplayObject::setY(double v) { movedByCode_ = true; if (y_ != v) { y_ = v; markRepainted(); } }
 void DisplayObject::setScaleX(double v) { movedByCode_ = true; if (scaleX_ != v) { scaleX_ = v; markChanged(); } }

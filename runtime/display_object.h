@@ -141,6 +141,10 @@ public:
     bool visibleOnStage() const;
     /// Set by the code-facing setters: the timeline then stops animating this object.
     bool movedByCode() const { return movedByCode_; }
+    /// The timeline placement this object was built from, kept so that its span can be followed; -1 for an
+    /// object that code made.
+    int placementIndex() const { return placementIndex_; }
+    void setPlacementIndex(int index) { placementIndex_ = index; }
     /// Used by the timeline to place an object without marking it as moved by code.
     void applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
 
@@ -160,11 +164,11 @@ public:
     // Touch
     bool mouseEnabled() const { return mouseEnabled_; }
     bool mouseChildren() const { return mouseChildren_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    void setMouseEnabled(bool v);
+    void setMouseChildren(bool v);
     /// The button look: a hand cursor over the object.
     bool buttonMode() const { return buttonMode_; }
-    void setButtonMode(bool v) { buttonMode_ = v; }
+    void setButtonMode(bool v);
     bool tabEnabled() const { return tabEnabled_; }
     void setTabEnabled(bool v) { tabEnabled_ = v; }
     /// Held: a touch went down on this button (or inside it) and is not released yet. A held object shows
@@ -231,6 +235,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool movedByCode_ = false;
+    int placementIndex_ = -1;
     std::vector<Filter> filters_;
     std::vector<Filter> drawnFilters_;
     bool held_ = false;

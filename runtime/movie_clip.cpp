@@ -141,6 +141,11 @@ void MovieClip::addedToStage() {
 
 void MovieClip::runPendingScripts() {
     if (!scriptPending_ || !onStage()) return;
+    // Nothing to run (the common case of a clip playing on): no need to hold this clip alive.
+    if (newChildren_.empty() && !scripts_.count(frame_)) {
+        scriptPending_ = false;
+        return;
+    }
     auto self = shared_from_this();
     scriptPending_ = false;
     std::vector<std::weak_ptr<DisplayObject>> built = std::move(newChildren_);
@@ -170,8 +175,8 @@ void MovieClip::buildChildren(int frame) {
     // Children whose span does not hold this frame leave; the others keep their identity.
     std::vector<DisplayObject*> leaving;
     for (const auto& c : children())
-        if (const auto* tag = c->findValues<PlacementTag>()) {
-            const Placement& p = placements[static_cast<size_t>(tag->index)];
+        if (int index = c->placementIndex(); index >= 0) {
+            const Placement& p = placements[static_cast<size_t>(index)];
             if (frame < p.from || frame > p.to) leaving.push_back(c.get());
         }
     for (DisplayObject* c : leaving) removeChild(c);
@@ -182,10 +187,10 @@ void MovieClip::buildChildren(int frame) {
         DisplayObject* existing = nullptr;
         int insertAt = -1;
         for (int k = 0; k < numChildren(); ++k) {
-            const auto* tag = childAt(k)->findValues<PlacementTag>();
-            if (!tag) continue;
-            if (tag->index == static_cast<int>(i)) existing = childAt(k);
-            if (tag->index > static_cast<int>(i) && insertAt < 0) insertAt = k;
+            const int index = childAt(k)->placementIndex();
+            if (index < 0) continue;
+            if (index == static_cast<int>(i)) existing = childAt(k);
+            if (index > static_cast<int>(i) && insertAt < 0) insertAt = k;
         }
         if (existing) {
             if (p.animated() && !existing->movedByCode()) {
@@ -219,7 +224,7 @@ std::shared_ptr<DisplayObject> MovieClip::makeChild(int placementIndex, int fram
         break;
     }
     }
-    obj->values<PlacementTag>().index = placementIndex;
+    obj->setPlacementIndex(placementIndex);
     Keyframe k = p.at(frame);
     obj->applyTimelineTransform(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
     if (!p.visible) obj->setVisible(false);

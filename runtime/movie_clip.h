@@ -112,9 +112,4 @@ private:
     Graphics graphics_;
 };
 
-/// The timeline placement a child came from, kept so that spans can be followed.
-struct PlacementTag {
-    int index = -1;
-};
-
 }  // namespace rt

@@ -9,7 +9,7 @@ namespace rt {
 
 Runtime::Runtime(const ArtLibrary& art, const ClipRegistry& registry, Platform platform)
     : art_(art), registry_(registry), platform_(platform), stage_(std::make_shared<Stage>(*this)) {
-    clock_.everyUnowned(1000.0 / StageConfig::frameRate, [this] { frame(); });
+    frameTimer_ = clock_.everyUnowned(1000.0 / StageConfig::frameRate, [this] { frame(); });
 }
 
 Runtime::~Runtime() {

@@ -48,6 +48,11 @@ public:
     void processInput();
     /// Moves the clock on by `ms`, taking queued input first.
     void advance(double ms);
+    /// True when a frame now would change nothing: no clip on the stage plays through frames, no
+    /// EnterFrame listener waits and no tween runs. A front end may then sleep until nextEventDue().
+    bool framesIdle() { return !tweens_.busy() && stage_->tickIdle(); }
+    /// Time of the clock's next due event other than a frame; negative when there is none.
+    double nextEventDue() const { return clock_.nextDue(frameTimer_); }
     /// Frames run since the start.
     uint64_t frameCount() const { return frames_; }
     bool quitRequested() const { return quit_; }
@@ -71,6 +76,7 @@ private:
     InputQueue input_;
     PixelOverlapTest pixelTest_;
     std::function<void()> afterFrame_;
+    TimerHandle frameTimer_;
     uint64_t frames_ = 0;
     bool quit_ = false;
 };

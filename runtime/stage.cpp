@@ -44,8 +44,8 @@ DisplayObject* search(DisplayObject& obj, Point p, const Matrix& parentToStage, 
     return nullptr;
 }
 
-void collectPlaying(DisplayObject& obj, std::vector<std::weak_ptr<DisplayObject>>& out) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&obj); clip && clip->playing()) out.push_back(obj.weak());
+void collectPlaying(DisplayObject& obj, std::vector<Stage::PlayingClip>& out) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&obj); clip && clip->playing()) out.push_back({obj.weak(), clip});
     for (const auto& c : obj.children()) collectPlaying(*c, out);
 }
 
@@ -66,7 +66,14 @@ DisplayObject* Stage::buttonOf(DisplayObject* target) {
     return nullptr;
 }
 
-bool Stage::handCursor() const { return buttonOf(hitTarget(pointer_)) != nullptr; }
+bool Stage::handCursor() const {
+    if (hand_.valid && hand_.pointer.x == pointer_.x && hand_.pointer.y == pointer_.y &&
+        hand_.revision == layoutRevision_ && hand_.touchRevision == touchRevision_)
+        return hand_.hand;
+    const bool hand = buttonOf(hitTarget(pointer_)) != nullptr;
+    hand_ = {pointer_, layoutRevision_, touchRevision_, hand, true};
+    return hand;
+}
 
 void Stage::dispatchBubbling(EventType type, DisplayObject* target, Point p) {
     // The path is fixed before any listener runs, and kept alive while they run.
@@ -145,6 +152,30 @@ void Stage::setFocus(TextField* field) {
     bumpRevision();  // the caret shows or hides
 }
 
+void Stage::gatherTickLists() {
+    if (playingStale_) {
+        playingStale_ = false;
+        playing_.clear();
+        collectPlaying(*this, playing_);
+    }
+    if (listeningStale_) {
+        listeningStale_ = false;
+        listening_.clear();
+        collectListening(*this, EventType::EnterFrame, listening_);
+    }
+}
+
+bool Stage::tickIdle() {
+    gatherTickLists();
+    for (const PlayingClip& p : playing_)
+        if (!p.weak.expired() && p.clip->stage() == this && p.clip->playing() && p.clip->totalFrames() > 1) return false;
+    for (const auto& weak : listening_) {
+        auto obj = weak.lock();
+        if (obj && obj->stage() == this && obj->hasListeners(EventType::EnterFrame)) return false;
+    }
+    return true;
+}
+
 void Stage::tick() {
     // Clips started or placed during this tick play from the next one, as they were not gathered;
     // listeners added while the clips advance run in this tick, as they are gathered after.
@@ -153,10 +184,12 @@ void Stage::tick() {
         playing_.clear();
         collectPlaying(*this, playing_);
     }
+    // A clip that still lives is advanced through its plain pointer, without taking a share of it for the
+    // step: the clip holds itself alive while it enters a frame.
     for (size_t i = 0; i < playing_.size(); ++i) {
-        auto obj = playing_[i].lock();
-        if (!obj || obj->stage() != this) continue;
-        static_cast<MovieClip*>(obj.get())->advance();
+        const PlayingClip& p = playing_[i];
+        if (p.weak.expired() || p.clip->stage() != this) continue;
+        p.clip->advance();
     }
     if (listeningStale_) {
         listeningStale_ = false;

@@ -40,10 +40,14 @@ public:
     Point pointer() const { return pointer_; }
     /// The object that a touch at `p` would reach, or null (the stage itself).
     DisplayObject* hitTarget(Point p) const;
-    /// Whether the hand cursor shows at the pointer.
+    /// Whether the hand cursor shows at the pointer. The hit test behind it runs again only when the pointer
+    /// moved, something drawn changed or an object's touch settings changed; a text field's new text is no
+    /// such change, as a field is touched by its box, whatever it shows (the clock's tick).
     bool handCursor() const;
     /// The button a touch on `target` presses: `target` or its nearest ancestor in button mode, or null.
     static DisplayObject* buttonOf(DisplayObject* target);
+    /// An object on the stage changed how it takes touches (mouseEnabled, mouseChildren, buttonMode).
+    void touchSettingsChanged() { ++touchRevision_; }
 
     void keyPressed(const std::string& key);
     /// Raises one of the stage-only notices (activation, network change, ...).
@@ -54,12 +58,21 @@ public:
 
     /// One frame: playing clips advance, then EnterFrame listeners run, each in stacking order.
     void tick();
+    /// True when tick() would change nothing: no clip on the stage plays through more than one frame and
+    /// no EnterFrame listener waits.
+    bool tickIdle();
     /// Objects joined the stage or changed places in it: both tick lists are gathered anew.
     void treeChanged() { playingStale_ = listeningStale_ = true; }
     /// A clip on the stage started playing.
     void playingChanged() { playingStale_ = true; }
     /// An object on the stage got an EnterFrame listener.
     void listenersChanged() { listeningStale_ = true; }
+
+    /// A clip gathered for the tick: `clip` is followed only while `weak` has not expired.
+    struct PlayingClip {
+        std::weak_ptr<DisplayObject> weak;
+        MovieClip* clip;
+    };
 
     /// Bumped by every change that alters what is drawn.
     uint64_t revision() const { return revision_; }
@@ -93,6 +106,7 @@ private:
     DisplayObject* hitIn(const DisplayObject& obj, Point p, bool& absorbed) const;
     /// The held button, if any, is held no more.
     void releaseHeld();
+    void gatherTickLists();
     Runtime& runtime_;
     Point pointer_;
     std::weak_ptr<DisplayObject> pressed_;
@@ -102,10 +116,19 @@ private:
     uint64_t pictureRevision_ = 0;
     uint64_t layoutRevision_ = 0;
     std::vector<ChangedText> changedTexts_;
+    uint64_t touchRevision_ = 0;
+    /// What the last hand-cursor hit test answered, and for which pointer and revisions.
+    struct HandAnswer {
+        Point pointer;
+        uint64_t revision = 0, touchRevision = 0;  ///< layoutRevision() and touchRevision_ then
+        bool hand = false;
+        bool valid = false;
+    };
+    mutable HandAnswer hand_;
     // What a tick visits, in stacking order, gathered by a walk of the tree only after a change that
     // may add to them. Entries that stopped playing, lost their listeners or left the stage are
     // skipped when visited and dropped at the next gathering.
-    std::vector<std::weak_ptr<DisplayObject>> playing_;
+    std::vector<PlayingClip> playing_;
     std::vector<std::weak_ptr<DisplayObject>> listening_;
     bool playingStale_ = true;
     bool listeningStale_ = true;

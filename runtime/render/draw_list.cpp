@@ -76,6 +76,8 @@ private:
 };
 
 void paint(cairo_t* cr, const DrawOp& op) {
+    // A bitmap at a whole-pixel place copies its opaque runs and skips its transparent spans.
+    if (op.alpha >= 1 && blitWholePixels(cr, op.bitmap, op.toTarget)) return;
     // A bitmap turning at full alpha is sampled at the nearest pixel by a loop that walks only its own pixels.
     if (op.filter == CAIRO_FILTER_FAST && op.alpha >= 1 && blitTurnedNearest(cr, op.bitmap, op.toTarget)) return;
     setMatrix(cr, op.toTarget);

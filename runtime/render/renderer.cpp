@@ -23,9 +23,11 @@ namespace {
 // A pixel counts as opaque for the overlap test above this alpha (of 255).
 constexpr int kOpaqueAlpha = 32;
 // The picture cache holds this many output frames' worth of bitmaps (61 MB at 1600x960): what a frame with
-// a close-up open draws takes up to six, and the rest of the process peaks near 80 MB there, so that the
-// whole stays under 150 MB; the room left warms the close-ups and views one step away.
+// a close-up open draws takes up to six, and the room left warms the close-ups and views one step away.
+// Larger windows get no more bytes than 1600x960 does, so that a 4K screen does not take 330 MB; a
+// smaller budget at 1600x960 (30 MB) cost frames of over 16 ms when a view is entered.
 constexpr size_t kPictureBudgetFrames = 10;
+constexpr size_t kPictureBudgetBytes = kPictureBudgetFrames * 1600 * 960 * 4;
 
 Surface imageSurface(cairo_format_t format, int width, int height) {
     return Surface(cairo_image_surface_create(format, std::max(1, width), std::max(1, height)));
@@ -40,6 +42,7 @@ struct Renderer::Impl {
     ObjectCache objects;
     MotionMemory motion;
     Surface frame;
+    uint8_t* givenPixels = nullptr;  // the memory drawInto() gave, or null for the renderer's own
     int width = 0, height = 0;
     const Stage* lastStage = nullptr;
     uint64_t lastRevision = 0;
@@ -59,7 +62,7 @@ struct Renderer::Impl {
         Matrix toOutput = stageToOutput();
         return {toOutput.a, toOutput.d, toOutput, width, height, &motion, drafts};
     }
-    void allocate(int w, int h);
+    void allocate(int w, int h, uint8_t* pixels = nullptr, int stride = 0);
     /// Draws what changed since the last frame, or everything; with `drafts`, large pictures not ready are
     /// drawn from drafts (a frame on the output, not a picture saved).
     void drawFrame(const Stage& stage, bool everything, bool drafts);
@@ -71,11 +74,14 @@ struct Renderer::Impl {
     Surface shapeAlpha(const DisplayObject& obj, int left, int top, int w, int h);
 };
 
-void Renderer::Impl::allocate(int w, int h) {
+void Renderer::Impl::allocate(int w, int h, uint8_t* pixels, int stride) {
     width = std::max(1, w);
     height = std::max(1, h);
-    frame = imageSurface(CAIRO_FORMAT_ARGB32, width, height);
-    pictures.setBudget(kPictureBudgetFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    givenPixels = pixels;
+    frame = pixels ? Surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride))
+                   : imageSurface(CAIRO_FORMAT_ARGB32, width, height);
+    pictures.setBudget(
+        std::min(kPictureBudgetBytes, kPictureBudgetFrames * static_cast<size_t>(width) * static_cast<size_t>(height) * 4));
     drawn = false;
     lastOps.clear();
     damage.clear();
@@ -152,6 +158,15 @@ Renderer::Renderer(const ArtLibrary& art, int outputWidth, int outputHeight) : i
 Renderer::~Renderer() = default;
 
 void Renderer::resize(int outputWidth, int outputHeight) { impl_->allocate(outputWidth, outputHeight); }
+
+void Renderer::drawInto(uint8_t* pixels, int stride, int outputWidth, int outputHeight, bool redraw) {
+    if (!redraw && pixels == impl_->givenPixels && outputWidth == impl_->width && outputHeight == impl_->height &&
+        stride == this->stride())
+        return;
+    impl_->allocate(outputWidth, outputHeight, pixels, stride);
+}
+
+bool Renderer::drawsIntoGivenMemory() const { return impl_->givenPixels != nullptr; }
 
 bool Renderer::render(const Stage& stage) {
     // A frame drawn while something turned or scaled is drawn once more after it rests, smoothly sampled,

@@ -42,6 +42,13 @@ public:
 
     /// Changes the output size (the window was resized); the next render draws everything.
     void resize(int outputWidth, int outputHeight);
+    /// Makes `pixels` the frame buffer, `stride` bytes a row of `outputWidth` x `outputHeight` premultiplied
+    /// ARGB32 pixels (a window's surface, so that nothing needs copying to show a frame). The memory must
+    /// stay until the next call of this or resize(). The next render draws everything when the memory or
+    /// its size is new, or when `redraw` says what it held is lost.
+    void drawInto(uint8_t* pixels, int stride, int outputWidth, int outputHeight, bool redraw);
+    /// True while the frame buffer is memory given to drawInto().
+    bool drawsIntoGivenMemory() const;
     /// Draws what changed on the stage since the last call (everything the first time, after a resize or
     /// for another stage); true when it drew anything.
     bool render(const Stage& stage);

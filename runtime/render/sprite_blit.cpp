@@ -1,10 +1,14 @@
 #include "runtime/render/sprite_blit.h"
 
 #include <pixman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace rt {
@@ -71,6 +75,28 @@ uint32_t over(uint32_t source, uint32_t target) {
     return addChannelsSaturated(source, multiplyChannels(target, 255 - (source >> 24)));
 }
 
+// over() for the run `source`..`source + count` onto `target`, four pixels a step where SSE2 is there.
+void overRun(const uint32_t* source, uint32_t* target, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(0xFF), half = _mm_set1_epi16(0x80);
+    // Each channel of the target times 255 less the source's alpha, divided by 255 rounded as pixman does.
+    auto scaled = [&](__m128i pixels, __m128i sourcePixels) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sourcePixels, 0xFF), 0xFF);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(pixels, _mm_xor_si128(alpha, full)), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+        const __m128i low = scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+        const __m128i high = scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_adds_epu8(s, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; x < count; ++x) target[x] = over(source[x], target[x]);
+}
+
 int64_t floorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -128,6 +154,57 @@ void overTurnedRow(uint32_t* row, int first, int last, int64_t sx, int64_t sy, i
         if (a == 0) continue;
         row[i] = a == 255 ? p : over(p, row[i]);
     }
+}
+
+// A row's pixels that are not fully transparent: runs to copy and runs to blend.
+struct Span {
+    int x, width;
+    bool opaque;
+};
+
+// Opaque runs shorter than this are blended with their neighbours rather than copied on their own.
+constexpr int kShortestCopy = 8;
+
+// The spans of every row of an ARGB32 bitmap; spans[rowStart[y]] to spans[rowStart[y + 1]] are row y's.
+struct RowSpans {
+    std::vector<size_t> rowStart;
+    std::vector<Span> spans;
+
+    explicit RowSpans(cairo_surface_t* s) {
+        const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const uint8_t* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < height; ++y) {
+            rowStart.push_back(spans.size());
+            const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width;) {
+                const uint32_t a = row[x] >> 24;
+                int end = x + 1;
+                while (end < width && (row[end] >> 24 == 0) == (a == 0) && (row[end] >> 24 == 255) == (a == 255)) ++end;
+                if (a != 0) add({x, end - x, a == 255 && end - x >= kShortestCopy});
+                x = end;
+            }
+        }
+        rowStart.push_back(spans.size());
+    }
+    // Neighbouring blended runs join, so that a row's edge is one span.
+    void add(Span span) {
+        if (!span.opaque && !spans.empty() && spans.size() > rowStart.back() && !spans.back().opaque &&
+            spans.back().x + spans.back().width == span.x) {
+            spans.back().width += span.width;
+            return;
+        }
+        spans.push_back(span);
+    }
+};
+
+cairo_user_data_key_t rowSpansKey;
+
+const RowSpans& rowSpansOf(cairo_surface_t* s) {
+    if (void* kept = cairo_surface_get_user_data(s, &rowSpansKey)) return *static_cast<const RowSpans*>(kept);
+    auto* spans = new RowSpans(s);
+    cairo_surface_set_user_data(s, &rowSpansKey, spans, [](void* p) { delete static_cast<RowSpans*>(p); });
+    return *spans;
 }
 
 // A whole-pixel coordinate held to [0, size].
@@ -191,6 +268,89 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
         }
     }
     cairo_surface_mark_dirty(target);
+    return true;
+}
+
+namespace {
+
+// A bitmap's pixels as blitWholePixels() composites them.
+struct WholePixelSource {
+    const uint8_t* data;
+    int width, height, stride;
+    const RowSpans* spans;  // null: stored without alpha, every pixel opaque
+};
+
+// An ARGB32 target's pixels.
+struct PixelTarget {
+    uint8_t* data;
+    int width, height, stride;
+};
+
+// Whether blitWholePixels() can composite `bitmap` onto the context's target: both of formats it knows, and
+// the clip whole-pixel rectangles, which it then holds.
+bool wholePixelPath(cairo_t* cr, const Bitmap& bitmap, std::vector<PixelRect>& clips) {
+    if (!bitmap || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    const cairo_format_t sourceFormat = cairo_image_surface_get_format(bitmap.surface.get());
+    return cairo_image_surface_get_format(cairo_get_target(cr)) == CAIRO_FORMAT_ARGB32 &&
+           (sourceFormat == CAIRO_FORMAT_ARGB32 || sourceFormat == CAIRO_FORMAT_RGB24) && clipRectangles(cr, clips);
+}
+
+WholePixelSource wholePixelSource(const Bitmap& bitmap) {
+    cairo_surface_t* s = bitmap.surface.get();
+    return {cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+            cairo_image_surface_get_stride(s),
+            cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 ? nullptr : &rowSpansOf(s)};
+}
+
+PixelTarget pixelTarget(cairo_t* cr) {
+    cairo_surface_t* t = cairo_get_target(cr);
+    cairo_surface_flush(t);
+    return {cairo_image_surface_get_data(t), cairo_image_surface_get_width(t), cairo_image_surface_get_height(t),
+            cairo_image_surface_get_stride(t)};
+}
+
+// Composites `src` with its top-left pixel at target pixel (dx, dy), inside `clip`.
+void overWholePixels(const PixelTarget& target, const PixelRect& clip, const WholePixelSource& src, int dx, int dy) {
+    const int left = std::max({0, clip.left, dx}), right = std::min({target.width, clip.right, dx + src.width});
+    const int top = std::max({0, clip.top, dy}), bottom = std::min({target.height, clip.bottom, dy + src.height});
+    for (int y = top; y < bottom; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src.data + static_cast<ptrdiff_t>(y - dy) * src.stride);
+        auto* out = reinterpret_cast<uint32_t*>(target.data + static_cast<ptrdiff_t>(y) * target.stride) + dx;
+        if (!src.spans) {
+            // Stored without alpha: every pixel is opaque.
+            for (int x = left - dx; x < right - dx; ++x) out[x] = in[x] | 0xFF000000u;
+            continue;
+        }
+        const size_t end = src.spans->rowStart[static_cast<size_t>(y - dy) + 1];
+        for (size_t k = src.spans->rowStart[static_cast<size_t>(y - dy)]; k < end; ++k) {
+            const Span& span = src.spans->spans[k];
+            const int first = std::max(span.x, left - dx), last = std::min(span.x + span.width, right - dx);
+            if (first >= last) continue;
+            if (span.opaque) {
+                std::memcpy(out + first, in + first, static_cast<size_t>(last - first) * 4);
+                continue;
+            }
+            // Without branches: over() leaves a pixel under a transparent one as it is and puts an opaque one
+            // in its place.
+            overRun(in + first, out + first, last - first);
+        }
+    }
+}
+
+}  // namespace
+
+bool blitWholePixels(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget) {
+    if (toTarget.a != 1 || toTarget.b != 0 || toTarget.c != 0 || toTarget.d != 1 ||
+        toTarget.tx != std::floor(toTarget.tx) || toTarget.ty != std::floor(toTarget.ty) ||
+        std::abs(toTarget.tx) > 1e6 || std::abs(toTarget.ty) > 1e6)
+        return false;
+    std::vector<PixelRect> clips;
+    if (!wholePixelPath(cr, bitmap, clips)) return false;
+    const WholePixelSource src = wholePixelSource(bitmap);
+    const PixelTarget target = pixelTarget(cr);
+    for (const PixelRect& clip : clips)
+        overWholePixels(target, clip, src, static_cast<int>(toTarget.tx), static_cast<int>(toTarget.ty));
+    cairo_surface_mark_dirty(cairo_get_target(cr));
     return true;
 }
 

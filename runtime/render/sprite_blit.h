@@ -1,10 +1,12 @@
-// Straight pixel paths past Cairo for the two heaviest kinds of drawing in a
-// busy frame: one bitmap at many whole-pixel positions (the copies of a
-// SpriteBatch), and a turned bitmap sampled at the nearest pixel while it turns,
-// which pixman draws only through its slow general path.
+// Straight pixel paths past Cairo for the heaviest kinds of drawing in a busy
+// frame: one bitmap at many whole-pixel positions (the copies of a
+// SpriteBatch), a turned bitmap sampled at the nearest pixel while it turns,
+// which pixman draws only through its slow general path, and a bitmap at a
+// whole-pixel place, whose transparent spans are skipped and opaque runs copied.
 //
 //   rt::blitSprites(cr, sample, batch.positions(), batchToTarget, alpha);
 //   if (!rt::blitTurnedNearest(cr, bitmap, bitmapToTarget)) { /* draw it through Cairo */ }
+//   if (!rt::blitWholePixels(cr, bitmap, bitmapToTarget)) { /* draw it through Cairo */ }
 #pragma once
 
 #include <cairo.h>
@@ -21,7 +23,8 @@ namespace rt {
 IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p);
 
 /// Composites `sprite` over the context's target once per position. `toTarget` must only scale (by the
-/// sprite's own scale) and translate; the context's clip is honoured by its bounding box.
+/// sprite's own scale) and translate; the context's clip is honoured by its bounding box. (pixman draws
+/// these small, mostly translucent copies faster than blitWholePixels() would.)
 void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
                  const Matrix& toTarget, double alpha);
 
@@ -30,5 +33,12 @@ void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosi
 /// drawing nothing, for one that only scales or mirrors (pixman has a fast path for those), for another target
 /// format, and when the context's clip is not a set of whole-pixel rectangles.
 bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget);
+
+/// Composites `bitmap` at full alpha over the context's target (ARGB32) moved by whole pixels, giving exactly
+/// Cairo's pixels. Its rows' spans (transparent, opaque, partly covered) are found once per bitmap and kept
+/// with its surface, which must not change afterwards: transparent spans are skipped, opaque runs copied.
+/// False, drawing nothing, for a transform that is not a whole-pixel move, for an operator other than OVER,
+/// for other formats, and when the context's clip is not a set of whole-pixel rectangles.
+bool blitWholePixels(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget);
 
 }  // namespace rt

@@ -27,4 +27,11 @@ double FramePacer::sleepMs(double realMs, double dueMs) const {
     return std::clamp(dueMs - target(realMs), 0.0, kFrameMs);
 }
 
+double FramePacer::restMs(double realMs, double dueMs) const {
+    if (dueMs < 0) return maxRestMs;
+    return std::clamp(dueMs - target(realMs), 0.0, maxRestMs);
+}
+
+double FramePacer::catchUp(double realMs, double gameMs) const { return std::max(0.0, target(realMs) - gameMs); }
+
 }  // namespace rt

@@ -5,6 +5,9 @@
 //   rt::FramePacer pacer(runtime.clock().now());
 //   runtime.advance(pacer.step(realMs, runtime.clock().now()));
 //   SDL_Delay(ceil(pacer.sleepMs(realMs, runtime.clock().nextDue())));
+//   // or, when frames would change nothing, a rest until the next event or input:
+//   SDL_WaitEventTimeout(nullptr, ceil(pacer.restMs(realMs, runtime.nextEventDue())));
+//   runtime.clock().advance(pacer.catchUp(realMs, runtime.clock().now()));
 #pragma once
 
 namespace rt {
@@ -23,6 +26,13 @@ public:
     /// Real milliseconds to sleep at `realMs` until the game clock's next event at `dueMs` (negative: none);
     /// at most one frame.
     double sleepMs(double realMs, double dueMs) const;
+    /// Real milliseconds to rest at `realMs` until the game clock's next event other than a frame at `dueMs`
+    /// (negative: none), when the frames in between would change nothing; at most maxRestMs.
+    double restMs(double realMs, double dueMs) const;
+    /// Milliseconds to advance a game clock that reads `gameMs` after a rest: all the way to real time, as
+    /// the frames skipped changed nothing.
+    double catchUp(double realMs, double gameMs) const;
+    static constexpr double maxRestMs = 1000;
     /// How far the game clock has been let fall behind real time.
     double lagMs() const { return lagMs_; }
 

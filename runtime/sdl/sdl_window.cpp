@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "runtime/render/renderer.h"
@@ -24,7 +25,7 @@ constexpr double kNetworkPollMs = 1000;
 // The renderer's frame is premultiplied ARGB32 in native byte order: SDL's ARGB8888.
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
-/// Copies the rectangles `rects` of the frame into the window surface.
+/// Copies the rectangles `rects` of the frame into a window surface the frame cannot be drawn in directly.
 bool copyFrame(const Renderer& renderer, SDL_Surface& surface, const std::vector<IntRect>& rects) {
     if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
     Uint32 format = surface.format->format;
@@ -241,13 +242,13 @@ void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
     SdlInput input(w, h);
-    // Before the first frame: the pictures of what the game has built so far, for at most a second.
-    renderer.prepare(runtime.stage(), std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    // The first frame is shown before any picture it does not draw is prepared.
     FramePacer pacer(runtime.clock().now());
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000;
     auto realMs = [&] { return double(SDL_GetPerformanceCounter() - start) / ticksPerMs; };
     double nextNetworkPoll = kNetworkPollMs;
+    bool firstShown = false;
 
     for (;;) {
         bool exposed = takeEvents(input, runtime.input());
@@ -263,13 +264,37 @@ void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
 
         showHandCursor(runtime.stage().handCursor());
         acceptText(runtime.stage().focus() != nullptr);
-        present(renderer, runtime.stage(), exposed);
+        if (present(renderer, runtime.stage(), exposed) && !firstShown) {
+            firstShown = true;
+            reportFirstFrame();
+        }
         // The time left before the next frame rasterises pictures not shown yet.
         double idleMs = pacer.sleepMs(realMs(), runtime.clock().nextDue());
-        renderer.prepare(runtime.stage(), std::chrono::steady_clock::now() +
-                                              std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
-        SDL_Delay(Uint32(std::ceil(pacer.sleepMs(realMs(), runtime.clock().nextDue()))));
+        bool prepared = renderer.prepare(runtime.stage(), std::chrono::steady_clock::now() +
+                                                              std::chrono::microseconds(static_cast<long>(idleMs * 1000)));
+        if (!prepared || !runtime.framesIdle()) {
+            SDL_Delay(Uint32(std::ceil(pacer.sleepMs(realMs(), runtime.clock().nextDue()))));
+            continue;
+        }
+        // Nothing moves and everything is prepared: rest until input, the clock's next event (a timer,
+        // the play clock's second) or the next network poll, which rides on the clock's events when it can.
+        double due = runtime.nextEventDue();
+        double restMs = pacer.restMs(realMs(), due);
+        double pollIn = nextNetworkPoll + kNetworkPollMs - realMs();
+        SDL_WaitEventTimeout(nullptr, int(std::ceil(std::max(0.0, std::min(restMs, pollIn)))));
+        // The frames slept through changed nothing; the clock catches up before any input is taken.
+        runtime.clock().advance(pacer.catchUp(realMs(), runtime.clock().now()));
     }
+}
+
+// With OE_REPORT_FIRST_FRAME set, the time the first frame was shown goes to stderr on the monotonic clock
+// that every process shares, so that a start-up bench can tell how long the start took.
+void SdlWindow::reportFirstFrame() {
+    if (!std::getenv("OE_REPORT_FIRST_FRAME")) return;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    std::fprintf(stderr, "first frame shown at %.3f ms\n", double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6);
+    std::fflush(stderr);
 }
 
 bool SdlWindow::takeEvents(SdlInput& input, InputQueue& queue) {
@@ -308,44 +333,69 @@ void SdlWindow::acceptText(bool on) {
     }
 }
 
-void SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
+bool SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
     if (painter_) return presentTexture(renderer, stage, exposed);
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (!surface) return reportDrawError("no window surface");
-    if (renderer.width() != surface->w || renderer.height() != surface->h) renderer.resize(surface->w, surface->h);
+    if (!surface) {
+        reportDrawError("no window surface");
+        return false;
+    }
+    // A surface laid out as the frame is drawn in directly: nothing is copied to show it. The surface's
+    // pixels count as lost when the window was exposed or resized.
+    Uint32 format = surface->format->format;
+    bool direct = !SDL_MUSTLOCK(surface) && (format == kFrameFormat || format == SDL_PIXELFORMAT_RGB888) &&
+                  surface->pitch >= 4 * surface->w && surface->pitch % 4 == 0;
+    if (direct)
+        renderer.drawInto(static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h, exposed);
+    else if (renderer.drawsIntoGivenMemory() || renderer.width() != surface->w || renderer.height() != surface->h)
+        renderer.resize(surface->w, surface->h);
     bool drew = renderer.render(stage);
-    if (!drew && !exposed) return;
-    // Only what was drawn is copied and shown, unless the window's picture was lost or its surface is new.
+    if (!drew && !exposed) return false;
+    // Only what was drawn is shown, unless the window's picture was lost or its surface is new.
     const std::vector<IntRect> whole{{0, 0, renderer.width(), renderer.height()}};
     const std::vector<IntRect>& rects = exposed ? whole : renderer.damage();
-    if (!copyFrame(renderer, *surface, rects)) return reportDrawError("cannot copy the frame");
+    if (!direct && !copyFrame(renderer, *surface, rects)) {
+        reportDrawError("cannot copy the frame");
+        return false;
+    }
     std::vector<SDL_Rect> shown;
     for (const IntRect& r : rects) shown.push_back({r.x, r.y, r.width, r.height});
-    if (SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size())) != 0)
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size())) != 0) {
         reportDrawError("cannot show the frame");
+        return false;
+    }
+    return true;
 }
 
-void SdlWindow::presentTexture(Renderer& renderer, const Stage& stage, bool exposed) {
+bool SdlWindow::presentTexture(Renderer& renderer, const Stage& stage, bool exposed) {
     const int w = width(), h = height();
-    bool fresh = !frame_ || renderer.width() != w || renderer.height() != h;
+    bool fresh = !frame_ || renderer.drawsIntoGivenMemory() || renderer.width() != w || renderer.height() != h;
     if (fresh) {
         renderer.resize(w, h);
         frame_.reset(SDL_CreateTexture(painter_.get(), kFrameFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
-        if (!frame_) return reportDrawError("no frame to draw into");
+        if (!frame_) {
+            reportDrawError("no frame to draw into");
+            return false;
+        }
     }
     bool drew = renderer.render(stage);
-    if (!drew && !exposed && !fresh) return;
+    if (!drew && !exposed && !fresh) return false;
     // Only what was drawn is copied, unless the texture is new; the whole texture is shown.
     const std::vector<IntRect> whole{{0, 0, w, h}};
     for (const IntRect& r : fresh ? whole : renderer.damage()) {
         SDL_Rect to{r.x, r.y, r.width, r.height};
         const uint8_t* from = renderer.pixels() + r.y * renderer.stride() + r.x * 4;
-        if (SDL_UpdateTexture(frame_.get(), &to, from, renderer.stride()) != 0)
-            return reportDrawError("cannot copy the frame");
+        if (SDL_UpdateTexture(frame_.get(), &to, from, renderer.stride()) != 0) {
+            reportDrawError("cannot copy the frame");
+            return false;
+        }
     }
-    if (SDL_RenderCopy(painter_.get(), frame_.get(), nullptr, nullptr) != 0)
-        return reportDrawError("cannot show the frame");
+    if (SDL_RenderCopy(painter_.get(), frame_.get(), nullptr, nullptr) != 0) {
+        reportDrawError("cannot show the frame");
+        return false;
+    }
     SDL_RenderPresent(painter_.get());
+    return true;
 }
 
 // Drawing keeps being tried every frame; the reason is given once.

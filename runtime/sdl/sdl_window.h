@@ -6,7 +6,9 @@
 // shown on X11, into a texture that SDL's renderer shows elsewhere (Wayland). F11 and
 // Alt+Enter switch full screen on and off; the game never sees those keys.
 // run() holds 30 frames per second with the runtime's clock following the wall
-// clock, and polls the network once a second.
+// clock, and polls the network about once a second. When nothing moves and every
+// picture is prepared, it rests until input, the clock's next timer or the
+// network's poll, and the game clock then catches up over the frames it slept.
 //
 //   auto window = rt::SdlWindow::open({.title = "Office Escape", .appId = "org.example.Game",
 //                                      .icon = art + "/pictures/app/icon.svg",
@@ -66,6 +68,12 @@ public:
     bool fullScreen() const;
     /// Switches full screen on or off; the stage follows with the next frame.
     void setFullScreen(bool on);
+    /// Draws what changed on the stage and shows it (the whole picture when `exposed`); true when it showed
+    /// anything. run() calls it once a pass; a bench drives it directly.
+    bool present(Renderer& renderer, const Stage& stage, bool exposed);
+    /// Sets the size of the window's inside, which may exceed the display's (a bench's window on a display
+    /// without a screen).
+    void setSize(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
 
 private:
     struct SdlDeleter {
@@ -80,8 +88,8 @@ private:
     bool takeWindowEvent(const SDL_Event& e);
     void showHandCursor(bool hand);
     void acceptText(bool on);
-    void present(Renderer& renderer, const Stage& stage, bool exposed);
-    void presentTexture(Renderer& renderer, const Stage& stage, bool exposed);
+    bool presentTexture(Renderer& renderer, const Stage& stage, bool exposed);
+    void reportFirstFrame();
     void reportDrawError(const char* what);
 
     std::unique_ptr<SDL_Window, SdlDeleter> window_;

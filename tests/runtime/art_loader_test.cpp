@@ -74,6 +74,44 @@ TEST(ArtLoader, LoadsAFolderAndReportsAMissingOne) {
     EXPECT_DOUBLE_EQ(room.placements[0].pictureHeight, 20);
 }
 
+// A picture's size is read from its root element's width and height; a size that is not a plain number (of
+// pixels) leaves the picture without one, which the placement reports.
+TEST(ArtLoader, PictureSizesComeFromTheRootElement) {
+    struct Case {
+        const char* what;
+        const char* svg;
+        double width, height;  // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)", 40, 20},
+        {"pixels, single quotes, spaces", "<?xml version='1.0'?>\n<svg\n  height = '7.5px'\twidth= \"12\" >", 12, 7.5},
+        {"a stroke width before the width", R"(<svg stroke-width="3" width="9" height="4">)", 9, 4},
+        {"a first width in percent, then a number", R"(<svg width="50%" width="30" height="6">)", 30, 6},
+        {"in percent", R"(<svg width="100%" height="20">)", 0, 0},
+        {"no height", R"(<svg width="40">)", 0, 0},
+        {"only a child has one", R"(<svg><rect width="4" height="4"/>)", 0, 0},
+        {"no root element", R"(<html width="4" height="4">)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dir = makeTempDir("sizes");
+        std::filesystem::create_directories(dir / "pictures");
+        std::ofstream(dir / "pictures" / "p.svg") << c.svg << "</svg>";
+        rt::ArtLibrary art(dir.string());
+        const char* twice = R"({"symbol": "Room", "children": [{"name": "a", "picture": "p.svg"},
+                                                                {"name": "b", "picture": "p.svg"}]})";
+        if (c.width == 0) {
+            EXPECT_THROW(art.addClipJson(twice, "Room.json"), rt::ArtError);
+            continue;
+        }
+        art.addClipJson(twice, "Room.json");
+        for (const rt::Placement& p : art.clip("Room").placements) {
+            EXPECT_DOUBLE_EQ(p.pictureWidth, c.width);
+            EXPECT_DOUBLE_EQ(p.pictureHeight, c.height);
+        }
+    }
+}
+
 TEST(ArtLoader, RegistryExpectationsAreCheckedAgainstTheArt) {
     TestScene scene({R"({"symbol": "Room", "frames": 2, "labels": {"open": 2},
                          "children": [{"name": "door", "picture": "box.svg"}]})"});

@@ -174,4 +174,31 @@ TEST_F(EventsTest, PointerPositionsAndCoordinateConversion) {
     EXPECT_DOUBLE_EQ(right->rotation(), -90);
 }
 
+// The hand cursor's answer is kept until the pointer moves, something drawn changes or a touch setting does;
+// each step must show in the answer that follows it.
+TEST_F(EventsTest, HandCursorFollowsThePointerTheSceneAndTheTouchSettings) {
+    rt::Stage& stage = scene.runtime->stage();
+    root.child("left")->setButtonMode(true);
+    stage.moveTo({10, 10});
+    EXPECT_TRUE(stage.handCursor());
+    EXPECT_TRUE(stage.handCursor());
+    root.child("left")->setButtonMode(false);
+    EXPECT_FALSE(stage.handCursor()) << "button mode taken off";
+    root.child("left")->setButtonMode(true);
+    root.child("left")->setMouseEnabled(false);
+    root.child("left")->setMouseChildren(false);
+    EXPECT_FALSE(stage.handCursor()) << "the button takes no touches";
+    root.child("left")->setMouseEnabled(true);
+    EXPECT_TRUE(stage.handCursor());
+    root.child("left")->setX(300);
+    EXPECT_FALSE(stage.handCursor()) << "the button moved away from under the pointer";
+    stage.moveTo({310, 10});
+    EXPECT_TRUE(stage.handCursor()) << "the pointer followed it";
+    root.child("left")->setVisible(false);
+    EXPECT_FALSE(stage.handCursor()) << "hidden";
+    root.child("left")->setVisible(true);
+    root.removeChild(root.child("left"));
+    EXPECT_FALSE(stage.handCursor()) << "taken off the stage";
+}
+
 }  // namespace

@@ -356,5 +356,17 @@ TEST(FramePacer, SleepsUntilTheNextClockEventAtMostOneFrame) {
     EXPECT_DOUBLE_EQ(pacer.sleepMs(40, -1), frame);
 }
 
+TEST(FramePacer, RestsUntilTheNextEventAndThenCatchesUpTheWholeWay) {
+    FramePacer pacer(500);  // the game clock read 500 when the loop started
+    EXPECT_DOUBLE_EQ(pacer.restMs(100, 1400), 800);
+    EXPECT_DOUBLE_EQ(pacer.restMs(100, 550), 0);  // already due
+    EXPECT_DOUBLE_EQ(pacer.restMs(100, 9000), FramePacer::maxRestMs);
+    EXPECT_DOUBLE_EQ(pacer.restMs(100, -1), FramePacer::maxRestMs);
+    // A rest of 900 ms is caught up at once, past the cap of a stalled pass, and leaves no lag.
+    EXPECT_DOUBLE_EQ(pacer.catchUp(1000, 600), 900);
+    EXPECT_DOUBLE_EQ(pacer.lagMs(), 0);
+    EXPECT_DOUBLE_EQ(pacer.catchUp(1000, 1500), 0);  // never ahead of real time
+}
+
 }  // namespace
 }  // namespace rt

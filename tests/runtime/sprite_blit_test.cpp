@@ -1,12 +1,14 @@
 // The turned bitmap drawn past Cairo must look as Cairo draws it with nearest
 // sampling: the same pixels (Cairo adjusts its fixed-point transform slightly,
 // so a few edge pixels may sample their neighbour), and nothing outside the clip.
+// A bitmap moved by whole pixels must give exactly Cairo's pixels.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
 
+#include "runtime/render/draw_list.h"
 #include "runtime/render/sprite_blit.h"
 
 namespace {
@@ -159,6 +161,62 @@ TEST(SpriteBlitTest, SpriteCopiesLookAsCairoDrawsThem) {
         rt::blitSprites(direct.get(), sprite, positions, {}, row.alpha);
         EXPECT_EQ(pixelsDiffering(expected.get(), drawn.get()), 0);
     }
+}
+
+TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
+    struct Row {
+        const char* name;
+        Matrix toTarget;
+        cairo_format_t source;
+        bool clipped;
+    };
+    // Short opaque runs between translucent ones, to check how the spans are cut.
+    Bitmap striped = sampleBitmap(CAIRO_FORMAT_ARGB32);
+    {
+        rt::Context cr(cairo_create(striped.surface.get()));
+        for (int x = 0; x < 90; x += 5) {
+            cairo_rectangle(cr.get(), x, 0, x % 10 == 0 ? 3 : 9, 12);
+            cairo_set_source_rgba(cr.get(), 0.2, 0.9, 0.4, x % 15 == 0 ? 1 : 0.3);
+            cairo_fill(cr.get());
+        }
+        cairo_surface_flush(striped.surface.get());
+    }
+    for (const Row& row : {Row{"inside the target", {1, 0, 0, 1, 40, 30}, CAIRO_FORMAT_ARGB32, false},
+                           Row{"stored without alpha", {1, 0, 0, 1, 70, 90}, CAIRO_FORMAT_RGB24, false},
+                           Row{"over the top-left corner", {1, 0, 0, 1, -31, -17}, CAIRO_FORMAT_ARGB32, false},
+                           Row{"over the bottom-right corner", {1, 0, 0, 1, 280, 200}, CAIRO_FORMAT_ARGB32, false},
+                           Row{"wholly off the target", {1, 0, 0, 1, 400, 10}, CAIRO_FORMAT_ARGB32, false},
+                           Row{"clipped to two boxes", {1, 0, 0, 1, 120, 80}, CAIRO_FORMAT_ARGB32, true},
+                           Row{"striped, clipped", {1, 0, 0, 1, 130, 70}, CAIRO_FORMAT_INVALID, true}}) {
+        SCOPED_TRACE(row.name);
+        const Bitmap bitmap = row.source == CAIRO_FORMAT_INVALID ? rt::sharedBitmap(striped) : sampleBitmap(row.source);
+        const auto clip = [&](cairo_t* cr) {
+            if (!row.clipped) return;
+            cairo_rectangle(cr, 0, 0, 150, 100);
+            cairo_rectangle(cr, 170, 100, 40, 50);
+            cairo_clip(cr);
+        };
+        rt::Surface expected = targetSurface(CAIRO_FORMAT_ARGB32);
+        rt::Context viaCairo(cairo_create(expected.get()));
+        clip(viaCairo.get());
+        drawWithCairo(viaCairo.get(), bitmap, row.toTarget);
+        // Twice: the second time from the spans kept with the bitmap.
+        for (int pass = 0; pass < 2; ++pass) {
+            rt::Surface drawn = targetSurface(CAIRO_FORMAT_ARGB32);
+            rt::Context cr(cairo_create(drawn.get()));
+            clip(cr.get());
+            ASSERT_TRUE(rt::blitWholePixels(cr.get(), bitmap, row.toTarget));
+            EXPECT_EQ(pixelsDiffering(expected.get(), drawn.get()), 0);
+        }
+    }
+    // Anything but a whole-pixel move over is left to Cairo, untouched.
+    rt::Surface target = targetSurface(CAIRO_FORMAT_ARGB32), untouched = targetSurface(CAIRO_FORMAT_ARGB32);
+    rt::Context cr(cairo_create(target.get()));
+    for (Matrix m : {Matrix{1, 0, 0, 1, 10.5, 10}, Matrix{1.5, 0, 0, 1, 10, 10}, turn(90, 1, 50, 50)})
+        EXPECT_FALSE(rt::blitWholePixels(cr.get(), sampleBitmap(CAIRO_FORMAT_ARGB32), m));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    EXPECT_FALSE(rt::blitWholePixels(cr.get(), sampleBitmap(CAIRO_FORMAT_ARGB32), {1, 0, 0, 1, 10, 10}));
+    EXPECT_EQ(pixelsDiffering(target.get(), untouched.get()), 0);
 }
 
 TEST(SpriteBlitTest, TransformsAndTargetsItDoesNotDrawAreLeftToCairo) {

@@ -118,4 +118,48 @@ TEST(Tick, FollowsChangesToTheTreeThePlayingClipsAndTheListeners) {
     }
 }
 
+// A front end rests while frames would change nothing; each case is one thing that a frame would change.
+TEST(Tick, FramesAreIdleOnlyWhileNothingPlaysListensOrTweens) {
+    struct Case {
+        const char* what;
+        std::function<void(TickScene&)> change;
+        bool idle;
+    };
+    const std::vector<Case> cases = {
+        {"everything stopped", [](TickScene&) {}, true},
+        {"a clip of five frames plays", [](TickScene& s) { s.clip("b").play(); }, false},
+        {"a clip of one frame plays",
+         [](TickScene& s) {
+             auto one = std::make_shared<rt::MovieClip>();
+             one->play();
+             s.root->addChild(one, "one");
+         },
+         true},
+        {"a playing clip off the stage",
+         [](TickScene& s) {
+             rt::MovieClip& c = s.clip("c");
+             auto held = c.shared_from_this();
+             s.root->removeChild(&c);
+             c.play();
+             s.root->values<std::shared_ptr<rt::DisplayObject>>() = held;
+         },
+         true},
+        {"an EnterFrame listener", [](TickScene& s) { s.logEnterFrame(s.clip("a")); }, false},
+        {"an EnterFrame listener taken off again",
+         [](TickScene& s) {
+             s.logEnterFrame(s.clip("a"));
+             s.tick();
+             s.clip("a").off(rt::EventType::EnterFrame, "log");
+         },
+         true},
+        {"a tween runs", [](TickScene& s) { s.scene.runtime->tweens().to(s.clip("a"), 0.5, {.x = 50}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TickScene s;
+        c.change(s);
+        EXPECT_EQ(s.scene.runtime->framesIdle(), c.idle);
+    }
+}
+
 }  // namespace
