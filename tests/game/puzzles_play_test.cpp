@@ -24,11 +24,6 @@ rt::MovieClip& childClip(const rt::DisplayObject& parent, const std::string& nam
 
 int frameOf(const rt::DisplayObject& parent, const std::string& name) { return childClip(parent, name).currentFrame(); }
 
-/// Moves a dial handle by `steps` move events of `dx` pixels each and lets go.
-void slide(PuzzleStage& stage, rt::MovieClip& board, const std::string& handle, int steps, double dx) {
-    stage.drag(*board.child(handle), {dx * steps, 0}, steps);
-}
-
 /// Slides a handle 3 pixels a move, the finger keeping pace with it, until its ring shows `frame`,
 /// as a player watching the ring would (at most 80 moves); returns the moves made.
 int slideUntil(PuzzleStage& stage, rt::MovieClip& board, const std::string& handle, const std::string& ring,
