@@ -94,21 +94,44 @@ class CanvasPainter {
 
   targetCanvas(target) { return target === 0 ? this.screen : this.masks[target]; }
 
-  replay(target, nums, strings) {
+  /** Replays a list onto `target`; on the screen, only within `area` (x, y, width, height, ...) when it
+   * holds rectangles, leaving the rest of the screen as it is. */
+  replay(target, nums, strings, area = []) {
     const canvas = this.targetCanvas(target);
     const ctx = canvas.getContext('2d');
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    if (target === 0) {
+    this.onScreen = target === 0;
+    this.area = this.onScreen && area.length ? area : null;
+    if (this.area) {
+      ctx.save();
+      ctx.beginPath();
+      for (let k = 0; k < area.length; k += 4) ctx.rect(area[k], area[k + 1], area[k + 2], area[k + 3]);
+      ctx.clip();
+      ctx.fillStyle = '#ffffff';
+      for (let k = 0; k < area.length; k += 4) ctx.fillRect(area[k], area[k + 1], area[k + 2], area[k + 3]);
+    } else if (this.onScreen) {
       ctx.fillStyle = '#ffffff';  // where nothing is drawn the frame is white
       ctx.fillRect(0, 0, canvas.width, canvas.height);
+      // Only a whole frame forgets the pictures left out: one drawn in part may not have reached them.
       this.missedOnScreen = false;
     } else {
       ctx.clearRect(0, 0, canvas.width, canvas.height);
     }
-    this.onScreen = target === 0;
     this.run(ctx, nums, strings, 0, 0, 0, 0);
+    if (this.area) ctx.restore();
+    this.area = null;
     if (this.onScreen && !this.missedOnScreen && this.firstFrameMs === null) this.firstFrameMs = performance.now();
+  }
+
+  /** Whether the rectangle meets the area a frame is drawn in (always, when it is drawn whole). */
+  meetsArea(x, y, width, height) {
+    const a = this.area;
+    if (!a) return true;
+    for (let k = 0; k < a.length; k += 4) {
+      if (x < a[k] + a[k + 2] && a[k] < x + width && y < a[k + 1] + a[k + 3] && a[k + 1] < y + height) return true;
+    }
+    return false;
   }
 
   /** Replays from `i` until the end or a LayerEnd onto `ctx`, whose top left stands at (ox, oy) of the
@@ -176,12 +199,17 @@ class CanvasPainter {
           ctx.restore();
           break;
         case 8: {  // layer
-          const [x, y, width, height] = n.subarray(i, i + 4);
+          const [x, y, width, height, count] = n.subarray(i, i + 5);
+          if (depth === 0 && !this.meetsArea(x, y, width, height)) {
+            const end = i + 5 + count + 1;  // the numbers of its LayerEnd
+            i = end + 4 + 8 * n[end + 3];
+            break;
+          }
           const layer = this.layer(depth, width, height);
           const lctx = layer.getContext('2d');
           lctx.setTransform(1, 0, 0, 1, 0, 0);
           lctx.clearRect(0, 0, width, height);
-          i = this.run(lctx, n, s, i + 4, x, y, depth + 1);
+          i = this.run(lctx, n, s, i + 5, x, y, depth + 1);
           i = this.finishLayer(ctx, layer, n, i, width, height, depth, x - ox, y - oy);
           break;
         }
@@ -304,9 +332,13 @@ class CanvasPainter {
   }
 
   drawText(ctx, text, n, i, ox, oy) {
-    const [a, b, c, d, e, f, alpha, width, , size, colour, bold, align, caret] = n.subarray(i, i + 14);
+    const [a, b, c, d, e, f, alpha, width, height, size, colour, bold, align, caret] = n.subarray(i, i + 14);
     const box = Math.max(1, width - 2 * kTextGutter);
+    ctx.save();
     ctx.setTransform(a, b, c, d, e - ox, f - oy);
+    ctx.beginPath();
+    ctx.rect(0, 0, width, height);  // a text stays within its box, as on the desktop
+    ctx.clip();
     ctx.globalAlpha = alpha;
     ctx.font = this.font(Math.max(1, size), bold);
     ctx.fillStyle = cssColour(colour, 1);
@@ -325,6 +357,7 @@ class CanvasPainter {
       const top = kTextGutter + (lines.length - 1) * lineHeight;
       ctx.fillRect(Math.min(lastEnd, width - 1), top, 1, lineHeight);
     }
+    ctx.restore();
   }
 
   /** Draws every copy of a batch's sample; returns the index after its numbers. */
