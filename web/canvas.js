@@ -14,6 +14,10 @@
 const kTextGutter = 2;
 const kOpaqueAlpha = 32;  // a mask pixel counts as drawn above this alpha, as on the desktop
 const kTextFont = 'OE Text';
+// A blur or a smoothed scaling of part of a canvas reads pixels beyond that part: so much of a layer
+// canvas beyond what a layer uses is cleared too, so that nothing an earlier, larger layer left there
+// bleeds into the next one.
+const kSampledBeyond = 64;
 
 /** "#rrggbb" with an alpha, from 0xRRGGBB. */
 function cssColour(rgb, alpha) {
@@ -43,6 +47,9 @@ class CanvasPainter {
     this.firstFrameMs = null;   // when the first frame with every picture in it was drawn (performance.now)
     this.masks = [null, this.makeCanvas(1, 1, true), this.makeCanvas(1, 1, true)];
     this.layers = [];           // spare canvases for filtered objects, by depth
+    this.layersDone = new Map();  // key -> canvas of a filtered layer on the screen, as it came out
+    this.layersBefore = new Set();  // the keys of the layers on the screen in the frame before
+    this.layersNow = new Set();
     this.sprites = new Map();   // key -> canvas of one blurred sample
     this.measure = this.makeCanvas(1, 1).getContext('2d');
   }
@@ -118,9 +125,16 @@ class CanvasPainter {
     } else {
       ctx.clearRect(0, 0, canvas.width, canvas.height);
     }
+    this.missedNow = false;
+    this.layersNow = new Set();
     this.run(ctx, nums, strings, 0, 0, 0, 0);
     if (this.area) ctx.restore();
     this.area = null;
+    if (this.onScreen) {
+      // Layers kept stay while the screen shows them.
+      for (const key of this.layersDone.keys()) if (!this.layersNow.has(key)) this.layersDone.delete(key);
+      this.layersBefore = this.layersNow;
+    }
     if (this.onScreen && !this.missedOnScreen && this.firstFrameMs === null) this.firstFrameMs = performance.now();
   }
 
@@ -148,6 +162,7 @@ class CanvasPainter {
             ctx.drawImage(image, n[i + 8], n[i + 9], n[i + 10], n[i + 11]);
           } else if (this.onScreen) {
             this.missedOnScreen = true;
+            this.missedNow = true;
           } else if (!this.pictures.get(s[n[i]]).failed) {
             // An overlap test before the picture arrived counts its whole area as drawn.
             ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
@@ -199,18 +214,42 @@ class CanvasPainter {
           ctx.restore();
           break;
         case 8: {  // layer
-          const [x, y, width, height, count] = n.subarray(i, i + 5);
+          const [x, y, width, height, count, key] = n.subarray(i, i + 6);
+          const end = i + 6 + count + 1;  // the numbers of its LayerEnd
+          const after = end + 4 + 8 * n[end + 3];
+          const kept = depth === 0 && this.onScreen;
+          if (kept) this.layersNow.add(key);
           if (depth === 0 && !this.meetsArea(x, y, width, height)) {
-            const end = i + 5 + count + 1;  // the numbers of its LayerEnd
-            i = end + 4 + 8 * n[end + 3];
+            i = after;
             break;
           }
-          const layer = this.layer(depth, width, height);
-          const lctx = layer.getContext('2d');
-          lctx.setTransform(1, 0, 0, 1, 0, 0);
-          lctx.clearRect(0, 0, width, height);
-          i = this.run(lctx, n, s, i + 5, x, y, depth + 1);
-          i = this.finishLayer(ctx, layer, n, i, width, height, depth, x - ox, y - oy);
+          let done = kept ? this.layersDone.get(key) : undefined;
+          if (done) {
+            i = after;
+          } else {
+            const layer = this.layer(depth, width, height);
+            const lctx = layer.getContext('2d');
+            lctx.setTransform(1, 0, 0, 1, 0, 0);
+            lctx.clearRect(0, 0, width + kSampledBeyond, height + kSampledBeyond);
+            const missedBefore = this.missedNow;
+            this.missedNow = false;
+            i = this.run(lctx, n, s, i + 6, x, y, depth + 1);
+            i = this.filterLayer(layer, n, i, width, height, depth);
+            done = layer;
+            // Filtering costs most of a frame: a layer drawn alike in the frame before is kept as it came
+            // out, unless it misses a picture still on its way.
+            if (kept && !this.missedNow && this.layersBefore.has(key)) {
+              done = this.makeCanvas(width, height);
+              done.getContext('2d').drawImage(layer, 0, 0, width, height, 0, 0, width, height);
+              this.layersDone.set(key, done);
+            }
+            this.missedNow = this.missedNow || missedBefore;
+          }
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = n[end];
+          ctx.drawImage(done, 0, 0, width, height, x - ox, y - oy, width, height);
+          ctx.restore();
           break;
         }
         case 9:  // layer end: the caller reads its numbers
@@ -230,9 +269,9 @@ class CanvasPainter {
     return this.layers[depth][0];
   }
 
-  /** Filters the layer and draws it onto `ctx` at (x, y) with its alpha; returns the index after its numbers. */
-  finishLayer(ctx, layer, n, i, width, height, depth, x, y) {
-    const alpha = n[i], ppuX = n[i + 1], ppuY = n[i + 2], count = n[i + 3];
+  /** Filters the layer in place; returns the index after its numbers. */
+  filterLayer(layer, n, i, width, height, depth) {
+    const ppuX = n[i + 1], ppuY = n[i + 2], count = n[i + 3];
     i += 4;
     const scratch = this.layers[depth][1];
     const sctx = scratch.getContext('2d');
@@ -243,7 +282,7 @@ class CanvasPainter {
       sctx.setTransform(1, 0, 0, 1, 0, 0);
       sctx.globalAlpha = 1;
       sctx.globalCompositeOperation = 'source-over';
-      sctx.clearRect(0, 0, width, height);
+      sctx.clearRect(0, 0, width + kSampledBeyond, height + kSampledBeyond);
       if (kind === 1) {  // blur
         sctx.filter = `blur(${sigma}px)`;
         sctx.drawImage(layer, 0, 0, width, height, 0, 0, width, height);
@@ -275,11 +314,6 @@ class CanvasPainter {
       lctx.globalAlpha = 1;
       lctx.globalCompositeOperation = 'source-over';
     }
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = alpha;
-    ctx.drawImage(layer, 0, 0, width, height, x, y, width, height);
-    ctx.restore();
     return i;
   }
 
@@ -367,6 +401,10 @@ class CanvasPainter {
     const count = n[i + 18];
     const k = Math.hypot(a, b);
     const sample = this.spriteSample(kind, n, s, i + 8, scale, blur, passes, k);
+    if (!sample && this.onScreen) {
+      this.missedOnScreen = true;
+      this.missedNow = true;
+    }
     if (sample) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = alpha;

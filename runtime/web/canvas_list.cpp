@@ -95,13 +95,14 @@ void CanvasList::drawFiltered(const DisplayObject& obj, const Matrix& m, double 
     beginItem(obj);
     op(CanvasOp::Layer);
     for (double v : {left, top, right - left, bottom - top}) put(v);
-    // The count is left out of the hash: what it counts is in it.
+    // The count and the key are left out of the hash: what they stand for is in it.
     size_t countAt = numbers_.size();
+    numbers_.push_back(0);
     numbers_.push_back(0);
     ++layerDepth_;
     drawBody(obj, m, 1);
     --layerDepth_;
-    numbers_[countAt] = static_cast<double>(numbers_.size() - countAt - 1);
+    numbers_[countAt] = static_cast<double>(numbers_.size() - countAt - 2);
     op(CanvasOp::LayerEnd);
     put(alpha);
     put(ppuX);
@@ -117,6 +118,7 @@ void CanvasList::drawFiltered(const DisplayObject& obj, const Matrix& m, double 
             for (double v : {1.0, 0.0, 1.0, b.blurX, b.blurY, 1.0, double(b.quality), 0.0}) put(v);
         }
     }
+    numbers_[countAt + 1] = static_cast<double>(hash_ >> 11);  // a whole number a double holds exactly
     endItem({left, top, right - left, bottom - top});
 }
 

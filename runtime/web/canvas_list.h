@@ -40,8 +40,9 @@ enum class CanvasOp {
                   ///< origin x, origin y, scale, blur, passes, cell origin x, y, count, x y ...
     Clip,         ///< matrix (6), x, y, width, height: clips what follows until the matching Unclip
     Unclip,
-    Layer,        ///< x, y, width, height in target pixels, the count of numbers up to its LayerEnd: what
-                  ///< follows until LayerEnd is drawn apart there and then filtered
+    Layer,        ///< x, y, width, height in target pixels, the count of numbers up to its LayerEnd, a key
+                  ///< that only a layer drawn and filtered alike has: what follows until LayerEnd is drawn
+                  ///< apart there and then filtered
     LayerEnd,     ///< alpha, pixels per unit x, y, filter count, per filter: kind (0 glow, 1 blur), colour,
                   ///< alpha, blur x, blur y, strength, passes, inner
 };

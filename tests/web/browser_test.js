@@ -7,7 +7,7 @@
 //  - screenshots of the title, a room, a close-up, the strip and a puzzle at 800x480 against the
 //    desktop build's, within kMaxDifferentShare of pixels differing by more than kChannelTolerance;
 //  - along the walk, the screen as the page drew it, frame by frame and only where something changed,
-//    shows what the whole frame drawn again shows;
+//    with the filtered layers it kept, shows what the whole frame drawn afresh shows;
 //  - the record the page keeps reads in the desktop build as the same record;
 //  - the page loads and starts again with the network cut after its first visit;
 //  - a phone held upright shows the card asking to turn it, not a squashed stage.
@@ -116,6 +116,7 @@ class GamePage {
       const screen = document.getElementById('stage');
       const pixels = () => screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
       const parts = pixels();
+      window.oe.painter.layersDone.clear();  // the whole frame filters every layer afresh
       window.Module._oe_render();
       const whole = pixels();
       let count = 0, most = 0;
