@@ -27,6 +27,22 @@ uint64_t mixed(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL +
 /// smoothing.
 IntRect touchedBy(const Rect& r) { return grown(pixelsHolding(r), 1); }
 
+/// How far a copy of the batch's sample drawn at `k` target pixels per unit reaches from its place, in target
+/// pixels: its sample (the canvas code draws it `k` pixels per unit, whatever the matrix) and its blur's
+/// spread, three deviations and a pixel, with a pixel for placing it on whole pixels.
+double sampleReach(const SpriteBatch& batch, double k) {
+    double extent = 0;
+    if (const auto* circle = std::get_if<CircleSample>(&batch.sample())) {
+        extent = circle->radius;
+    } else {
+        const auto& pic = std::get<PictureSample>(batch.sample());
+        extent = std::max(pic.width, pic.height) + std::max(std::abs(pic.origin.x), std::abs(pic.origin.y));
+    }
+    double blur = batch.blur() * k;
+    double sigma = std::sqrt(std::max(1, batch.blurQuality()) * blur * blur / 12);
+    return extent * batch.sampleScale() * k + 3 * sigma + 2;
+}
+
 bool showsCaret(const TextField& field) {
     const Stage* stage = field.stage();
     return field.editable() && stage && stage->focus() == &field;
@@ -217,19 +233,9 @@ void CanvasList::drawSprites(const SpriteBatch& batch, const Matrix& m, double a
         right = std::max(right, p.x + shift.x);
         bottom = std::max(bottom, p.y + shift.y);
     }
-    // Each copy reaches at most its sample's larger side from its place, in the batch's units, and its blur's
-    // spread beyond that in target pixels (the canvas code's reach: three deviations and one).
-    double side = batch.sampleScale();
-    if (const auto* circle = std::get_if<CircleSample>(&batch.sample()))
-        side *= circle->radius;
-    else
-        side *= std::max(std::get<PictureSample>(batch.sample()).width, std::get<PictureSample>(batch.sample()).height);
-    double k = std::hypot(m.a, m.b);
-    int passes = std::max(1, batch.blurQuality());
-    double sigma = std::sqrt(passes * (batch.blur() * k) * (batch.blur() * k) / 12);
-    double spread = (3 * sigma + 2) / std::max(k, 1e-9);
-    double by = side + spread;
-    endItem(m.applyToRect({left - by, top - by, right - left + 2 * by, bottom - top + 2 * by}));
+    Rect places = m.applyToRect({left, top, right - left, bottom - top});
+    double by = sampleReach(batch, std::hypot(m.a, m.b));
+    endItem({places.x - by, places.y - by, places.width + 2 * by, places.height + 2 * by});
 }
 
 int CanvasList::pushMask(const DisplayObject& obj, const Matrix& m) {
