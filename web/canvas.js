@@ -14,6 +14,10 @@
 const kTextGutter = 2;
 const kOpaqueAlpha = 32;  // a mask pixel counts as drawn above this alpha, as on the desktop
 const kTextFont = 'OE Text';
+// A blur or a smoothed scaling of part of a canvas reads pixels beyond that part: so much of a layer
+// canvas beyond what a layer uses is cleared too, so that nothing an earlier, larger layer left there
+// bleeds into the next one.
+const kSampledBeyond = 64;
 
 /** "#rrggbb" with an alpha, from 0xRRGGBB. */
 function cssColour(rgb, alpha) {
@@ -43,6 +47,9 @@ class CanvasPainter {
     this.firstFrameMs = null;   // when the first frame with every picture in it was drawn (performance.now)
     this.masks = [null, this.makeCanvas(1, 1, true), this.makeCanvas(1, 1, true)];
     this.layers = [];           // spare canvases for filtered objects, by depth
+    this.layersDone = new Map();  // key -> canvas of a filtered layer on the screen, as it came out
+    this.layersBefore = new Set();  // the keys of the layers on the screen in the frame before
+    this.layersNow = new Set();
     this.sprites = new Map();   // key -> canvas of one blurred sample
     this.measure = this.makeCanvas(1, 1).getContext('2d');
   }
@@ -94,21 +101,51 @@ class CanvasPainter {
 
   targetCanvas(target) { return target === 0 ? this.screen : this.masks[target]; }
 
-  replay(target, nums, strings) {
+  /** Replays a list onto `target`; on the screen, only within `area` (x, y, width, height, ...) when it
+   * holds rectangles, leaving the rest of the screen as it is. */
+  replay(target, nums, strings, area = []) {
     const canvas = this.targetCanvas(target);
     const ctx = canvas.getContext('2d');
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    if (target === 0) {
+    this.onScreen = target === 0;
+    this.area = this.onScreen && area.length ? area : null;
+    if (this.area) {
+      ctx.save();
+      ctx.beginPath();
+      for (let k = 0; k < area.length; k += 4) ctx.rect(area[k], area[k + 1], area[k + 2], area[k + 3]);
+      ctx.clip();
+      ctx.fillStyle = '#ffffff';
+      for (let k = 0; k < area.length; k += 4) ctx.fillRect(area[k], area[k + 1], area[k + 2], area[k + 3]);
+    } else if (this.onScreen) {
       ctx.fillStyle = '#ffffff';  // where nothing is drawn the frame is white
       ctx.fillRect(0, 0, canvas.width, canvas.height);
+      // Only a whole frame forgets the pictures left out: one drawn in part may not have reached them.
       this.missedOnScreen = false;
     } else {
       ctx.clearRect(0, 0, canvas.width, canvas.height);
     }
-    this.onScreen = target === 0;
+    this.missedNow = false;
+    this.layersNow = new Set();
     this.run(ctx, nums, strings, 0, 0, 0, 0);
+    if (this.area) ctx.restore();
+    this.area = null;
+    if (this.onScreen) {
+      // Layers kept stay while the screen shows them.
+      for (const key of this.layersDone.keys()) if (!this.layersNow.has(key)) this.layersDone.delete(key);
+      this.layersBefore = this.layersNow;
+    }
     if (this.onScreen && !this.missedOnScreen && this.firstFrameMs === null) this.firstFrameMs = performance.now();
+  }
+
+  /** Whether the rectangle meets the area a frame is drawn in (always, when it is drawn whole). */
+  meetsArea(x, y, width, height) {
+    const a = this.area;
+    if (!a) return true;
+    for (let k = 0; k < a.length; k += 4) {
+      if (x < a[k] + a[k + 2] && a[k] < x + width && y < a[k + 1] + a[k + 3] && a[k + 1] < y + height) return true;
+    }
+    return false;
   }
 
   /** Replays from `i` until the end or a LayerEnd onto `ctx`, whose top left stands at (ox, oy) of the
@@ -125,6 +162,7 @@ class CanvasPainter {
             ctx.drawImage(image, n[i + 8], n[i + 9], n[i + 10], n[i + 11]);
           } else if (this.onScreen) {
             this.missedOnScreen = true;
+            this.missedNow = true;
           } else if (!this.pictures.get(s[n[i]]).failed) {
             // An overlap test before the picture arrived counts its whole area as drawn.
             ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
@@ -176,13 +214,42 @@ class CanvasPainter {
           ctx.restore();
           break;
         case 8: {  // layer
-          const [x, y, width, height] = n.subarray(i, i + 4);
-          const layer = this.layer(depth, width, height);
-          const lctx = layer.getContext('2d');
-          lctx.setTransform(1, 0, 0, 1, 0, 0);
-          lctx.clearRect(0, 0, width, height);
-          i = this.run(lctx, n, s, i + 4, x, y, depth + 1);
-          i = this.finishLayer(ctx, layer, n, i, width, height, depth, x - ox, y - oy);
+          const [x, y, width, height, count, key] = n.subarray(i, i + 6);
+          const end = i + 6 + count + 1;  // the numbers of its LayerEnd
+          const after = end + 4 + 8 * n[end + 3];
+          const kept = depth === 0 && this.onScreen;
+          if (kept) this.layersNow.add(key);
+          if (depth === 0 && !this.meetsArea(x, y, width, height)) {
+            i = after;
+            break;
+          }
+          let done = kept ? this.layersDone.get(key) : undefined;
+          if (done) {
+            i = after;
+          } else {
+            const layer = this.layer(depth, width, height);
+            const lctx = layer.getContext('2d');
+            lctx.setTransform(1, 0, 0, 1, 0, 0);
+            lctx.clearRect(0, 0, width + kSampledBeyond, height + kSampledBeyond);
+            const missedBefore = this.missedNow;
+            this.missedNow = false;
+            i = this.run(lctx, n, s, i + 6, x, y, depth + 1);
+            i = this.filterLayer(layer, n, i, width, height, depth);
+            done = layer;
+            // Filtering costs most of a frame: a layer drawn alike in the frame before is kept as it came
+            // out, unless it misses a picture still on its way.
+            if (kept && !this.missedNow && this.layersBefore.has(key)) {
+              done = this.makeCanvas(width, height);
+              done.getContext('2d').drawImage(layer, 0, 0, width, height, 0, 0, width, height);
+              this.layersDone.set(key, done);
+            }
+            this.missedNow = this.missedNow || missedBefore;
+          }
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.globalAlpha = n[end];
+          ctx.drawImage(done, 0, 0, width, height, x - ox, y - oy, width, height);
+          ctx.restore();
           break;
         }
         case 9:  // layer end: the caller reads its numbers
@@ -202,9 +269,9 @@ class CanvasPainter {
     return this.layers[depth][0];
   }
 
-  /** Filters the layer and draws it onto `ctx` at (x, y) with its alpha; returns the index after its numbers. */
-  finishLayer(ctx, layer, n, i, width, height, depth, x, y) {
-    const alpha = n[i], ppuX = n[i + 1], ppuY = n[i + 2], count = n[i + 3];
+  /** Filters the layer in place; returns the index after its numbers. */
+  filterLayer(layer, n, i, width, height, depth) {
+    const ppuX = n[i + 1], ppuY = n[i + 2], count = n[i + 3];
     i += 4;
     const scratch = this.layers[depth][1];
     const sctx = scratch.getContext('2d');
@@ -215,7 +282,7 @@ class CanvasPainter {
       sctx.setTransform(1, 0, 0, 1, 0, 0);
       sctx.globalAlpha = 1;
       sctx.globalCompositeOperation = 'source-over';
-      sctx.clearRect(0, 0, width, height);
+      sctx.clearRect(0, 0, width + kSampledBeyond, height + kSampledBeyond);
       if (kind === 1) {  // blur
         sctx.filter = `blur(${sigma}px)`;
         sctx.drawImage(layer, 0, 0, width, height, 0, 0, width, height);
@@ -247,11 +314,6 @@ class CanvasPainter {
       lctx.globalAlpha = 1;
       lctx.globalCompositeOperation = 'source-over';
     }
-    ctx.save();
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = alpha;
-    ctx.drawImage(layer, 0, 0, width, height, x, y, width, height);
-    ctx.restore();
     return i;
   }
 
@@ -304,9 +366,13 @@ class CanvasPainter {
   }
 
   drawText(ctx, text, n, i, ox, oy) {
-    const [a, b, c, d, e, f, alpha, width, , size, colour, bold, align, caret] = n.subarray(i, i + 14);
+    const [a, b, c, d, e, f, alpha, width, height, size, colour, bold, align, caret] = n.subarray(i, i + 14);
     const box = Math.max(1, width - 2 * kTextGutter);
+    ctx.save();
     ctx.setTransform(a, b, c, d, e - ox, f - oy);
+    ctx.beginPath();
+    ctx.rect(0, 0, width, height);  // a text stays within its box, as on the desktop
+    ctx.clip();
     ctx.globalAlpha = alpha;
     ctx.font = this.font(Math.max(1, size), bold);
     ctx.fillStyle = cssColour(colour, 1);
@@ -325,6 +391,7 @@ class CanvasPainter {
       const top = kTextGutter + (lines.length - 1) * lineHeight;
       ctx.fillRect(Math.min(lastEnd, width - 1), top, 1, lineHeight);
     }
+    ctx.restore();
   }
 
   /** Draws every copy of a batch's sample; returns the index after its numbers. */
@@ -334,6 +401,10 @@ class CanvasPainter {
     const count = n[i + 18];
     const k = Math.hypot(a, b);
     const sample = this.spriteSample(kind, n, s, i + 8, scale, blur, passes, k);
+    if (!sample && this.onScreen) {
+      this.missedOnScreen = true;
+      this.missedNow = true;
+    }
     if (sample) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = alpha;

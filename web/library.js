@@ -13,11 +13,12 @@ mergeInto(LibraryManager.library, {
   oe_text_entry: function (open) { Module.oe.textEntry(open !== 0); },
   oe_canvas_width: function () { return Module.oe.canvas.width; },
   oe_canvas_height: function () { return Module.oe.canvas.height; },
-  oe_canvas_replay: function (target, numbers, count, strings, stringCount) {
+  oe_canvas_replay: function (target, numbers, count, strings, stringCount, area, areaCount) {
     var nums = HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count);
     var names = new Array(stringCount);
     for (var i = 0; i < stringCount; ++i) names[i] = UTF8ToString(HEAPU32[(strings >> 2) + i]);
-    Module.oe.painter.replay(target, nums, names);
+    var rects = Array.from(HEAP32.subarray(area >> 2, (area >> 2) + 4 * areaCount));
+    Module.oe.painter.replay(target, nums, names, rects);
   },
   oe_canvas_masks_prepare: function (width, height) { Module.oe.painter.sizeMasks(width, height); },
   oe_canvas_masks_overlap: function (width, height) { return Module.oe.painter.masksOverlap(width, height) ? 1 : 0; },

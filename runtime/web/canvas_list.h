@@ -5,16 +5,22 @@
 // clips of masks and iris reveals around what they hold, and filtered
 // objects as layers that the canvas code blurs or lights when they close.
 // Names (picture files, texts) travel as indices into a table of strings.
+// Beside the list, each drawing at the top (and each filtered layer as a
+// whole) is kept as an item: who drew it, a hash of everything that decides
+// its pixels and the target pixels it can touch, so that two frames' items
+// tell where their pixels may differ (canvas_damage.h).
 //
 //   rt::CanvasList list(stageToTarget, targetWidth, targetHeight);
 //   list.drawTree(stage);
 //   replayOnCanvas(list);                 // web_canvas.h
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "runtime/geometry.h"
+#include "runtime/render/int_rect.h"
 
 namespace rt {
 
@@ -34,16 +40,25 @@ enum class CanvasOp {
                   ///< origin x, origin y, scale, blur, passes, cell origin x, y, count, x y ...
     Clip,         ///< matrix (6), x, y, width, height: clips what follows until the matching Unclip
     Unclip,
-    Layer,        ///< x, y, width, height in target pixels: what follows until LayerEnd is drawn apart there
-                  ///< and then filtered
+    Layer,        ///< x, y, width, height in target pixels, the count of numbers up to its LayerEnd, a key
+                  ///< that only a layer drawn and filtered alike has: what follows until LayerEnd is drawn
+                  ///< apart there and then filtered
     LayerEnd,     ///< alpha, pixels per unit x, y, filter count, per filter: kind (0 glow, 1 blur), colour,
                   ///< alpha, blur x, blur y, strength, passes, inner
+};
+
+/// One drawing of a frame, or one filtered layer with all it holds.
+struct CanvasItem {
+    const DisplayObject* object = nullptr;  ///< who drew it: matches items across frames, never followed
+    int part = 0;                           ///< the how-manieth item of that object in its frame
+    uint64_t hash = 0;                      ///< of its numbers, its texts and the clips around it
+    IntRect bounds;                         ///< the target pixels it can touch, within its clips and the target
 };
 
 class CanvasList {
 public:
     CanvasList(const Matrix& stageToTarget, int width, int height)
-        : stageToTarget_(stageToTarget), width_(width), height_(height) {}
+        : stageToTarget_(stageToTarget), width_(width), height_(height), clipAreas_{{0, 0, width, height}} {}
 
     /// Lists `root` as shown; `parentToTarget` maps its parent's space to target pixels.
     void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
@@ -52,6 +67,7 @@ public:
 
     const std::vector<double>& numbers() const { return numbers_; }
     const std::vector<std::string>& strings() const { return strings_; }
+    const std::vector<CanvasItem>& items() const { return items_; }
     bool empty() const { return numbers_.empty(); }
 
 private:
@@ -66,18 +82,28 @@ private:
     int pushMask(const DisplayObject& obj, const Matrix& m);
     int pushIris(const DisplayObject& obj, double progress);
     void pushClip(const Matrix& m, const Rect& r);
+    void popClip();
+    /// Starts an item of `obj` (none inside a layer): what is put until endItem goes into its hash.
+    void beginItem(const DisplayObject& obj);
+    /// Ends the item begun, touching at most `reach` of the target.
+    void endItem(const Rect& reach);
     /// True when `content` drawn with `m` lies wholly outside the target.
     bool outOfSight(const Rect& content, const Matrix& m) const;
-    void op(CanvasOp o) { numbers_.push_back(static_cast<double>(o)); }
+    void op(CanvasOp o) { put(static_cast<double>(o)); }
     void putMatrix(const Matrix& m);
     void put(const Matrix& m, double alpha);
-    void put(double v) { numbers_.push_back(v); }
+    void put(double v);
     void putString(const std::string& s);
 
     Matrix stageToTarget_;
     int width_, height_;
     std::vector<double> numbers_;
     std::vector<std::string> strings_;
+    std::vector<CanvasItem> items_;
+    uint64_t hash_ = 0;                    ///< of what was put since the item or clip began
+    int layerDepth_ = 0;                   ///< how many layers the numbers being put are in
+    std::vector<uint64_t> clipHashes_{0};  ///< of the clips in force outside any layer, innermost last
+    std::vector<IntRect> clipAreas_;       ///< the target pixels they leave, innermost last
 };
 
 }  // namespace rt

@@ -12,8 +12,10 @@ void oe_text_entry(int open);
 /// The canvas's size in device pixels.
 int oe_canvas_width();
 int oe_canvas_height();
-/// Replays a canvas list (canvas_list.h) onto `target`: 0 the screen, 1 and 2 the two overlap masks.
-void oe_canvas_replay(int target, const double* numbers, int count, const char* const* strings, int stringCount);
+/// Replays a canvas list (canvas_list.h) onto `target`: 0 the screen, 1 and 2 the two overlap masks. With
+/// `areaCount` rectangles in `area` (x, y, width, height each), only within them; with none, everywhere.
+void oe_canvas_replay(int target, const double* numbers, int count, const char* const* strings, int stringCount,
+                      const int* area, int areaCount);
 /// Makes both overlap masks at least `width` x `height` stage pixels.
 void oe_canvas_masks_prepare(int width, int height);
 /// Whether the two overlap masks, `width` x `height` stage pixels, hold an opaque pixel in the same place.

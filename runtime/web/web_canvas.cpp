@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/stage.h"
+#include "runtime/web/canvas_damage.h"
 #include "runtime/web/canvas_list.h"
 #include "runtime/web/page_calls.h"
 
@@ -17,25 +18,35 @@ constexpr int kMaxMaskSide = 4096;
 
 }  // namespace
 
-void replayOnCanvas(int target, const CanvasList& list) {
+void replayOnCanvas(int target, const CanvasList& list, const std::vector<IntRect>& area) {
     std::vector<const char*> strings;
     strings.reserve(list.strings().size());
     for (const std::string& s : list.strings()) strings.push_back(s.c_str());
+    std::vector<int> corners;
+    for (const IntRect& r : area)
+        for (int v : {r.x, r.y, r.width, r.height}) corners.push_back(v);
     oe_canvas_replay(target, list.numbers().data(), static_cast<int>(list.numbers().size()), strings.data(),
-                     static_cast<int>(strings.size()));
+                     static_cast<int>(strings.size()), corners.data(), static_cast<int>(area.size()));
 }
 
 bool WebCanvas::render(const Stage& stage, bool force) {
     int w = oe_canvas_width(), h = oe_canvas_height();
     bool stale = oe_canvas_stale() != 0;
-    if (!force && !stale && stage.revision() == revision_ && w == width_ && h == height_) return false;
+    bool resized = w != width_ || h != height_;
+    if (!force && !stale && !resized && stage.revision() == revision_) return false;
     revision_ = stage.revision();
     width_ = w;
     height_ = h;
     Matrix stageToCanvas{double(w) / StageConfig::width, 0, 0, double(h) / StageConfig::height, 0, 0};
     CanvasList list(stageToCanvas, w, h);
     list.drawTree(stage, stageToCanvas);
-    replayOnCanvas(0, list);
+    std::vector<IntRect> area;
+    if (!force && !stale && !resized) {
+        area = canvasDamage(shown_, list.items(), w, h);
+        if (area.empty()) return false;
+    }
+    replayOnCanvas(0, list, area);
+    shown_ = list.items();
     return true;
 }
 

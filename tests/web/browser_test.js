@@ -6,6 +6,8 @@
 //    the game had (what a hidden page holds is saved: the copy in the browser's storage is the save);
 //  - screenshots of the title, a room, a close-up, the strip and a puzzle at 800x480 against the
 //    desktop build's, within kMaxDifferentShare of pixels differing by more than kChannelTolerance;
+//  - along the walk, the screen as the page drew it, frame by frame and only where something changed,
+//    with the filtered layers it kept, shows what the whole frame drawn afresh shows;
 //  - the record the page keeps reads in the desktop build as the same record;
 //  - the page loads and starts again with the network cut after its first visit;
 //  - a phone held upright shows the card asking to turn it, not a squashed stage.
@@ -36,6 +38,8 @@ const kMaxBlockShare = 0.5;
 
 /** Where the screenshots are taken: before running the walk's line of that number. */
 const kShots = [['title', 10], ['room', 13], ['closeup', 16], ['strip', 33], ['puzzle', 300]];
+/** Every this many lines of the walk, the screen drawn in parts is compared with the whole frame. */
+const kPartsEvery = 30;
 /** The line of the walk before which the page is reloaded without going home first. */
 const kReloadAt = 1000;
 
@@ -102,6 +106,28 @@ class GamePage {
   }
 
   async storedRecord() { return (await this.drive('store')).device; }
+
+  /** Once the page's own frames have drawn what the last command changed, how many pixels of the screen
+   * differ from the whole frame drawn again at once, and by how much at most in a channel. */
+  async partsDifferFromWhole() {
+    return this.page.evaluate(async () => {
+      await window.oe.painter.settled();
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      const screen = document.getElementById('stage');
+      const pixels = () => screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+      const parts = pixels();
+      window.oe.painter.layersDone.clear();  // the whole frame filters every layer afresh
+      window.Module._oe_render();
+      const whole = pixels();
+      let count = 0, most = 0;
+      for (let i = 0; i < parts.length; ++i) {
+        const d = Math.abs(parts[i] - whole[i]);
+        if (d > 0 && i % 4 === 0) ++count;
+        most = Math.max(most, d);
+      }
+      return {count, most};
+    });
+  }
 }
 
 /** The desktop build's screenshots at the same points of the walk, as a phone would play it. */
@@ -170,8 +196,15 @@ async function playWalk(game, lines) {
     return r.ok;
   };
   let backgrounds = 0;
+  const partsDiffer = [];  // where the screen drawn in parts was not the whole frame
+  let partsCompared = 0;
   for (let i = 0; i < lines.length; ++i) {
     const n = i + 1, line = lines[i];
+    if (n % kPartsEvery === 0) {
+      const {count, most} = await game.partsDifferFromWhole();
+      ++partsCompared;
+      if (count) partsDiffer.push(`line ${n} (${step}): ${count} pixels, by up to ${most}`);
+    }
     if (shots.has(n)) {
       const shot = await game.drive('screenshot');
       fs.writeFileSync(path.join(outDir, `${shots.get(n)}-web.png`), Buffer.from(shot.png.split(',')[1], 'base64'));
@@ -230,6 +263,9 @@ async function playWalk(game, lines) {
         return fail(n, `"${line}" reached ${r.target} instead of ${target}`);
     }
   }
+  check(partsCompared > 0 && partsDiffer.length === 0,
+        `at ${partsCompared} points of the walk the screen drawn only where it changed is the whole frame` +
+        (partsDiffer.length ? `, but not at ${partsDiffer.join('; ')}` : ''));
   const end = await game.drive('state');
   await checkRecordReadsOnDesktop(game);
   check(backgrounds > 0, `the page was hidden ${backgrounds} times on the way, and each time the save was in storage`);
