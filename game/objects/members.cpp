@@ -40,7 +40,7 @@ MemberRow screw(const char* className, bool& out) {
     return {className,
             CloseUp,
             {{&out, stopAt(16)}},
-            {rest(1, {use("w1", 3, &out, playFrom(2)).keepingObject().alsoRuns(hideScrewIcon)}), rest({16, "s1"})},
+            {rest(1, {use("w1", 3, &out, playFrom(2)).keepingObject().alsoRuns(screwTurning)}), rest({16, "s1"})},
             {animation(2, 15).endingWith(screwOut)}};
 }
 
