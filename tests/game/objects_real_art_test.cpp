@@ -1,7 +1,8 @@
 // Scene objects in the whole game on the real art, played by taps through the
 // real inventory: re-opening after each step, the counted objects, the screws
 // keeping object 3 selected, an inspection close-up turning one object into
-// another, the pan's counted lock, the lift door after a ride and the exit door.
+// another, the pan's counted lock, the lift door after a ride, the exit door
+// and its card reader.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -259,6 +260,14 @@ TEST_F(ObjectsOnRealArt, ExitDoorShownAfterTheCardWasUsedPlaysTheEndingToTheEndS
     EXPECT_TRUE(door->playing());
     EXPECT_TRUE(game.ads().inputLocked());
     game.settle();
+    EXPECT_EQ(game.label(), "finalpages");
+    EXPECT_TRUE(game.ads().gameStatus);
+}
+
+TEST_F(ObjectsOnRealArt, CardReaderReopenedWithTheCardInOpensTheExitDoor) {
+    // A game saved while the card went into the reader continues with the reader's close-up open.
+    MyVar::newcard_hitted = true;
+    open("f5", 5);
     EXPECT_EQ(game.label(), "finalpages");
     EXPECT_TRUE(game.ads().gameStatus);
 }
