@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "game/game.h"
+#include "game/objects/game_steps.h"
 #include "game/services/settings.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
@@ -80,6 +81,7 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
     rt::Driver driver(runtime);
     driver.setStateFields([&] { return game::stateFields(runtime); });
     addDeviceCommands(driver, runtime, devices, ads, adsModeFile, renderer, store);
+    game::addStepsCommand(driver, runtime);
     driver.run(std::cin, std::cout);
     game::beforeQuit(runtime);
     return 0;

@@ -4,7 +4,9 @@
 Plays tests/fixtures/walks/whole_game.txt through the headless game and takes a
 screenshot at the end of every step (a "# text" line names the step that
 follows it). Lines starting with "#" other than step names are for the tests
-and are skipped; "#restart" starts a new process on the same save store.
+and are skipped; "#restart" starts a new process on the same save store. Under
+each step it names the steps of the game's table that it took (the driver's
+`steps` and `step ID`), with what the hints say to do.
 
     tools/walkthrough.py build/office-escape
 """
@@ -107,6 +109,13 @@ def moves(commands):
     return ", ".join(m if isinstance(m, str) else m[0] + (f" ×{m[1]}" if m[1] > 1 else "") for m in out)
 
 
+def table_steps(game, done_before):
+    """The table's steps done since `done_before`, each as (id, what its last hint says to do)."""
+    done = game.send("steps").get("done", [])
+    new = [i for i in done if i not in done_before]
+    return done, [(i, game.send(f"step {i}")["hints"][2]) for i in new]
+
+
 def slug(number, name):
     words = "".join(c if c.isalnum() else " " for c in name.lower()).split()
     return f"{number:02d}-" + "-".join(words[:5]) + ".png"
@@ -130,6 +139,7 @@ def main():
     ]
     with tempfile.TemporaryDirectory() as data_dir:
         game = Game(binary, data_dir)
+        done = []
         for index, (name, first, commands) in enumerate(steps, 1):
             at = shot_index(commands)
             picture = slug(index, name)
@@ -148,8 +158,11 @@ def main():
                 if not reply.get("ok"):
                     raise SystemExit(f"{WALK.name}:{number}: \"{command}\" failed: {reply.get('error')}")
             last = commands[-1][0]
+            done, taken = table_steps(game, done)
             lines += [f"## {index}. {name}", "", f"![{name}](walkthrough/{picture})", "",
                       f"Walk lines {first}–{last}: {moves(commands)}.", ""]
+            if taken:
+                lines += ["Steps of the game's table:", ""] + [f"- `{i}`: {hint}" for i, hint in taken] + [""]
         game.close()
     (DOCS / "walkthrough.md").write_text("\n".join(lines))
 

@@ -138,6 +138,9 @@ public:
     void walk_fun();
     void playVideo();
     void playnofun();
+    /// Shows one more level of the hint for now, up to the last (the prompt's more button).
+    void moreHint();
+    int hintLevel = 0;           ///< levels of the hint shown in the open prompt (1..3); 0 while it is shut
 
     // Ads and connectivity (game/services/ads_services.cpp).
     void initAdNetwork();
@@ -230,6 +233,9 @@ private:
     void endScreen();
     // services
     void loadSettings();
+    // hint.cpp
+    /// Writes the levels shown of the hint for the game now into the prompt.
+    void showHint();
 
     rt::Platform& devices() const;
     rt::SaveStore& store() const;

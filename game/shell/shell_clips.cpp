@@ -162,7 +162,8 @@ public:
     InstructionsCloseButton() { moveOverlayOnClick("hideInstructions", kPanelHiddenY); }
 };
 
-/// The hint prompt `watch_vid` (`Symbol2copy30_370`): yes asks for the rewarded video, no closes it.
+/// The hint prompt `watch_vid` (`Symbol2copy30_370`): more shows the hint's next level, yes asks for the
+/// rewarded video, no closes it.
 class HintPrompt : public rt::MovieClip {
 public:
     HintPrompt() {
@@ -170,6 +171,10 @@ public:
             stop();
             answer("vid_Btn", MyVar::yes_Clicked);
             answer("vidNo_Btn", MyVar::no_Clicked);
+            if (auto* more = child("more_btn")) {
+                makeButton(*more);
+                more->on(rt::EventType::Click, "moreHint", [this](const rt::Event&) { ads(*this).moreHint(); });
+            }
         });
     }
 
@@ -206,7 +211,7 @@ void registerShellClips(rt::ClipRegistry& registry, GameContext& context) {
     registry.add<TitleMenuCloseButton>("sytrhujcopy3_111");
     registry.add<InstructionsOpenButton>("Symbol66copy_120", {.children = {"mc"}});
     registry.add<InstructionsCloseButton>("Symbol68copy_124", {.children = {"mc"}});
-    registry.add<HintPrompt>("Symbol2copy30_370", {.children = {"vid_Btn", "vidNo_Btn"}});
+    registry.add<HintPrompt>("Symbol2copy30_370", {.children = {"hint_txt", "more_btn", "vid_Btn", "vidNo_Btn"}});
     registerServiceClips(registry);
 }
 

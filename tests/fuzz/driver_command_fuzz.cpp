@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/objects/game_steps.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/driver.h"
@@ -29,6 +30,7 @@ struct Session {
         runtime->start(game::kMainTimeline);
         driver = std::make_unique<rt::Driver>(*runtime);
         driver->setStateFields([this] { return game::stateFields(*runtime); });
+        game::addStepsCommand(*driver, *runtime);
     }
     static std::string folder() {
         std::string pattern = "/tmp/oe-fuzz-driver-XXXXXX";

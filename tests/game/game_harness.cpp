@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/objects/game_steps.h"
 #include "runtime/art_library.h"
 #include "runtime/text_field.h"
 #include "tests/runtime/test_scene.h"
@@ -35,6 +36,7 @@ GameHarness::GameHarness(GameOptions options)
     runtime->start(game::kMainTimeline);
     driver = std::make_unique<rt::Driver>(*runtime);
     driver->setStateFields([this] { return game::stateFields(*runtime); });
+    game::addStepsCommand(*driver, *runtime);
 }
 
 nlohmann::json GameHarness::run(const std::string& command) {

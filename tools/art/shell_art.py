@@ -11,7 +11,7 @@ import math
 from xml.sax.saxutils import escape
 
 from svg import FONT, STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
-from timeline import MIN_TOUCH, clip, hit_area, pic, write_clip
+from timeline import MIN_TOUCH, clip, hit_area, pic, text_field, write_clip
 
 # The screens' palette; the house ads use the same colours.
 WALL_LIGHT = "#f3e7cf"
@@ -238,6 +238,8 @@ def make_buttons():
                                  icon=video_icon, label_dx=16)
     p["video_no"] = pill_button("btn_video_no", 206, 56, "NO THANKS", "#c6ccd1", GREY, GREY_DARK, size=19,
                                 label_fill=INK)
+    p["hint_more"] = pill_button("btn_hint_more", 240, 56, "TELL ME MORE", "#f9cc56", GOLD_DARK, "#8f600a", size=19,
+                                 label_fill=INK)
 
     bars = "".join(rect(11, y, 22, 4.5, "#ffffff", rx=2) for y in (9.5, 16, 22.5))
     p["menu"] = square_button("btn_menu", 44, 36, bars)
@@ -531,15 +533,17 @@ def make_quit_message():
 
 
 def make_hint_prompt():
+    """The hint prompt's card: the hint for now in its text field, a button for the next level, and the
+    two video buttons below a line that says what they do."""
     defs = vgrad("header", GOLD, GOLD_DARK)
     body = (dim_backdrop(0.6)
-            + rect(155, 117, 500, 262, "#000000", rx=20, opacity=0.25)
-            + rect(150, 110, 500, 262, CREAM, rx=20, stroke=GOLD_DARK, sw=3)
-            + circle(400, 112, 40, "url(#header)", stroke="#ffffff", sw=3)
-            + bulb_icon(400, 110, 2.0, "#fff1a8", INK)
-            + text(400, 190, "NEED A HINT?", 26, TEAL_DARK)
-            + text(400, 228, "Stuck? Watch a short video to unlock the walkthrough.", 16, INK, bold=False)
-            + text(400, 256, "The walkthrough video then opens in your browser.", 14, "#5b6670", bold=False))
+            + rect(135, 63, 530, 362, "#000000", rx=20, opacity=0.25)
+            + rect(130, 58, 530, 362, CREAM, rx=20, stroke=GOLD_DARK, sw=3)
+            + circle(395, 60, 34, "url(#header)", stroke="#ffffff", sw=3)
+            + bulb_icon(395, 58, 1.7, "#fff1a8", INK)
+            + text(395, 122, "A HINT FOR NOW", 22, TEAL_DARK)
+            + rect(150, 132, 490, 140, "#ffffff", rx=10, stroke=GOLD, sw=2)
+            + text(395, 346, "Or watch a short video to unlock the walkthrough.", 14, "#5b6670", bold=False))
     return write_picture("hint_prompt", STAGE_W, STAGE_H, body, defs)
 
 
@@ -662,6 +666,7 @@ def make_button_clips(p):
         "again": button_clip("ShellAgainButton", p["again"]),
         "video_yes": button_clip("ShellVideoYesButton", p["video_yes"]),
         "video_no": button_clip("ShellVideoNoButton", p["video_no"]),
+        "hint_more": button_clip("ShellHintMoreButton", p["hint_more"]),
         # The top bar is 44 high: its buttons' touch areas reach 11 pixels below it.
         "menu": touch_clip("ShellMenuButton", p["menu"], TOP_BAR_TOUCH, (6, 4)),
         "star": touch_clip("ShellRateButton", p["star"], TOP_BAR_TOUCH, (5, 4)),
@@ -727,8 +732,10 @@ def make_panels(b, panels, pictures):
     ])
     write_clip("Symbol2copy30_370", [
         pic(pictures["hint"]),
-        clip("vid_Btn", b["video_yes"], x=166, y=290),
-        clip("vidNo_Btn", b["video_no"], x=422, y=290),
+        text_field("hint_txt", 470, 130, 16, INK, value="", align="left", bold=False, x=160, y=137),
+        clip("more_btn", b["hint_more"], x=275, y=278),
+        clip("vid_Btn", b["video_yes"], x=151, y=356),
+        clip("vidNo_Btn", b["video_no"], x=437, y=356),
     ])
     write_clip("ShellOfflinePopup", [pic(pictures["offline"])])
 
