@@ -3,7 +3,8 @@
 (tests/fixtures/walks/whole_game.txt) is saved at the first frame, the middle and the last frame of
 every animation it starts, on each platform the way it saves (saved_game.py), and continued in a new
 process. Once the continued game has settled, its progress flags, counts, `glassNum` and `array` must
-equal those of the uninterrupted walk after the same animation has settled. Then, from one continued
+equal those of the uninterrupted walk after the same animation has settled, and the table of the
+game's steps must find the continued record consistent (the driver's `steps`). Then, from one continued
 game in each strand of the game (tests/monkey/strands.json), the rest of the walk plays to the end
 screen.
 
@@ -182,7 +183,8 @@ def try_instant(binary, walk, openings, platform, animation, instant, whole=Fals
         game, state = saved_game.continue_game(binary, data_dir, platform)
         if game is None:
             return ["%s: %s" % (where, state)], None
-        failures = ["%s: %s" % (where, d) for d in saved_game.differences(animation.after, state["fields"])]
+        found = saved_game.differences(animation.after, state["fields"]) + saved_game.record_problems(game)
+        failures = ["%s: %s" % (where, d) for d in found]
         at = saved_game.position(game, state)
         if whole:
             problem = rest_of_walk(game, binary, walk, data_dir, platform, animation)

@@ -50,6 +50,16 @@ def position(game, state):
             bool(panel.get("ok") and panel["x"] < 800), strip.get("y"))
 
 
+def record_problems(game):
+    """What the game's table of steps finds wrong with the record the game now holds (the driver's `steps`)."""
+    reply = game.send("steps")
+    if reply is None or not reply.get("ok"):
+        return ["no check of the record: %s" % (reply or {}).get("error", "the process has gone")]
+    if reply["consistent"]:
+        return []
+    return ["the record is not consistent: %s" % "; ".join(reply["problems"])]
+
+
 def command_line(binary, data_dir, platform):
     return [binary, "--headless", "--drive", "--data-dir", data_dir, "--arch", PLATFORMS[platform]]
 
