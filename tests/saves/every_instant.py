@@ -12,7 +12,8 @@ screen.
   tests/saves/every_instant.py --binary build/office-escape --platform phone --line 1022 -v
 
 An animation is any command of the walk after which the game is busy (input off or something still
-moving) and which the walk then lets settle. Its first frame is the first one shown after the command,
+moving); where the walk goes on before it ends, it is let settle apart to learn its length and the
+state it comes to. Its first frame is the first one shown after the command,
 one frame on (a hotspot's close-up shows after a short delay); its last is the frame before the game
 is at rest again. Exit status 1 names the walk line, the instant and the differing key of every
 failure.
@@ -64,6 +65,7 @@ class Animation:
     def __init__(self, segment, index, line, step, duration, before, after, position):
         self.segment, self.index, self.line, self.step = segment, index, line, step
         self.duration, self.before, self.after, self.position = duration, before, after, position
+        self.walk_settles = duration is not None  # the walk's next command lets it settle
 
     def instants(self):
         """(name, ms after the command): its first frame shown, its middle and its last frame before rest."""
@@ -79,12 +81,13 @@ class Animation:
 
 
 def uninterrupted(binary, walk, platform):
-    """Plays the walk once, noting each animation it starts; the animations in the walk's order."""
-    animations = []
+    """Plays the walk once, noting each animation it starts: those it lets settle, with the state they come to,
+    and those it does not, in the walk's order."""
+    animations, unsettled, state = [], [], None
     with tempfile.TemporaryDirectory(prefix="oe-instants-") as data_dir:
         for segment, entries in enumerate(walk.segments):
             game = saved_game.Process(binary, data_dir, platform)
-            state = state if segment else game.send("state")
+            state = state or game.send("state")  # a later segment goes on from the state the last one left
             index = 0
             while index < len(entries):
                 line, command, step = entries[index]
@@ -100,8 +103,11 @@ def uninterrupted(binary, walk, platform):
                 if not command.startswith(ACTIONS):
                     continue
                 busy = game.send("state")
+                if not busy["animating"] and busy["input"]:
+                    state = busy
+                    continue
                 following = entries[index][1] if index < len(entries) else ""
-                if (busy["animating"] or not busy["input"]) and following.startswith("settle"):
+                if following.startswith("settle"):
                     settled = game.send(following)
                     index += 1
                     after = game.send("state")
@@ -110,9 +116,26 @@ def uninterrupted(binary, walk, platform):
                                                     state["fields"], after["fields"],
                                                     saved_game.position(game, after)))
                     state = after
+                else:
+                    # The walk goes on before this animation ends (a key of a keypad, a chip dragged on):
+                    # it is let settle apart, in a process of its own.
+                    unsettled.append(Animation(segment, index - 1, line, step, None, state["fields"], None, None))
             game.kill()
-    return animations
+    return animations, unsettled
 
+
+def settle_apart(binary, walk, openings, platform, animation):
+    """Plays the walk to an animation the walk does not let settle, lets it settle there and notes how long it
+    took and the state it came to."""
+    with tempfile.TemporaryDirectory(prefix="oe-apart-") as data_dir:
+        openings.copy_into(data_dir, platform, animation.segment)
+        game = saved_game.Process(binary, data_dir, platform)
+        game.send_all(walk.commands(animation.segment, animation.index + 1))
+        animation.duration = game.send("settle")["waited"]
+        after = game.send("state")
+        animation.after, animation.position = after["fields"], saved_game.position(game, after)
+        game.kill()
+    return animation
 
 
 class Openings:
@@ -206,9 +229,10 @@ def strand_of(animation, owners, flagless):
 
 
 def whole_walk_sample(tried):
-    """For each strand, the last of its animations whose game continued from the middle instant stands where the
-    uninterrupted walk stood (view, close-ups, inspection panel, strip page), so that the rest of the walk can
-    play on from there: {strand: (animation, instant)}, and the strands that have none."""
+    """For each strand, the last of its animations the walk lets settle whose game continued from the middle
+    instant stands where the uninterrupted walk stood (view, close-ups, inspection panel, strip page), so that
+    the rest of the walk can play on from there: {strand: (animation, instant)}, and the strands that have
+    none."""
     with open(STRANDS, encoding="utf-8") as f:
         table = json.load(f)["strands"]
     owners = {flag: name for name, strand in table.items() for flag in strand["flags"]}
@@ -217,7 +241,7 @@ def whole_walk_sample(tried):
     for (animation, instant), at in tried:
         middle = animation.instants()[len(animation.instants()) // 2]
         strand = strand_of(animation, owners, flagless)
-        if strand and instant == middle and at == animation.position:
+        if strand and instant == middle and at == animation.position and animation.walk_settles:
             chosen[strand] = (animation, instant)
     return chosen, sorted(set(table) - set(chosen), key=int)
 
@@ -235,12 +259,16 @@ def main():
     began = time.monotonic()
     walk = Walk(WALK)
     openings = Openings(args.binary, walk)
-    jobs = []
-    for platform in args.platform or sorted(saved_game.PLATFORMS):
-        for animation in uninterrupted(args.binary, walk, platform):
-            if not args.line or animation.line in args.line:
-                jobs += [(platform, animation, instant) for instant in animation.instants()]
+    walked = {platform: uninterrupted(args.binary, walk, platform)
+              for platform in args.platform or sorted(saved_game.PLATFORMS)}
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+        jobs = []
+        for platform, (settled, unsettled) in walked.items():
+            unsettled = [a for a in unsettled if not args.line or a.line in args.line]
+            apart = pool.map(lambda a: settle_apart(args.binary, walk, openings, platform, a), unsettled)
+            animations = sorted(settled + [a for a in apart if a.duration], key=lambda a: (a.segment, a.index))
+            jobs += [(platform, animation, instant) for animation in animations
+                     if not args.line or animation.line in args.line for instant in animation.instants()]
         results = list(pool.map(lambda job: try_instant(args.binary, walk, openings, *job), jobs))
         # The rest of the walk from one continued game per strand and platform.
         whole_jobs, unsampled = [], []
@@ -251,7 +279,8 @@ def main():
             if not args.line:
                 unsampled += ["%s: no game of strand %s continued where the walk stood, to play the rest of the "
                               "walk from" % (platform, strand) for strand in missing]
-        whole_results = list(pool.map(lambda job: try_instant(args.binary, walk, openings, *job, whole=True), whole_jobs))
+        whole_results = list(pool.map(lambda job: try_instant(args.binary, walk, openings, *job, whole=True),
+                                      whole_jobs))
     failures = [f for found, _ in results + whole_results for f in found] + unsampled
     if args.verbose:
         for (platform, animation, (name, ms)), (found, _) in zip(jobs, results):

@@ -34,10 +34,10 @@ def progress(fields):
     return kept
 
 
-def differences(expected, seen):
+def differences(expected, seen, expected_as="uninterrupted"):
     """The keys of `progress` that differ, each as "KEY continued X, uninterrupted Y"."""
     a, b = progress(expected), progress(seen)
-    return ["%s continued %s, uninterrupted %s" % (k, json.dumps(b.get(k)), json.dumps(a.get(k)))
+    return ["%s continued %s, %s %s" % (k, json.dumps(b.get(k)), expected_as, json.dumps(a.get(k)))
             for k in sorted(set(a) | set(b)) if a.get(k) != b.get(k)]
 
 
