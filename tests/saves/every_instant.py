@@ -36,6 +36,7 @@ WALK = os.path.join(HERE, "..", "fixtures", "walks", "whole_game.txt")
 STRANDS = os.path.join(HERE, "..", "monkey", "strands.json")
 ACTIONS = ("tap ", "press ", "move ", "release ", "type ", "key ")
 FRAME_MS = 1000.0 / 30
+INSTANTS = ["first frame", "middle", "last frame"]
 
 
 class Walk:
@@ -71,7 +72,7 @@ class Animation:
         """(name, ms after the command): its first frame shown, its middle and its last frame before rest."""
         frames = max(1, round(self.duration / FRAME_MS))
         out = {}
-        for name, frame in (("last frame", frames - 1), ("middle", frames // 2), ("first frame", 1)):
+        for name, frame in zip(reversed(INSTANTS), (frames - 1, frames // 2, 1)):
             out[max(1, frame) * FRAME_MS] = name
         return sorted(((name, ms) for ms, name in out.items()), key=lambda instant: instant[1])
 
@@ -252,6 +253,8 @@ def main():
     parser.add_argument("--platform", choices=sorted(saved_game.PLATFORMS), action="append",
                         help="only this platform (repeatable); both by default")
     parser.add_argument("--line", type=int, action="append", help="only the animation started on this walk line")
+    parser.add_argument("--instant", choices=INSTANTS, action="append",
+                        help="only this instant of each animation (repeatable); all three by default")
     parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)), help="processes at once")
     parser.add_argument("-v", "--verbose", action="store_true", help="list every animation and instant tried")
     args = parser.parse_args()
@@ -268,7 +271,8 @@ def main():
             apart = pool.map(lambda a: settle_apart(args.binary, walk, openings, platform, a), unsettled)
             animations = sorted(settled + [a for a in apart if a.duration], key=lambda a: (a.segment, a.index))
             jobs += [(platform, animation, instant) for animation in animations
-                     if not args.line or animation.line in args.line for instant in animation.instants()]
+                     if not args.line or animation.line in args.line for instant in animation.instants()
+                     if not args.instant or instant[0] in args.instant]
         results = list(pool.map(lambda job: try_instant(args.binary, walk, openings, *job), jobs))
         # The rest of the walk from one continued game per strand and platform.
         whole_jobs, unsampled = [], []
@@ -276,7 +280,7 @@ def main():
             tried = [((a, i), at) for (p, a, i), (_, at) in zip(jobs, results) if p == platform]
             chosen, missing = whole_walk_sample(tried)
             whole_jobs += [(platform, a, i) for a, i in chosen.values()]
-            if not args.line:
+            if not args.line and (not args.instant or "middle" in args.instant):
                 unsampled += ["%s: no game of strand %s continued where the walk stood, to play the rest of the "
                               "walk from" % (platform, strand) for strand in missing]
         whole_results = list(pool.map(lambda job: try_instant(args.binary, walk, openings, *job, whole=True),
