@@ -60,7 +60,7 @@ public:
     // Taking (take.cpp).
     /// Takes a new object: the fly-in, then n in the first slot.
     void subtakeInv(int n);
-    /// The pulse of one more piece of a counted object already held (33, 34, 35 only); the piece was counted at the tap.
+    /// The pulse of one more piece of a counted object already held (33, 34, 35 only), counted at the tap.
     void subtakeInv1(int n);
     /// The counted-object rule after the piece's own flag is set and the piece hidden.
     void takeCountedPiece(int n);
