@@ -87,6 +87,7 @@ TEST_F(InventoryTest, CountedObjectsTakeOnceThenOnlyCount) {
     EXPECT_EQ(game.find("called")->x(), 390);
     game.wait(400);
     EXPECT_GT(game.find("called")->scaleX(), 1.5);
+    EXPECT_EQ(game.text("pannals.content.md33.gtxt"), "2") << "counted at the tap; the pulse only shows it";
     game.settle();
     EXPECT_FALSE(locked());
     EXPECT_EQ(MyVar::IconCount, 2);
