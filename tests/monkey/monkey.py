@@ -25,7 +25,6 @@ import argparse
 import json
 import os
 import random
-import re
 import shutil
 import subprocess
 import sys
@@ -39,13 +38,10 @@ import saved_game  # noqa: E402
 
 STAGE_W, STAGE_H = 800, 480
 LIFT_FLAGS = {"lift_operated", "played"}
-PROGRESS_FLAG = re.compile(r"_(taken|hitted|clicked|seen|used|solved)\d*$")
-RUN_FIELDS = {"yes_Clicked", "no_Clicked", "screenDismiss", "Hint_clicked", "monopen", "monVal"}
-OTHER_FLAGS = {"lights_on", "flows", "chip_fixed", "lift_operated", "played", "roll_opened", "nex"}
 COUNTERS = ["TopCount", "BotCount", "IconCount", "IconCount1", "IconCount2", "glassNum", "timerunss",
             "score", "timeCnt", "lastFrame"]
 COUNTED = {33: "IconCount", 34: "IconCount1", 35: "IconCount2"}
-GAME_LABELS = {"main"} | {"f%d" % n for n in range(1, 9)}
+GAME_LABELS = saved_game.GAME_LABELS
 STUCK_MS = 5000
 SAVE_AND_CONTINUE = 0.02  # the share of events that save and continue in a new process
 STORE_FILE = "tamblesave.json"
@@ -208,8 +204,7 @@ class Watch:
         if label not in GAME_LABELS:
             self.flags = None  # the title, instructions and end screen may reset the game
             return
-        flags = {k for k, v in fields.items() if v is True and k not in RUN_FIELDS
-                 and (PROGRESS_FLAG.search(k) or k in OTHER_FLAGS)}
+        flags = {k for k, v in fields.items() if v is True and saved_game.progress_flag(k)}
         if self.flags is not None:
             lost = self.flags - flags - LIFT_FLAGS
             if lost:

@@ -118,11 +118,6 @@ class Process:
         self.process.wait()
         self.process.stdout.close()
 
-    def quit(self):
-        if self.process.poll() is None:
-            self.send("quit")
-        self.kill()
-
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()
