@@ -268,7 +268,7 @@ def main():
         jobs = []
         for platform, (settled, unsettled) in walked.items():
             unsettled = [a for a in unsettled if not args.line or a.line in args.line]
-            apart = pool.map(lambda a: settle_apart(args.binary, walk, openings, platform, a), unsettled)
+            apart = pool.map(lambda a, p=platform: settle_apart(args.binary, walk, openings, p, a), unsettled)
             animations = sorted(settled + [a for a in apart if a.duration], key=lambda a: (a.segment, a.index))
             jobs += [(platform, animation, instant) for animation in animations
                      if not args.line or animation.line in args.line for instant in animation.instants()
