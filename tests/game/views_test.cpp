@@ -194,6 +194,21 @@ TEST_F(ViewsTest, ASolvedPuzzleWhoseClueServesTheNextReopensShowingItUntilThatOn
     }
 }
 
+TEST_F(ViewsTest, ASecondHotspotTouchedWhileTheFirstOpensDoesNothing) {
+    // Otherwise both close-ups open and the counter, which a save keeps, names the one underneath.
+    for (const Place& p : {placeOf("Symbol72_452"), placeOf("Symbol102_621")}) {
+        SCOPED_TRACE(p.controller);
+        MyVar::resetAll();
+        show(p);
+        game.run("tap " + spotPath(p, 2));
+        game.run("tap " + spotPath(p, 1));
+        game.wait(game::kCloseUpDelayMs + 20);
+        EXPECT_EQ(counter(p), 2);
+        EXPECT_EQ(spot(p, 2)->currentFrame(), 2);
+        EXPECT_EQ(spot(p, 1)->currentFrame(), 1);
+    }
+}
+
 TEST_F(ViewsTest, EveryHotspotOpensByItsRule) {
     for (const RuleCase& c : ruleCases()) {
         SCOPED_TRACE(std::string(c.controller) + ".m" + std::to_string(c.k));
