@@ -60,7 +60,7 @@ public:
     // Taking (take.cpp).
     /// Takes a new object: the fly-in, then n in the first slot.
     void subtakeInv(int n);
-    /// One more piece of a counted object already held (33, 34, 35 only): a pulse, then count + 1.
+    /// The pulse of one more piece of a counted object already held (33, 34, 35 only), counted at the tap.
     void subtakeInv1(int n);
     /// The counted-object rule after the piece's own flag is set and the piece hidden.
     void takeCountedPiece(int n);
@@ -68,7 +68,7 @@ public:
     void funloop();
     /// Lays out, pops the newest icon, then lifts the input lock.
     void newscale();
-    /// End of the pulse: the count of the object `called` shows goes up by one.
+    /// End of the pulse: the count text of the object `called` shows is refreshed and input comes back.
     void same_funloops();
 
     // Count texts of icons 33, 34 and 35 (take.cpp).

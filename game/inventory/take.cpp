@@ -141,9 +141,7 @@ void Inventory::subtakeInv1(int n) {
 void Inventory::same_funloops() {
     rt::MovieClip* called = root_.partClip("called");
     int shown = called ? called->currentFrame() : 0;
-    int* count = countOf(shown);
-    if (!count) return;
-    ++*count;
+    if (!countOf(shown)) return;
     refreshCount(shown);
     funloop();
     root_.EnabledFunc();
@@ -155,14 +153,12 @@ void Inventory::takeCountedPiece(int n) {
         std::cerr << "inventory: object " << n << " is not counted; taken as a new object\n";
         return subtakeInv(n);
     }
-    if (*count <= 0) {
-        ++*count;
-        refreshCount(n);
-        subtakeInv(n);
-    } else {
-        refreshCount(n);  // still the old count: the pulse adds the piece at its end
-        subtakeInv1(n);
-    }
+    // The piece counts at the tap, with its flag, so that a save during the animation holds it.
+    bool first = *count <= 0;
+    ++*count;
+    refreshCount(n);
+    if (first) subtakeInv(n);
+    else subtakeInv1(n);
 }
 
 void Inventory::funloop() {

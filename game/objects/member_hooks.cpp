@@ -58,11 +58,14 @@ void cardMachineSwitch(SceneObject& machine) {
     }
 }
 
-void hideScrewIcon(SceneObject& screw) { showScrewIcon(screw, false); }
+void screwTurning(SceneObject& screw) {
+    showScrewIcon(screw, false);
+    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->checks();
+}
 
 void screwOut(SceneObject& screw) {
-    showScrewIcon(screw, true);
-    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->checks();
+    if (!MyVar::all_screw_hitted) showScrewIcon(screw, true);  // the fourth screw's tap used the screw up
+    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->takeCoverOff();
 }
 
 void panTakeStarted(SceneObject& pan) {

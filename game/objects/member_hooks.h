@@ -23,9 +23,11 @@ void pullDownScreen(SceneObject& projector);
 void lightTubeIcon(SceneObject& tube);
 /// The card machine's `ww`, once operated, stays at its frame 2 and is no longer a button.
 void cardMachineSwitch(SceneObject& machine);
-/// A screw's use hides the screw's slot picture md3 while the screw turns out.
-void hideScrewIcon(SceneObject& screw);
-/// A screw is out: md3 shows again and the screw board checks whether all four are.
+/// A screw's use hides the screw's slot picture md3 while the screw turns out, and the board records at once
+/// whether all four are out.
+void screwTurning(SceneObject& screw);
+/// A screw is out: md3 shows again while the screw is still needed, and the board's cover comes off once all
+/// four are.
 void screwOut(SceneObject& screw);
 
 // The pan's counted lock: its after-take animation and the bowl's fly-in each hold input

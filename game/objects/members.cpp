@@ -40,7 +40,7 @@ MemberRow screw(const char* className, bool& out) {
     return {className,
             CloseUp,
             {{&out, stopAt(16)}},
-            {rest(1, {use("w1", 3, &out, playFrom(2)).keepingObject().alsoRuns(hideScrewIcon)}), rest({16, "s1"})},
+            {rest(1, {use("w1", 3, &out, playFrom(2)).keepingObject().alsoRuns(screwTurning)}), rest({16, "s1"})},
             {animation(2, 15).endingWith(screwOut)}};
 }
 
@@ -186,11 +186,13 @@ std::vector<MemberRow> operatedCloseUps() {
          {{&M::played, stopAt(60)}, {&M::lift_operated, playFrom(2)}},
          {rest(1), rest({60, "s1"}, {click("w1", nullptr, leaveTo("f4"))})},
          {animation(2, 59).setting(M::played)}},
-        {"Symbol137copy2_703", CloseUp,  // card reader of the exit door
+        // Card reader of the exit door: its rest with the card in opens the door, also when a game saved
+        // while the card went in is continued.
+        {"Symbol137copy2_703", CloseUp,
          {{&M::newcard_hitted, stopAt(38)}},
          {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2, {use("w2", 44, &M::newcard_hitted, playFrom(3))}),
-          rest(38)},
-         {animation(3, 37).endingWith(openExitDoor)}},
+          rest(38).entering(openExitDoor)},
+         {animation(3, 37)}},
         screw("weretre_544", M::screw_hitted1),
         screw("rtetert_547", M::screw_hitted2),
         screw("rtrete_549", M::screw_hitted3),

@@ -27,7 +27,7 @@ public:
     // Taking.
     /// Takes object n with the fly-in; input is locked until it ends.
     virtual void subtakeInv(int n) = 0;
-    /// One more piece of counted object n (33 or 34) already held; its count grows when the pulse ends.
+    /// The pulse of one more piece of counted object n (33 or 34) already held; the caller has counted it.
     virtual void subtakeInv1(int n) = 0;
     /// Refreshes the count shown on the slot of counted object n (33, 34, 35).
     virtual void showCount(int n) = 0;

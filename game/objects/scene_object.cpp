@@ -187,11 +187,11 @@ void SceneObject::takeObject(const Control& control, rt::DisplayObject& target) 
         h.subtakeInv(control.object);
         return;
     }
-    // A counted object: the first piece flies in as a new object; a further one adds to the count when
-    // its pulse ends.
+    // A counted object: the first piece flies in as a new object, a further one only pulses; either counts
+    // at the tap, with its flag, so that a save during the animation holds it.
     int* count = countOf(control.object);
     bool first = !count || *count <= 0;
-    if (first && count) ++*count;
+    if (count) ++*count;
     h.showCount(control.object);
     if (first) h.subtakeInv(control.object);
     else h.subtakeInv1(control.object);

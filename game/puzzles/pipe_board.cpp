@@ -122,6 +122,8 @@ void PipeBoardClip::FunCall(int k) {
     p->nextFrame();
     double from = p->rotation();
     board_.turn(k);
+    // The turn that solves the board is recorded at the tap, so that a save while the piece turns holds it.
+    if (board_.solved()) MyVar::pipes_used = true;
     std::weak_ptr<rt::DisplayObject> self = weak();
     runtime().tweens().to(*p, kPipeTurnSeconds, {.rotation = from + 90}, rt::Ease::QuadOut, [self, k] {
         if (auto board = std::dynamic_pointer_cast<PipeBoardClip>(self.lock())) board->ends(k);
@@ -139,7 +141,6 @@ void PipeBoardClip::ends(int k) {
 
 void PipeBoardClip::DiscountFunDone() {
     if (!board_.solved()) return;
-    MyVar::pipes_used = true;
     for (int k = 1; k <= PipeBoard::kPieces; ++k)
         if (rt::MovieClip* p = piece(k)) p->off(rt::EventType::Click, kPieceHandler);
     gotoAndPlay(kOpeningStart);

@@ -20,6 +20,12 @@ ScrewBoardFlags currentFlags() {
             .pendrive = MyVar::pendrive_hitted};
 }
 
+/// A rest frame of the closed board: a record with all four screws out but the board not yet done (as a save
+/// taken while the fourth screw turned once held) is made whole, and the cover comes off.
+void coverOffOnceScrewsAreOut(SceneObject& board) {
+    if (static_cast<ScrewBoard&>(board).checks()) board.gotoAndPlay(kCoverOff);
+}
+
 }  // namespace
 
 const MemberRow& ScrewBoard::row() {
@@ -28,7 +34,8 @@ const MemberRow& ScrewBoard::row() {
         MemberKind::CloseUp,
         {{&MyVar::pendrive_hitted, stopAt(25)}, {&MyVar::board_hitted, stopAt(24)},
          {&MyVar::all_screw_hitted, stopAt(10)}},
-        {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2),
+        {rest(1, {click("w1", nullptr, stopAt(2))}).entering(coverOffOnceScrewsAreOut),
+         rest(2).entering(coverOffOnceScrewsAreOut),
          rest({10, "s1"}, {use("w2", kBoard, &MyVar::board_hitted, playFrom(11))}),
          rest({24, "s3"}, {use("w3", kPendrive, &MyVar::pendrive_hitted, stopAt(25))}), rest({25, "s4"})},
         {animation(kCoverOff, 9), animation({11, "s2"}, 23)},
@@ -38,11 +45,15 @@ const MemberRow& ScrewBoard::row() {
 
 ScrewBoard::ScrewBoard() : SceneObject(row()) {}
 
-void ScrewBoard::checks() {
-    if (MyVar::all_screw_hitted || !allScrewsOut(currentFlags())) return;
+bool ScrewBoard::checks() {
+    if (MyVar::all_screw_hitted || !allScrewsOut(currentFlags())) return false;
     MyVar::all_screw_hitted = true;
     host().removeObject(kScrew);
-    gotoAndPlay(kCoverOff);
+    return true;
+}
+
+void ScrewBoard::takeCoverOff() {
+    if (MyVar::all_screw_hitted && currentFrame() < kCoverOff) gotoAndPlay(kCoverOff);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
-// The screw board `Symbol22_542`: four screws come out one by one (each screw
-// clip on frame 2 calls checks() at the end of its animation), then the
+// The screw board `Symbol22_542`: four screws come out one by one, then the
 // cover comes off, the board (object 4) goes in and the pendrive (object 5)
 // after it. It is a scene object: its row gives the rest frames and steps.
+// The fourth screw's tap records the board done at once (checks()), so that a
+// save while that screw turns holds it; the cover comes off when the screw is
+// out (takeCoverOff()), and a closed board shown with all four screws out
+// completes the record and takes its cover off itself.
 //
 //   if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->checks();
 #pragma once
@@ -13,8 +16,10 @@ namespace game {
 class ScrewBoard : public SceneObject {
 public:
     ScrewBoard();
-    /// Once all four screws are out: `all_screw_hitted`, the screw leaves the strip, the cover comes off.
-    void checks();
+    /// Once all four screws are out: `all_screw_hitted` and the screw leaves the strip; true when this call did it.
+    bool checks();
+    /// The cover comes off once all four screws are out, unless it is off already.
+    void takeCoverOff();
 
     static const MemberRow& row();
 };

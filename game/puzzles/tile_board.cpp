@@ -92,6 +92,10 @@ void TileBoardClip::fun1(int cell) {
     ta->values<TileValues>().fm = ta->currentFrame();
     tb->values<TileValues>().fm = tb->currentFrame();
     host().DisabledFunc();
+    // The swap that solves the board is recorded at the tap, so that a save while the tiles slide holds it.
+    TileBoard swapped = board_;
+    swapped.finishSwap();
+    if (swapped.solved(MyVar::diamond_seen, MyVar::blue_seen)) MyVar::diamond_used = true;
     slide(a, b);
     slide(b, a);
 }
@@ -126,7 +130,6 @@ void TileBoardClip::endFun() {
 
 void TileBoardClip::checkFun() {
     if (!board_.solved(MyVar::diamond_seen, MyVar::blue_seen)) return;
-    MyVar::diamond_used = true;
     for (int k = 1; k <= TileBoard::kCells; ++k)
         if (rt::DisplayObject* c = child("c" + std::to_string(k))) c->off(rt::EventType::Click, kCellHandler);
     gotoAndPlay(kOpeningStart);

@@ -19,9 +19,10 @@ const std::vector<ControllerRow>& controllerTable() {
          {until(flags<M::Lines_used>), until(flags<M::liquid_taken, M::key_taken>), until(flags<M::board_hitted>)}},
         {"Symbol61_387", Top,
          {until(flags<M::screw_taken, M::board_taken>), once(flags<M::chip_fixed>), until(flags<M::pendrive_taken>)}},
+        // m2, the mail computer, stays open until the dial is solved: its solved frame shows the dial's clue.
         {"Symbol70_423", Top,
-         {until(flags<M::brush_taken, M::cable_taken>), until(flags<M::mail_used>), until(flags<M::camera_taken>),
-          until(flags<M::card_taken>)}},
+         {until(flags<M::brush_taken, M::cable_taken>), until(flags<M::round_solved>),
+          until(flags<M::camera_taken>), until(flags<M::card_taken>)}},
         {"Symbol72_452", Top,
          {until(flags<M::round_solved>), until(flags<M::slide_taken>), until(flags<M::paper_taken>),
           until(flags<M::early_used>)}},
@@ -29,8 +30,9 @@ const std::vector<ControllerRow>& controllerTable() {
          {until(flags<M::flash_taken, M::torch_taken>), until(flags<M::cable_hitted>),
           once(flags<M::roll_opened>, flags<M::early_used>)},
          {"kk"}},
+        // m3, the key sequence, stays open until the mail is sent: its solved frame shows the mail address.
         {"Symbol76_502", Top,
-         {until(flags<M::key_hitted>), until(flags<M::cardmachine_taken>), until(flags<M::num_1323_used>),
+         {until(flags<M::key_hitted>), until(flags<M::cardmachine_taken>), until(flags<M::mail_used>),
           until(flags<M::diamond_used>), always(), until(flags<M::tube_taken>)}},
         {"Symbol83_559", Top,
          {until(flags<M::pipe_taken1>), until(flags<M::water_taken>), until(flags<M::blocks_solved>),

@@ -100,7 +100,7 @@ void ViewController::mFun1(int k) {
     const HotspotRule& rule = row_.hotspots[static_cast<size_t>(k - 1)];
     if (rule.closing && rule.closing()) return;
     rt::MovieClip* spot = hotspot(k);
-    if (!spot) return;
+    if (!spot || opening()) return;
     spot->off(rt::EventType::Click, handlerName(k));
     spot->setButtonMode(false);
     spot->setTabEnabled(false);
@@ -112,6 +112,12 @@ void ViewController::mFun1(int k) {
         setFun();
         if (rt::MovieClip* opening = hotspot(k)) opening->gotoAndStop(2);
     });
+}
+
+bool ViewController::opening() const {
+    for (int k = 1; k <= hotspotCount(); ++k)
+        if (rt::MovieClip* spot = hotspot(k); spot && spot->values<HotspotValues>().select) return true;
+    return false;
 }
 
 void ViewController::tween_fun() { showArrowsFor(true); }

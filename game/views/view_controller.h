@@ -42,6 +42,9 @@ public:
     void clipFuns1();
     /// The click handler of hotspot k (m1_fun1 .. m6_fun1).
     void mFun1(int k);
+    /// A hotspot's close-up is opening or open: a second touch within the opening delay does nothing, so
+    /// that one close-up opens and its counter names it.
+    bool opening() const;
     /// Switches the arrows for an open close-up.
     void tween_fun();
     /// Records the selected hotspot in the counter.

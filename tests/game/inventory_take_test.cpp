@@ -1,6 +1,7 @@
 // Taking objects into the strip: the chained fly-in under the input lock,
 // the scroll back to the first page, counted objects, paging and the
 // rebuild of a continued game.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(InventoryTest, CountedObjectsTakeOnceThenOnlyCount) {
     EXPECT_EQ(game.find("called")->x(), 390);
     game.wait(400);
     EXPECT_GT(game.find("called")->scaleX(), 1.5);
-    EXPECT_EQ(game.text("pannals.content.md33.gtxt"), "1") << "the count rises when the pulse ends";
+    EXPECT_EQ(game.text("pannals.content.md33.gtxt"), "2") << "counted at the tap; the pulse only shows it";
     game.settle();
     EXPECT_FALSE(locked());
     EXPECT_EQ(MyVar::IconCount, 2);
@@ -106,6 +107,25 @@ TEST_F(InventoryTest, CountedObjectsTakeOnceThenOnlyCount) {
     game.settle();
     EXPECT_EQ(MyVar::IconCount, 1);
     expectLaidOut();
+}
+
+TEST_F(InventoryTest, AFurtherCountedPieceCountsAtTheTapSoThatASaveDuringItsPulseHoldsIt) {
+    for (int n : {game::kCoin, game::kCard, game::kGlass}) {
+        SCOPED_TRACE(n);
+        inv().takeCountedPiece(n);
+        game.settle();
+        const int* count = game::countOf(n);
+        std::string text = "pannals.content.md" + std::to_string(n) + ".gtxt";
+        inv().takeCountedPiece(n);
+        EXPECT_EQ(*count, 2) << "counted with the piece's flag, before the pulse";
+        EXPECT_EQ(game.text(text), "2");
+        game.wait(400);
+        ASSERT_TRUE(locked()) << "still pulsing";
+        EXPECT_EQ(*count, 2);
+        game.settle();
+        EXPECT_EQ(*count, 2) << "the pulse's end adds nothing";
+        EXPECT_EQ(game.text(text), "2");
+    }
 }
 
 TEST_F(InventoryTest, PulseIsOnlyForCountedObjects) {

@@ -1,7 +1,8 @@
 // Scene objects in the whole game on the real art, played by taps through the
 // real inventory: re-opening after each step, the counted objects, the screws
 // keeping object 3 selected, an inspection close-up turning one object into
-// another, the pan's counted lock, the lift door after a ride and the exit door.
+// another, the pan's counted lock, the lift door after a ride, the exit door
+// and its card reader.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -173,6 +174,9 @@ TEST_F(ObjectsOnRealArt, ScrewsKeepObject3SelectedAndTheFourthTakesItOut) {
         ASSERT_TRUE(game.ads().isSelected(3));
         game.tap(at + ".w1");
         EXPECT_FALSE(game.find("pannals.content.md3")->visible()) << "hidden while the screw turns";
+        // The fourth screw's tap records the board done, so that a save while it turns holds it.
+        EXPECT_EQ(MyVar::all_screw_hitted, std::string(screw) == "retert_548");
+        EXPECT_EQ(held(3), std::string(screw) != "retert_548");
         game.settle();
         if (std::string(screw) != "retert_548") {
             EXPECT_TRUE(game.find("pannals.content.md3")->visible());
@@ -180,6 +184,22 @@ TEST_F(ObjectsOnRealArt, ScrewsKeepObject3SelectedAndTheFourthTakesItOut) {
     }
     EXPECT_TRUE(MyVar::all_screw_hitted);
     EXPECT_FALSE(held(3));
+}
+
+TEST_F(ObjectsOnRealArt, ABoardShownWithFourScrewsOutButNotDoneCompletesItselfAndArmsTheBoard) {
+    // The record a save taken while the fourth screw turned held before that screw's tap recorded it.
+    const std::string board = "dor7.dor.m1.dor.m2.@Symbol22_542";
+    MyVar::system_seen = true;
+    MyVar::screw_hitted1 = MyVar::screw_hitted2 = MyVar::screw_hitted3 = MyVar::screw_hitted4 = true;
+    hold({3, 4});
+    open("f6", 1, 2);
+    ASSERT_FALSE(artMissing(board));
+    EXPECT_TRUE(MyVar::all_screw_hitted);
+    EXPECT_FALSE(held(3));
+    EXPECT_EQ(frameOf(board), 10) << "the cover is off and the board's place armed";
+    game.tap("pannals.content.md4");
+    game.tap(board + ".w2");
+    EXPECT_TRUE(MyVar::board_hitted);
 }
 
 TEST_F(ObjectsOnRealArt, CameraInspectionTurnsTheCameraIntoTheCamWhileThePanelShowsItsLastFrame) {
@@ -240,6 +260,14 @@ TEST_F(ObjectsOnRealArt, ExitDoorShownAfterTheCardWasUsedPlaysTheEndingToTheEndS
     EXPECT_TRUE(door->playing());
     EXPECT_TRUE(game.ads().inputLocked());
     game.settle();
+    EXPECT_EQ(game.label(), "finalpages");
+    EXPECT_TRUE(game.ads().gameStatus);
+}
+
+TEST_F(ObjectsOnRealArt, CardReaderReopenedWithTheCardInOpensTheExitDoor) {
+    // A game saved while the card went into the reader continues with the reader's close-up open.
+    MyVar::newcard_hitted = true;
+    open("f5", 5);
     EXPECT_EQ(game.label(), "finalpages");
     EXPECT_TRUE(game.ads().gameStatus);
 }

@@ -99,8 +99,8 @@ TEST_F(ObjectStepsTest, TwoCoinsOnTheDispenserEachGiveACardAndTheSecondUsesTheCo
     scene.frames(40);
     ASSERT_EQ(dispenser.currentFrame(), 81);
     host().calls.clear();
-    scene.tap(dispenser, "pt1");  // the second is one more on the count, when its pulse ends
-    EXPECT_EQ(MyVar::IconCount1, 1);
+    scene.tap(dispenser, "pt1");  // the second is one more on the count at once; it only pulses
+    EXPECT_EQ(MyVar::IconCount1, 2);
     EXPECT_EQ(host().calls, (Calls{"showCount 34", "subtakeInv1 34"}));
 }
 

@@ -133,10 +133,14 @@ TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
     turn(*this, *board, 11), turn(*this, *board, 11);  // back at 0 after four turns in all
 
     const int turns[game::PipeBoard::kPieces] = {3, 2, 1, 0, 3, 2, 1, 3, 3, 2, 0, 3, 3, 0, 0, 0, 0, 0, 0, 0};
+    const int lastTurned = 13;
     for (int k = 1; k <= game::PipeBoard::kPieces; ++k)
         for (int i = 0; i < turns[k - 1]; ++i) {
             EXPECT_FALSE(MyVar::pipes_used);
-            turn(*this, *board, k);
+            tapChild(*board, "d" + std::to_string(k));
+            // The solving turn is recorded at the tap, so that a save while the piece turns holds it.
+            EXPECT_EQ(MyVar::pipes_used, k == lastTurned && i + 1 == turns[k - 1]) << "piece " << k;
+            game.wait(game::kPipeTurnSeconds * 1000 + 100);
             EXPECT_EQ(glows(*board, k), i + 1 == turns[k - 1]) << "piece " << k << " after " << i + 1;
         }
     EXPECT_TRUE(MyVar::pipes_used);

@@ -155,7 +155,12 @@ TEST_F(TileBoardInPlay, SolvedFromBothCluesItOpensAndGivesTheSlideOnce) {
     EXPECT_TRUE(board->child("m7")->filters().empty() && board->child("m3")->filters().empty());
 
     for (const auto& s : kSolvingSwaps)
-        if (!(s[0] == 7 && s[1] == 3)) swapByTouch(*this, *board, s[0], s[1]);
+        if (&s != &kSolvingSwaps[0] && &s != &std::end(kSolvingSwaps)[-1]) swapByTouch(*this, *board, s[0], s[1]);
+    // The solving swap is recorded at the tap, so that a save while the tiles slide holds it.
+    EXPECT_FALSE(MyVar::diamond_used);
+    tapChild(*board, "c" + std::to_string(std::end(kSolvingSwaps)[-1][0]));
+    tapChild(*board, "c" + std::to_string(std::end(kSolvingSwaps)[-1][1]));
+    EXPECT_FALSE(inputOn()) << "the tiles slide";
     EXPECT_TRUE(MyVar::diamond_used);
     game.settle();
     EXPECT_EQ(board->currentLabel(), "s2");

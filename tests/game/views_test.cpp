@@ -117,7 +117,7 @@ const std::vector<RuleCase>& ruleCases() {
         {"Symbol61_387", 2, {}, {&M::chip_fixed}},
         {"Symbol61_387", 3, {&M::pendrive_taken}},
         {"Symbol70_423", 1, {&M::brush_taken, &M::cable_taken}},
-        {"Symbol70_423", 2, {&M::mail_used}},
+        {"Symbol70_423", 2, {&M::round_solved}},
         {"Symbol70_423", 3, {&M::camera_taken}},
         {"Symbol70_423", 4, {&M::card_taken}},
         {"Symbol72_452", 1, {&M::round_solved}},
@@ -129,7 +129,7 @@ const std::vector<RuleCase>& ruleCases() {
         {"Symbol74_481", 3, {&M::early_used}, {&M::roll_opened}},
         {"Symbol76_502", 1, {&M::key_hitted}, {}, "f6"},
         {"Symbol76_502", 2, {&M::cardmachine_taken}},
-        {"Symbol76_502", 3, {&M::num_1323_used}},
+        {"Symbol76_502", 3, {&M::mail_used}},
         {"Symbol76_502", 4, {&M::diamond_used}},
         {"Symbol76_502", 5, {}},
         {"Symbol76_502", 6, {&M::tube_taken}},
@@ -159,6 +159,54 @@ const std::vector<RuleCase>& ruleCases() {
         {"Symbol96_598", 5, {&M::card_taken2}},
     };
     return cases;
+}
+
+TEST_F(ViewsTest, ASolvedPuzzleWhoseClueServesTheNextReopensShowingItUntilThatOneIsSolved) {
+    struct ClueCase {
+        const char* controller;
+        int k;
+        bool* solved;          ///< the puzzle of the close-up
+        const char* clip;      ///< the puzzle's clip in the close-up
+        const char* shown;     ///< its solved frame, which shows the clue
+        bool* seen;            ///< the clue's flag, set when that frame shows
+        bool* served;          ///< the puzzle the clue serves; once solved, the hotspot closes
+    };
+    using M = MyVar;
+    const ClueCase cases[] = {
+        {"Symbol76_502", 3, &M::num_1323_used, "keys", "s1", &M::mail_seen, &M::mail_used},       // the address
+        {"Symbol70_423", 2, &M::mail_used, "mail", "s3", &M::round_seen, &M::round_solved},       // the dial
+    };
+    for (const ClueCase& c : cases) {
+        SCOPED_TRACE(c.controller);
+        const Place& p = placeOf(c.controller);
+        MyVar::resetAll();
+        *c.solved = true;
+        show(p);
+        ASSERT_TRUE(tapOpens(p, c.k));
+        game.settle();
+        rt::MovieClip* clip = game.clip(spotPath(p, c.k) + "." + c.clip);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->currentLabel(), c.shown);
+        EXPECT_TRUE(*c.seen);
+        *c.served = true;
+        show(p);
+        EXPECT_FALSE(tapOpens(p, c.k));
+    }
+}
+
+TEST_F(ViewsTest, ASecondHotspotTouchedWhileTheFirstOpensDoesNothing) {
+    // Otherwise both close-ups open and the counter, which a save keeps, names the one underneath.
+    for (const Place& p : {placeOf("Symbol72_452"), placeOf("Symbol102_621")}) {
+        SCOPED_TRACE(p.controller);
+        MyVar::resetAll();
+        show(p);
+        game.run("tap " + spotPath(p, 2));
+        game.run("tap " + spotPath(p, 1));
+        game.wait(game::kCloseUpDelayMs + 20);
+        EXPECT_EQ(counter(p), 2);
+        EXPECT_EQ(spot(p, 2)->currentFrame(), 2);
+        EXPECT_EQ(spot(p, 1)->currentFrame(), 1);
+    }
 }
 
 TEST_F(ViewsTest, EveryHotspotOpensByItsRule) {

@@ -9,7 +9,12 @@ close-up and puzzle. After every event it checks that
   - input comes back on within 5 s of simulated time after the last animation;
   - `array` holds object numbers 1 to 45, none twice;
   - no counter is negative;
-  - progress flags only grow while a game runs, but the two lift flags.
+  - progress flags only grow while a game runs, but the two lift flags;
+  - a game saved at a random instant, the way a desktop (the window's close) or a phone (the
+    background, then the end of the process) saves, and continued in a new process holds, once
+    settled, the progress flags, counts, `glassNum` and `array` of the game it was saved from
+    (save_and_continue says how each platform is held to it), and the table of the game's steps
+    finds the record consistent (tests/saves/saved_game.py).
 
   tests/monkey/monkey.py --binary build/office-escape --seed 1 --events 3000
   tests/monkey/monkey.py --binary build/office-escape --seed 7 --events 1000000   # the long run
@@ -20,7 +25,7 @@ import argparse
 import json
 import os
 import random
-import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -28,16 +33,21 @@ import time
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "saves"))
+import saved_game  # noqa: E402
+
 STAGE_W, STAGE_H = 800, 480
 LIFT_FLAGS = {"lift_operated", "played"}
-PROGRESS_FLAG = re.compile(r"_(taken|hitted|clicked|seen|used|solved)\d*$")
-RUN_FIELDS = {"yes_Clicked", "no_Clicked", "screenDismiss", "Hint_clicked", "monopen", "monVal"}
-OTHER_FLAGS = {"lights_on", "flows", "chip_fixed", "lift_operated", "played", "roll_opened", "nex"}
 COUNTERS = ["TopCount", "BotCount", "IconCount", "IconCount1", "IconCount2", "glassNum", "timerunss",
             "score", "timeCnt", "lastFrame"]
 COUNTED = {33: "IconCount", 34: "IconCount1", 35: "IconCount2"}
-GAME_LABELS = {"main"} | {"f%d" % n for n in range(1, 9)}
+GAME_LABELS = saved_game.GAME_LABELS
 STUCK_MS = 5000
+SAVE_AND_CONTINUE = 0.02  # the share of events that save and continue in a new process
+STORE_FILE = "tamblesave.json"
+# Flags a clip sets by itself as it shows a frame: a continued game may set them again on its way to rest.
+SHOWN_AGAIN = {"early_seen1", "early_seen", "Lines_seen", "num_1323_seen", "blue_seen", "colourbox_seen", "cups_seen",
+               "wheels_seen", "diamond_seen", "system_seen", "mail_seen", "round_seen", "flows"}
 KEYS = ["back", "menu", "a", "z", "1", "enter"]
 TEXTS = ["a", "hello", "office@example.org", "1323", "\u00e9t\u00e9"]
 
@@ -143,6 +153,17 @@ class Game:
             raise Broken("a refusal without an error: %r" % line[:200])
         return reply
 
+    def close_window(self):
+        """The desktop's window is closed: the game saves on its way out and the process ends."""
+        self.send("quit")
+        self.process.stdin.close()
+        self.process.wait()
+
+    def end_process(self):
+        """The system ends the process, as a phone does with an application in the background."""
+        self.process.kill()
+        self.process.wait()
+
     def close(self):
         if self.process.poll() is None:
             try:
@@ -162,6 +183,7 @@ class Watch:
         self.stuck_since = None
         self.labels = set()
         self.tapped = set()
+        self.continued = 0     # saves at random instants continued in a new process
 
     def check(self, state):
         fields = state["fields"]
@@ -182,8 +204,7 @@ class Watch:
         if label not in GAME_LABELS:
             self.flags = None  # the title, instructions and end screen may reset the game
             return
-        flags = {k for k, v in fields.items() if v is True and k not in RUN_FIELDS
-                 and (PROGRESS_FLAG.search(k) or k in OTHER_FLAGS)}
+        flags = {k for k, v in fields.items() if v is True and saved_game.progress_flag(k)}
         if self.flags is not None:
             lost = self.flags - flags - LIFT_FLAGS
             if lost:
@@ -240,6 +261,47 @@ def events(rng, game):
     return ["settle 10000"]
 
 
+def save_and_continue(game, binary, data_dir, log, rng):
+    """Saves the running game at this instant on a platform picked at random, continues it in a new process
+    and lets it settle; returns the new process. Broken when the continued game's progress is not what it
+    should be:
+      - phone: the record the background wrote is kept aside while the game, brought back, settles; the
+        game continued from that record must then hold exactly the settled game's progress;
+      - desktop: the window's close ends the game, so the continued game is held to the progress at the
+        instant, but may have shown a clue again or run an animation that starts by itself (the clue
+        flags and `flows`, set as a frame shows)."""
+    platform = rng.choice(sorted(saved_game.PLATFORMS))
+    history = game.history + ["(saved as a %s does, then continued)" % platform]
+    store = os.path.join(data_dir, STORE_FILE)
+    if platform == "phone":
+        game.send("app deactivate")
+        shutil.copyfile(store, store + ".saved")
+        game.send("app activate")
+        game.send("settle 20000")
+        expected = game.send("state")["fields"]
+        game.end_process()
+        os.replace(store + ".saved", store)
+    else:
+        expected = game.send("state")["fields"]
+        game.close_window()
+    game = Game(binary, data_dir, log)
+    game.history = history
+    for command in saved_game.CONTINUE:
+        if not game.send(command)["ok"] and command == "tap loadbtn":
+            raise Broken("a game saved in a view offers no continue")
+    state = game.send("state")
+    if state["label"] not in GAME_LABELS | {saved_game.END_SCREEN}:
+        raise Broken("the continued game is on %r, not in a view" % state["label"])
+    seen = state["fields"]
+    if platform == "desktop":
+        seen = dict(seen, **{k: expected.get(k, False) for k in SHOWN_AGAIN if not expected.get(k)})
+    wrong = saved_game.differences(expected, seen, "saved" if platform == "desktop" else "settled") + \
+        saved_game.record_problems(game)
+    if wrong:
+        raise Broken("continued after a save as a %s does: %s" % (platform, "; ".join(wrong)))
+    return game
+
+
 def play(binary, name, record, rng, count, verbose):
     """Plays `count` events from the start `name`; returns the labels seen."""
     with tempfile.TemporaryDirectory(prefix="oe-monkey-") as data_dir, \
@@ -264,13 +326,23 @@ def play(binary, name, record, rng, count, verbose):
             if label not in GAME_LABELS:
                 raise Broken("%s did not start in a view but on %r" % (name, label))
             watch.labels.add(label)
+            state = None
             while sent < count:
+                if state and state["label"] in GAME_LABELS and state["fields"].get("once") \
+                        and rng.random() < SAVE_AND_CONTINUE:
+                    game = save_and_continue(game, binary, data_dir, log, rng)
+                    watch.continued += 1
+                    sent += 1
+                    state = game.send("state")
+                    watch.check(state)
+                    continue
                 for command in events(rng, game):
                     reply = game.send(command)
                     sent += 1
                     if command.startswith("tap ") and reply["ok"]:
                         watch.tapped.add(command[4:])
-                    watch.check(game.send("state"))
+                    state = game.send("state")
+                    watch.check(state)
         except Broken as broken:
             print("monkey: %s, event %d: %s" % (name, sent, broken), file=sys.stderr)
             print("monkey: the last commands:\n  " + "\n  ".join(game.history), file=sys.stderr)
@@ -281,8 +353,8 @@ def play(binary, name, record, rng, count, verbose):
             raise
         game.close()
         if verbose:
-            print("monkey: %s: %d events, %d objects tapped, views %s"
-                  % (name, sent, len(watch.tapped), " ".join(sorted(watch.labels & GAME_LABELS))))
+            print("monkey: %s: %d events, %d objects tapped, %d saves continued, views %s"
+                  % (name, sent, len(watch.tapped), watch.continued, " ".join(sorted(watch.labels & GAME_LABELS))))
         return watch, sent
 
 
@@ -309,19 +381,21 @@ def main():
     rng = random.Random(args.seed)
     per_start = max(1, args.events // len(chosen))
     began = time.monotonic()
-    total, labels, tapped = 0, set(), set()
+    total, labels, tapped, continued = 0, set(), set(), 0
     try:
         for name, record in chosen.items():
             watch, sent = play(args.binary, name, record, random.Random(rng.random()), per_start, not args.quiet)
             total += sent
+            continued += watch.continued
             labels |= watch.labels
             tapped |= watch.tapped
     except Broken:
         print("monkey: seed %d broke an invariant" % args.seed, file=sys.stderr)
         return 1
     seconds = time.monotonic() - began
-    print("monkey: seed %d, %d events from %d starts in %.1f s (%.0f events/s), %d objects tapped; screens seen: %s"
-          % (args.seed, total, len(chosen), seconds, total / seconds, len(tapped), " ".join(sorted(labels))))
+    print("monkey: seed %d, %d events from %d starts in %.1f s (%.0f events/s), %d objects tapped, %d saves "
+          "continued; screens seen: %s" % (args.seed, total, len(chosen), seconds, total / seconds, len(tapped),
+                                           continued, " ".join(sorted(labels))))
     return 0
 
 
