@@ -3,7 +3,7 @@
 room, a close-up, the inspection panel, the hint prompt and the strip's second
 page, each at 800x480 (the stage), 960x720 (4:3, a tablet) and 1280x590 (a
 wide phone), where the stage is stretched as a screen of that shape shows it;
-and the README's five screenshots in docs/screenshots/.
+and the README's screenshots in docs/screenshots/.
 
     python3 docs/screenshots/shapes/take_screenshots.py build/office-escape
 
@@ -60,11 +60,13 @@ def shots(size):
 
 
 def readme_shots():
-    """The README's screenshots: the title, the reception, its desk drawer, the washroom with the
-    bottle selected, and the in-game menu."""
+    """The README's screenshots: the title, the reception, the hint prompt there at its three levels,
+    its desk drawer, the washroom with the bottle selected, and the in-game menu."""
     def shot(name):
         return f"screenshot {os.path.join(README_SHOTS, name + '.png')}"
     return ["settle 20000", shot("title"), "tap play_btn", "tap next_btn", "settle", shot("main"),
+            "tap walk_btn", "settle", shot("hint_level1"), "tap watch_vid.more_btn", "settle", shot("hint_level2"),
+            "tap watch_vid.more_btn", "settle", shot("hint_level3"), "tap watch_vid.vidNo_Btn", "settle",
             "tap menubtn", "settle", shot("menu"), "tap menubg.close_btn", "settle",
             "tap dor1.dor.m2", "settle", shot("closeup"), "tap dor1.Down_btn", "settle",
             *["tap Right_btn"] * 6, "settle", "tap dor9.dor.sk", "settle", "tap pannals.content.md18", "settle",
