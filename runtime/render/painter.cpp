@@ -52,36 +52,6 @@ IntRect copiesTouched(const Bitmap& sprite, const Matrix& toTarget, const std::v
 
 }  // namespace
 
-void Painter::drawTree(const DisplayObject& root, const Matrix& parentToTarget) { draw(root, parentToTarget, 1); }
-
-void Painter::drawShape(const DisplayObject& obj, const Matrix& objToTarget) {
-    int clips = pushMask(obj, objToTarget);
-    drawBody(obj, objToTarget, 1);
-    popClips(clips);
-}
-
-void Painter::draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha) {
-    if (!obj.visible()) return;
-    double alpha = parentAlpha * obj.alpha();
-    if (alpha < kInvisibleAlpha) return;
-    const IrisState* iris = obj.findValues<IrisState>();
-    double reveal = iris ? iris->progress : 1;
-    if (reveal <= 0) return;
-
-    Matrix m = parentToTarget * obj.localMatrix();
-    int clips = pushMask(obj, m) + pushIris(obj, reveal);
-    if (obj.filters().empty())
-        drawBody(obj, m, alpha);
-    else
-        drawFiltered(obj, m, alpha);
-    popClips(clips);
-}
-
-void Painter::drawBody(const DisplayObject& obj, const Matrix& m, double alpha) {
-    drawOwnContent(obj, m, alpha);
-    for (const auto& child : obj.children()) draw(*child, m, alpha);
-}
-
 void MotionMemory::nextFrame() {
     anyMoving_ = false;
     previous_.swap(current_);
@@ -245,22 +215,6 @@ std::optional<DrawOp> Painter::relistText(const TextField& field, const DrawOp& 
     drawText(field, was.objectToTarget, was.alpha);
     if (ops_.size() != 1) return std::nullopt;
     return std::move(ops_.front());
-}
-
-int Painter::pushMask(const DisplayObject& obj, const Matrix& m) {
-    if (!obj.mask()) return 0;
-    pushClip(m, *obj.mask());
-    return 1;
-}
-
-int Painter::pushIris(const DisplayObject& obj, double progress) {
-    if (progress >= 1) return 0;
-    // A square centred on the object's stage bounds, its side a fraction of their larger side.
-    Rect b = obj.stageBounds();
-    double side = progress * std::max(b.width, b.height);
-    Point c = b.centre();
-    pushClip(target_.stageToTarget, {c.x - side / 2, c.y - side / 2, side, side});
-    return 1;
 }
 
 void Painter::pushClip(const Matrix& m, const Rect& r) {

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "runtime/display_walk.h"
 #include "runtime/geometry.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/render/draw_list.h"
@@ -30,9 +31,6 @@ class Picture;
 class PictureCache;
 class SpriteBatch;
 class TextField;
-
-/// Below this alpha an object shows nothing and is skipped.
-constexpr double kInvisibleAlpha = 1.0 / 512;
 
 /// The angle and scale at which each object was drawn in the last frame and in this one. A bitmap drawn
 /// turned or scaled whose angle or scale changed since the last frame is sampled at the nearest pixel,
@@ -66,15 +64,11 @@ struct PaintTarget {
     bool drafts = false;             ///< a large picture not ready may be drawn from a draft (PictureCache::draftFor)
 };
 
-class Painter {
+class Painter : public DisplayWalk<Painter> {
 public:
     Painter(PictureCache& pictures, ObjectCache& objects, const PaintTarget& target)
         : pictures_(pictures), objects_(objects), target_(target) {}
 
-    /// Lists `root` as shown; `parentToTarget` maps the root's parent space to target pixels.
-    void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
-    /// Lists `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
-    void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
     /// The operation of `field` when only its text changed since it was listed as `was`: at the same place,
     /// with the same alpha and clips. None when it draws nothing now.
     std::optional<DrawOp> relistText(const TextField& field, const DrawOp& was);
@@ -84,9 +78,9 @@ public:
     void reserve(size_t n) { ops_.reserve(n); }
 
 private:
+    friend class DisplayWalk<Painter>;
     using Scale = CacheScales;
-    void draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);
-    void drawBody(const DisplayObject& obj, const Matrix& m, double alpha);
+    const Matrix& stageToTarget() const { return target_.stageToTarget; }
     void drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha);
     void drawFiltered(const DisplayObject& obj, const Matrix& m, double alpha);
     void drawPicture(const Picture& picture, const Matrix& m, double alpha);
@@ -96,8 +90,6 @@ private:
     /// Lists the bitmap drawn with `localToTarget`; `coarse`: sampled at the nearest pixel when scaled.
     void composite(const Bitmap& bitmap, const Matrix& localToTarget, double alpha, bool coarse = false);
     Bitmap bakeFiltered(const DisplayObject& obj, const Matrix& m, Scale k);
-    int pushMask(const DisplayObject& obj, const Matrix& m);
-    int pushIris(const DisplayObject& obj, double progress);
     /// Clips to `r` mapped by `m` until the matching popClips.
     void pushClip(const Matrix& m, const Rect& r);
     void popClips(int count);

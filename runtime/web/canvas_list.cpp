@@ -15,9 +15,6 @@ namespace rt {
 
 namespace {
 
-/// Below this alpha an object shows nothing and is skipped, as on the desktop.
-constexpr double kInvisibleAlpha = 1.0 / 512;
-
 double alignCode(TextAlign a) { return a == TextAlign::Centre ? 1 : a == TextAlign::Right ? 2 : 0; }
 
 /// A hash of `h` followed by `v`.
@@ -49,35 +46,6 @@ bool showsCaret(const TextField& field) {
 }
 
 }  // namespace
-
-void CanvasList::drawTree(const DisplayObject& root, const Matrix& parentToTarget) { draw(root, parentToTarget, 1); }
-
-void CanvasList::drawShape(const DisplayObject& obj, const Matrix& objToTarget) {
-    int clips = pushMask(obj, objToTarget);
-    drawBody(obj, objToTarget, 1);
-    for (int i = 0; i < clips; ++i) popClip();
-}
-
-void CanvasList::draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha) {
-    if (!obj.visible()) return;
-    double alpha = parentAlpha * obj.alpha();
-    if (alpha < kInvisibleAlpha) return;
-    const IrisState* iris = obj.findValues<IrisState>();
-    double reveal = iris ? iris->progress : 1;
-    if (reveal <= 0) return;
-    Matrix m = parentToTarget * obj.localMatrix();
-    int clips = pushMask(obj, m) + pushIris(obj, reveal);
-    if (obj.filters().empty())
-        drawBody(obj, m, alpha);
-    else
-        drawFiltered(obj, m, alpha);
-    for (int i = 0; i < clips; ++i) popClip();
-}
-
-void CanvasList::drawBody(const DisplayObject& obj, const Matrix& m, double alpha) {
-    drawOwnContent(obj, m, alpha);
-    for (const auto& child : obj.children()) draw(*child, m, alpha);
-}
 
 void CanvasList::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
     if (const auto* clip = dynamic_cast<const MovieClip*>(&obj)) {
@@ -238,22 +206,6 @@ void CanvasList::drawSprites(const SpriteBatch& batch, const Matrix& m, double a
     endItem({places.x - by, places.y - by, places.width + 2 * by, places.height + 2 * by});
 }
 
-int CanvasList::pushMask(const DisplayObject& obj, const Matrix& m) {
-    if (!obj.mask()) return 0;
-    pushClip(m, *obj.mask());
-    return 1;
-}
-
-int CanvasList::pushIris(const DisplayObject& obj, double progress) {
-    if (progress >= 1) return 0;
-    // A square centred on the object's stage bounds, its side a fraction of their larger side.
-    Rect b = obj.stageBounds();
-    double side = progress * std::max(b.width, b.height);
-    Point c = b.centre();
-    pushClip(stageToTarget_, {c.x - side / 2, c.y - side / 2, side, side});
-    return 1;
-}
-
 void CanvasList::pushClip(const Matrix& m, const Rect& r) {
     if (layerDepth_ == 0) hash_ = clipHashes_.back();
     op(CanvasOp::Clip);
@@ -264,11 +216,13 @@ void CanvasList::pushClip(const Matrix& m, const Rect& r) {
     clipAreas_.push_back(clipAreas_.back().intersected(touchedBy(m.applyToRect(r))));
 }
 
-void CanvasList::popClip() {
-    op(CanvasOp::Unclip);
-    if (layerDepth_ > 0) return;
-    clipHashes_.pop_back();
-    clipAreas_.pop_back();
+void CanvasList::popClips(int count) {
+    for (int i = 0; i < count; ++i) {
+        op(CanvasOp::Unclip);
+        if (layerDepth_ > 0) continue;
+        clipHashes_.pop_back();
+        clipAreas_.pop_back();
+    }
 }
 
 void CanvasList::beginItem(const DisplayObject& obj) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display_walk.h"
 #include "runtime/geometry.h"
 #include "runtime/render/int_rect.h"
 
@@ -55,15 +56,10 @@ struct CanvasItem {
     IntRect bounds;                         ///< the target pixels it can touch, within its clips and the target
 };
 
-class CanvasList {
+class CanvasList : public DisplayWalk<CanvasList> {
 public:
     CanvasList(const Matrix& stageToTarget, int width, int height)
         : stageToTarget_(stageToTarget), width_(width), height_(height), clipAreas_{{0, 0, width, height}} {}
-
-    /// Lists `root` as shown; `parentToTarget` maps its parent's space to target pixels.
-    void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
-    /// Lists `obj` as a shape, leaving out its own visibility, alpha, filters and iris reveal.
-    void drawShape(const DisplayObject& obj, const Matrix& objToTarget);
 
     const std::vector<double>& numbers() const { return numbers_; }
     const std::vector<std::string>& strings() const { return strings_; }
@@ -71,18 +67,16 @@ public:
     bool empty() const { return numbers_.empty(); }
 
 private:
-    void draw(const DisplayObject& obj, const Matrix& parentToTarget, double parentAlpha);
-    void drawBody(const DisplayObject& obj, const Matrix& m, double alpha);
+    friend class DisplayWalk<CanvasList>;
+    const Matrix& stageToTarget() const { return stageToTarget_; }
     void drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha);
     void drawFiltered(const DisplayObject& obj, const Matrix& m, double alpha);
     void drawPicture(const Picture& picture, const Matrix& m, double alpha);
     void drawText(const TextField& field, const Matrix& m, double alpha);
     void drawGraphics(const MovieClip& clip, const Matrix& m, double alpha);
     void drawSprites(const SpriteBatch& batch, const Matrix& m, double alpha);
-    int pushMask(const DisplayObject& obj, const Matrix& m);
-    int pushIris(const DisplayObject& obj, double progress);
     void pushClip(const Matrix& m, const Rect& r);
-    void popClip();
+    void popClips(int count);
     /// Starts an item of `obj` (none inside a layer): what is put until endItem goes into its hash.
     void beginItem(const DisplayObject& obj);
     /// Ends the item begun, touching at most `reach` of the target.
