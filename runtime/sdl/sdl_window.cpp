@@ -369,7 +369,7 @@ bool SdlWindow::present(Renderer& renderer, const Stage& stage, bool exposed) {
 
 bool SdlWindow::presentTexture(Renderer& renderer, const Stage& stage, bool exposed) {
     const int w = width(), h = height();
-    bool fresh = !frame_ || renderer.drawsIntoGivenMemory() || renderer.width() != w || renderer.height() != h;
+    bool fresh = !frame_ || renderer.width() != w || renderer.height() != h;
     if (fresh) {
         renderer.resize(w, h);
         frame_.reset(SDL_CreateTexture(painter_.get(), kFrameFormat, SDL_TEXTUREACCESS_STREAMING, w, h));
