@@ -29,7 +29,7 @@
 //   rt::HouseAds ads({"Strip", "Cover", "Video", "CloseX"}, rt::readAdsMode(dataDir + "/ads-mode"));
 //   rt::Runtime runtime(art, registry, {sound, lifecycle, network, browser, ads, rate});
 //   ads.attach(runtime);      // before start(): the game initialises its ads on its first frame
-//   runtime.start("Ads");
+//   runtime.start("Main");
 //   driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, dataDir + "/ads-mode"));
 #pragma once
 
@@ -72,10 +72,8 @@ public:
     /// Drawn from `clips`; Unsupported makes supported() false for this run. The layer must outlive the runtime.
     explicit HouseAds(HouseAdClips clips, HouseAdsMode startMode = HouseAdsMode::Fill);
 
-    /// Each clip the layer draws from, by symbol, with what the layer looks up in it.
-    std::vector<std::pair<std::string, ArtExpectation>> artExpectations() const;
-    /// Puts the layer's container on the runtime's stage; throws ArtError when the art does not meet
-    /// artExpectations(). Until then every load is refused and nothing shows.
+    /// Puts the layer's container on the runtime's stage; throws ArtError when the art lacks a clip, child or
+    /// label the layer looks up. Until then every load is refused and nothing shows.
     void attach(Runtime& runtime);
     /// How requests are answered from now on; Unsupported changes nothing now (support is fixed at start).
     void setMode(HouseAdsMode mode);
@@ -118,6 +116,8 @@ private:
         double shownAt = 0;
     };
 
+    /// Each clip the layer draws from, by symbol, with what the layer looks up in it.
+    std::vector<std::pair<std::string, ArtExpectation>> artExpectations() const;
     DisplayObject* layer() const;
     TimerHandle afterLoadDelay(std::function<void()> arrive);
     Slot& slotOf(FullScreenAd kind) { return kind == FullScreenAd::Interstitial ? interstitial_ : rewarded_; }
