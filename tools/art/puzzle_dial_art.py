@@ -59,12 +59,11 @@ def ring_picture(ring):
     s.circle(c, c, r - band, "none", stroke=dark, sw=2)
     label_r, label_size = LABEL_RADII[ring], LABEL_SIZES[ring]
     for n in range(NOTCHES):
-        def notch(g, n=n):
-            g.line(c, c - r + 1, c, c - r + 6, stroke=INK, sw=2.5)
+        with s.group(f"rotate({-n * 360 / NOTCHES:g} {c} {c})"):
+            s.line(c, c - r + 1, c, c - r + 6, stroke=INK, sw=2.5)
             # Two digits close up, so that the inner ring's numbers keep apart.
-            g.text(c, c - label_r + label_size * 0.36, str(n), size=label_size, fill=WHITE, stroke=INK,
+            s.text(c, c - label_r + label_size * 0.36, str(n), size=label_size, fill=WHITE, stroke=INK,
                    stroke_width=0.6, letter_spacing=-1 if n >= 10 else 0)
-        s.group(f"rotate({-n * 360 / NOTCHES:g} {c} {c})", notch)
     return save(f"ring{ring + 1}.svg", s), (c, c)
 
 

@@ -387,10 +387,7 @@ def lamp_light():
     """The soft cone of light below the lounge's wall lamp, fading towards the floor."""
     w, h = 200, 250
     s = Svg(w, h)
-    s.defs.append('<linearGradient id="light" x1="0" y1="0" x2="0" y2="1">'
-                  '<stop offset="0" stop-color="#fff3c4" stop-opacity="0.55"/>'
-                  '<stop offset="1" stop-color="#fff3c4" stop-opacity="0"/></linearGradient>')
-    s.poly([(84, 0), (116, 0), (w, h), (0, h)], "url(#light)", stroke=None)
+    s.poly([(84, 0), (116, 0), (w, h), (0, h)], s.linear([(0, "#fff3c4", 0.55), (1, "#fff3c4", 0)]), stroke=None)
     return save_picture("f3/lamp_light.svg", s)
 
 

@@ -985,7 +985,8 @@ def pan_hotspot():
     def draw(s):
         hot_plate(s, 8, 54, 134, 24)
         pan(s, 62, 36, 84, 26)
-        s.group("translate(16 4)", lambda g: lid(g, 92, 36))
+        with s.group("translate(16 4)"):
+            lid(s, 92, 36)
     return hotspot_clip("Symbol102_621_m3", PAN_LOOK, picture("pan_look.svg", 150, 80, draw), shelf_closeup("pan"),
                         content=[clip("pan", pan_content())])
 
@@ -1160,7 +1161,8 @@ def remote_box(s, x, y, w, h, opened=False):
     s.poly(top, "#6a88bf", stroke=INK, sw=2)
     k = w * 0.6 / FRAME_W
     fx, fy = x + w * 0.2, y + lid + (h - lid) * 0.22
-    s.group(f"translate({fx:.2f} {fy:.2f}) scale({k:.4f})", lambda g: block_frame(g))
+    with s.group(f"translate({fx:.2f} {fy:.2f}) scale({k:.4f})"):
+        block_frame(s)
 
 
 def box_inside(s):

@@ -106,11 +106,10 @@ def drawer_lock(s, x, y, w, h, opened):
 
 def pen_cup(s, cx, base, scale=1.0):
     """A teal pen cup holding two pens."""
-    def build(g):
-        g.line(-3, -20, -6, -32, stroke=INK, sw=2.5)
-        g.line(3, -20, 8, -30, stroke="#c94f3d", sw=3)
-        g.rect(-9, -20, 18, 20, TEAL_DARK, stroke=INK, sw=1.5, rx=2)
-    s.group(f"translate({cx} {base}) scale({scale})", build)
+    with s.group(f"translate({cx} {base}) scale({scale})"):
+        s.line(-3, -20, -6, -32, stroke=INK, sw=2.5)
+        s.line(3, -20, 8, -30, stroke="#c94f3d", sw=3)
+        s.rect(-9, -20, 18, 20, TEAL_DARK, stroke=INK, sw=1.5, rx=2)
 
 
 def look_reception_desk(opened=False):
