@@ -9,8 +9,9 @@ import math
 
 from svg import (CARPET, CARPET_DARK, INK, METAL, METAL_DARK, METAL_LIGHT, PLASTIC, STAGE_H, STAGE_W, Svg, TEAL,
                  TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT)
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, pic, take_target, target_clip,
+                      view_container_clip, write_clip)
 from puzzle_lines_art import FIGURE as LINE_FIGURE, POSITIONS as LINE_POSITIONS, position as line_position
 from scenery import (carpet, closeup_wall, make_down_arrow, name_plate, picture_saver, plant, shadow, wall, wall_lamp,
                      window, wood_grain)
