@@ -14,7 +14,7 @@ so the object looks the same wherever it appears. A drawing function
 
 import math
 
-from svg import PENDRIVE, Svg, number, write_svg
+from svg import ALL, PENDRIVE, Svg, number, write_svg
 
 OUTLINE = "#2b2f36"
 DIGITS = 2   # the objects' pictures write their numbers to two decimals
@@ -44,8 +44,8 @@ DRINKS = [("#ffa21f", "#e86d0c"), ("#d6336c", "#8e1b4a"),
 
 
 def object_svg(w, h):
-    """A picture drawn with the objects' pen: dark outlines, 3 wide unless told, with round ends."""
-    return Svg(w, h, ink=OUTLINE, width=3, round_ends=True, digits=DIGITS)
+    """A picture drawn with the objects' pen: dark outlines, 3 wide unless told, round at every corner and end."""
+    return Svg(w, h, ink=OUTLINE, width=3, rounding=ALL, digits=DIGITS)
 
 
 def fmt(v):

@@ -44,6 +44,7 @@ CARPET_DARK = "#5f768c"
 PENDRIVE = ("#34b6c9", "#1c6f99")   # the pendrive's body, light to dark, wherever it is drawn
 
 PEN = object()   # a shape's outline as its picture's pen draws it
+JOINS, ALL, PATHS = "joins", "all", "paths"   # what a picture's pen rounds; see Svg
 
 
 # ---------------------------------------------------------------- files
@@ -153,15 +154,17 @@ class Svg:
     """One picture of w x h, drawn shape by shape, each over the ones before.
 
     Every shape is outlined with the picture's pen unless the call names its own `stroke` and `sw`:
-    `ink` at `width` (ink None: shapes go unoutlined). A pen with `round_ends` gives every outline round
-    caps, not only the lines'. `digits` rounds the numbers the picture writes (None: as computed).
+    `ink` at `width` (ink None: shapes go unoutlined). Lines always end round; `rounding` says what else
+    the pen rounds: JOINS the corners of every outline, ALL the corners and ends of every outline, PATHS
+    the corners of paths and polygons and the ends of paths (rectangles and circles keep sharp joins).
+    `digits` rounds the numbers the picture writes (None: as computed).
     Keyword extras become attributes, "_" written as "-" (opacity=0.5, fill_rule="evenodd"); names Python
     reserves come in a dict (**{"class": "caption"}). Text goes in as markup, unescaped.
     """
 
-    def __init__(self, w, h, ink=INK, width=2, round_ends=False, digits=None):
+    def __init__(self, w, h, ink=INK, width=2, rounding=JOINS, digits=None):
         self.w, self.h = w, h
-        self.ink, self.width, self.round_ends, self.digits = ink, width, round_ends, digits
+        self.ink, self.width, self.rounding, self.digits = ink, width, rounding, digits
         self.defs = []
         self.body = []
         self._ids = 0
@@ -176,21 +179,22 @@ class Svg:
     def _extra(extra):
         return "".join(f' {k.replace("_", "-")}="{v}"' for k, v in extra.items())
 
-    def _outline(self, stroke, sw, joined=True):
-        """The stroke attributes of an outline; none when it has no ink or no width."""
+    def _outline(self, tag, stroke, sw):
+        """The stroke attributes of a shape's outline, rounded as the pen rounds; none when it has no ink
+        or no width."""
         stroke = self.ink if stroke is PEN else stroke
         sw = self.width if sw is PEN else sw
         if not stroke or not sw:
             return ""
         out = f' stroke="{stroke}" stroke-width="{self._n(sw)}"'
-        if joined:
+        if self.rounding != PATHS or tag in ("path", "polygon"):
             out += ' stroke-linejoin="round"'
-        if self.round_ends:
+        if self.rounding == ALL or (self.rounding == PATHS and tag == "path"):
             out += ' stroke-linecap="round"'
         return out
 
     def _shape(self, tag, geometry, fill, stroke, sw, extra):
-        self.body.append(f'<{tag}{geometry} fill="{fill}"{self._outline(stroke, sw)}{self._extra(extra)}/>')
+        self.body.append(f'<{tag}{geometry} fill="{fill}"{self._outline(tag, stroke, sw)}{self._extra(extra)}/>')
 
     def _points(self, points):
         return " ".join(f"{self._n(x)},{self._n(y)}" for x, y in points)
@@ -265,3 +269,9 @@ class Svg:
         w, h = self._n(self.w), self._n(self.h)
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
                 f"{defs}{''.join(self.body)}</svg>\n")
+
+
+def flat(w, h):
+    """A picture of flat shapes, as the screens and the ads draw them: unoutlined unless a shape names its
+    stroke, and outlines with round ends."""
+    return Svg(w, h, ink=None, rounding=PATHS)
