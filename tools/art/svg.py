@@ -1,20 +1,25 @@
-"""Pictures for the art generators in this folder: where the art goes, the
-office palette, and SVG markup in two styles. The shell and the house ads
-join flat markup strings; the rooms draw with the `Svg` builder, which outlines
-its shapes in the rooms' INK and numbers its gradients. Clip files are written
-through timeline.py.
+"""The drawing vocabulary of the art generators in this folder: where the art
+goes, the office palette, and `Svg`, the one way every picture is drawn. A
+picture is built shape by shape with its methods; its pen says how shapes it
+does not outline themselves are outlined. Clip files are written through
+timeline.py.
 
-The generators import it by name (`from svg import rect, write_svg`): Python
+The generators import it by name (`from svg import Svg, write_svg`): Python
 puts a script's own folder on the import path, so they run from anywhere.
 
-    from svg import rect, svg_document, write_svg
-    badge = write_svg("ads/badge.svg", svg_document(30, 17, rect(0, 0, 30, 17, "#f4b835", rx=4)))
+    from svg import METAL, Svg, flat, write_svg
+    badge = flat(30, 17)
+    badge.rect(0, 0, 30, 17, "#f4b835", rx=4)
+    write_svg("ads/badge.svg", badge.render())
+    lamp = Svg(40, 60)                       # outlined in INK, 2 wide
+    lamp.circle(20, 20, 14, "#ffe27a")
+    with lamp.group("rotate(10 20 40)"):
+        lamp.rect(16, 34, 8, 24, METAL, rx=2, sw=1.5)
 """
 
 import os
 import re
 from contextlib import contextmanager
-from xml.sax.saxutils import escape
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 # Where the art goes: the repository's art/ unless OE_ART_DIR names another folder
@@ -89,56 +94,6 @@ def paint_opacity(markup):
     that paint (fill-opacity, stroke-opacity), which looks the same. The renderer draws an element's
     opacity through an offscreen copy of the whole picture, many times the cost of the shape itself."""
     return _SHAPE_TAG.sub(lambda m: _fade_paint(m.group(0)), markup)
-
-
-# ---------------------------------------------------------------- flat markup
-
-def svg_document(w, h, body, defs=""):
-    """A whole SVG file of size w x h around `body`, with `defs` when there are any."""
-    defs_block = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"{defs_block}{body}</svg>\n")
-
-
-def vgrad(gid, top, bottom):
-    """A top-to-bottom gradient named `gid`, for the defs."""
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def _opacity(opacity):
-    return f' opacity="{opacity}"' if opacity is not None else ""
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
-    """A rectangle with corner radius `rx`; unstroked unless `stroke` is given."""
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{_opacity(opacity)}/>'
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
-    """A circle; unstroked unless `stroke` is given."""
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{_opacity(opacity)}/>'
-
-
-def line(x1, y1, x2, y2, stroke, sw, opacity=None):
-    """A straight line with round caps."""
-    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
-            f'stroke-linecap="round"{_opacity(opacity)}/>')
-
-
-def path(d, fill="none", stroke=None, sw=0, opacity=None):
-    """A path; a stroke gets round caps and joins."""
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
-    return f'<path d="{d}" fill="{fill}"{s}{_opacity(opacity)}/>'
-
-
-def text(x, y, s, size, fill, bold=True, anchor="middle", opacity=None):
-    """Text whose baseline sits at y; `s` is escaped."""
-    weight = "bold" if bold else "normal"
-    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
-            f'text-anchor="{anchor}" fill="{fill}"{_opacity(opacity)}>{escape(s)}</text>')
 
 
 # ---------------------------------------------------------------- pictures
