@@ -12,7 +12,7 @@ the covers' `countdown_txt`, `close` and (rewarded) `bar`, and the close
 button's labels "off" and "on". Output is deterministic.
 """
 
-from svg import STAGE_H, STAGE_W, flat, write_svg
+from svg import STAGE_H, STAGE_W, flat, write_drawing, write_svg
 from timeline import MIN_TOUCH, clip, hit_area, pic, write_clip
 
 # The game's palette, so that the promotion looks like the game it promotes.
@@ -49,10 +49,8 @@ def write_picture(name, g):
 
 
 def drawn(name, w, h, draw):
-    """Writes pictures/ads/<name>.svg of w x h, drawn by draw(g), and returns its path below pictures/."""
-    g = flat(w, h)
-    draw(g)
-    return write_picture(name, g)
+    """Writes pictures/ads/<name>.svg, a flat picture of w x h drawn by draw(g); returns its path."""
+    return write_drawing(f"ads/{name}.svg", flat(w, h), draw)
 
 
 def star(g, cx, cy, r, fill):

@@ -15,7 +15,7 @@ beneath them, placed on the frames where the close-up arms them.
 
 from object_drawings import (CAMERA_DOOR, CAPTIONS, camera_body, flash_shoe, flash_unit, fmt, object_picture,
                              object_svg, plastic_bottle, tube_bulb)
-from svg import write_svg
+from svg import write_drawing
 from timeline import SceneObject, clip, hit_area, key, on, pic, take_target, target_clip, write_clip
 
 FOLDER = "inventory/panel"
@@ -30,10 +30,8 @@ TITLE_EM = 0.7                     # average advance of DejaVu Sans Bold, in ems
 # ---------------------------------------------------------------- pictures
 
 def picture(name, w, h, draw):
-    """Writes pictures/inventory/panel/<name>.svg of w x h, drawn by draw(g)."""
-    g = object_svg(w, h)
-    draw(g)
-    return write_svg(f"{FOLDER}/{name}.svg", g.render())
+    """Writes pictures/inventory/panel/<name>.svg of w x h, drawn by draw(g) with the objects' pen."""
+    return write_drawing(f"{FOLDER}/{name}.svg", object_svg(w, h), draw)
 
 
 def in_100(g, scale, dx=0, dy=0):

@@ -9,7 +9,7 @@ look like one game. Output is deterministic; rerunning rewrites the same files.
 
 import math
 
-from svg import STAGE_H, STAGE_W, flat, write_svg
+from svg import STAGE_H, STAGE_W, flat, write_drawing, write_svg
 from timeline import MIN_TOUCH, clip, hit_area, pic, text_field, write_clip
 
 # The screens' palette; the house ads use the same colours.
@@ -44,10 +44,8 @@ def write_picture(name, g):
 
 
 def drawn(name, w, h, draw):
-    """Writes pictures/shell/<name>.svg of w x h, drawn by draw(g), and returns its path below pictures/."""
-    g = flat(w, h)
-    draw(g)
-    return write_picture(name, g)
+    """Writes pictures/shell/<name>.svg, a flat picture of w x h drawn by draw(g); returns its path."""
+    return write_drawing(f"shell/{name}.svg", flat(w, h), draw)
 
 
 def polygon(g, points, fill, **style):

@@ -63,6 +63,12 @@ def write_svg(rel, markup):
     return rel
 
 
+def write_drawing(rel, picture, draw):
+    """Draws `picture` with draw(picture), writes it as art/pictures/<rel> and returns `rel`."""
+    draw(picture)
+    return write_svg(rel, picture.render())
+
+
 _SHAPE_TAG = re.compile(r"<(rect|circle|ellipse|line|polyline|polygon|path|text)\b[^>]*>")
 _OPACITY = re.compile(r' opacity="([^"]*)"')
 
