@@ -8,8 +8,8 @@ shapes, one pair per shape, and the sockets of the same shapes).
 Run from anywhere: python3 tools/art/puzzle_blocks_art.py
 Writes art/pictures/puzzles/blocks/** and art/clips/ for these symbols.
 """
-from svg import PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, write_svg
-from timeline import clip, hit_area, key, on, pic, target_clip, write_clip
+from svg import PENDRIVE, INK, METAL, METAL_LIGHT, Svg, TEAL, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, write_svg
+from timeline import clip, key, on, pic, target_clip, write_clip
 
 BLOCK = 64                       # a block's side
 BLOCKS = (("#e63946", "dots"), ("#f4a261", "stripes"), ("#2a9d8f", "checks"), ("#457b9d", "rings"))

@@ -9,8 +9,8 @@ names their notches with `notch_at`.
 Run from anywhere: python3 tools/art/puzzle_dial_art.py
 Writes art/pictures/puzzles/dial/** and art/clips/ for the board's symbols.
 """
-from svg import INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD_DARK, write_svg
-from timeline import clip, key, pic, target_clip, text_field, write_clip
+from svg import INK, METAL_DARK, METAL_LIGHT, Svg, WHITE, write_svg
+from timeline import clip, key, pic, target_clip, write_clip
 
 BOARD_W, BOARD_H = 570, 320
 RING_FRAMES = (63, 72)

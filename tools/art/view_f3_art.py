@@ -5,12 +5,11 @@ looks and close-ups as SVG, and their timeline files.
 Run from anywhere: python3 tools/art/view_f3_art.py
 Writes art/pictures/rooms_a/f3/** and art/clips/<Symbol>.json for the symbols of this view.
 """
-import math
 
 from svg import INK, METAL_DARK, STAGE_H, STAGE_W, Svg, TEAL_DARK, WOOD, WOOD_DARK, WOOD_LIGHT
 from object_drawings import object_picture
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, pic, take_target,
-                      target_clip, view_container_clip, write_clip)
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, pic, take_target, target_clip,
+                      view_container_clip, write_clip)
 from puzzle_tiles_art import (CENTRE as TILE_CENTRE, DRAWER as TILE_DRAWER, DRAWER_OUT as TILE_DRAWER_OUT, FRAME_R as TILE_FRAME_R,
                               HEX_W, border as tile_border, cells as tile_cells, frame_outline as tile_frame,
                               hexagon, symbol as tile_mark)
