@@ -114,8 +114,8 @@ def number(v, digits=None):
 class Svg:
     """One picture of w x h, drawn shape by shape, each over the ones before.
 
-    Every shape is outlined with the picture's pen unless the call names its own `stroke` and `sw`:
-    `ink` at `width` (ink None: shapes go unoutlined). Lines always end round; `rounding` says what else
+    Every shape is outlined with the picture's pen, in its `ink` at its `width` unless the call names its
+    own `stroke` or `sw` (ink None: shapes go unoutlined). Lines always end round; `rounding` says what else
     the pen rounds: JOINS the corners of every outline, ALL the corners and ends of every outline, PATHS
     the corners of paths and polygons and the ends of paths (rectangles and circles keep sharp joins).
     `digits` rounds the numbers the picture writes (None: as computed).
@@ -140,11 +140,14 @@ class Svg:
     def _extra(extra):
         return "".join(f' {k.replace("_", "-")}="{v}"' for k, v in extra.items())
 
+    def _pen(self, stroke, sw):
+        """A shape's stroke colour and width: the pen's where the call names none."""
+        return self.ink if stroke is PEN else stroke, self.width if sw is PEN else sw
+
     def _outline(self, tag, stroke, sw):
         """The stroke attributes of a shape's outline, rounded as the pen rounds; none when it has no ink
         or no width."""
-        stroke = self.ink if stroke is PEN else stroke
-        sw = self.width if sw is PEN else sw
+        stroke, sw = self._pen(stroke, sw)
         if not stroke or not sw:
             return ""
         out = f' stroke="{stroke}" stroke-width="{self._n(sw)}"'
@@ -197,15 +200,13 @@ class Svg:
 
     def line(self, x1, y1, x2, y2, stroke=PEN, sw=PEN, **extra):
         """A straight line with round caps."""
-        stroke = self.ink if stroke is PEN else stroke
-        sw = self.width if sw is PEN else sw
+        stroke, sw = self._pen(stroke, sw)
         self.body.append(f'<line{self._geometry(x1=x1, y1=y1, x2=x2, y2=y2)} stroke="{stroke}" '
                          f'stroke-width="{self._n(sw)}" stroke-linecap="round"{self._extra(extra)}/>')
 
     def polyline(self, points, stroke=PEN, sw=PEN, **extra):
         """An open line through (x, y) points, with round caps and joins."""
-        stroke = self.ink if stroke is PEN else stroke
-        sw = self.width if sw is PEN else sw
+        stroke, sw = self._pen(stroke, sw)
         self.body.append(f'<polyline points="{self._points(points)}" fill="none" stroke="{stroke}" '
                          f'stroke-width="{self._n(sw)}" stroke-linecap="round" stroke-linejoin="round"'
                          f'{self._extra(extra)}/>')
