@@ -37,7 +37,7 @@ struct MyVarTest : testing::Test {
                     using T = std::decay_t<decltype(*s.field)>;
                     if constexpr (std::is_same_v<T, bool>) *s.field = true;
                     else if constexpr (std::is_same_v<T, int>) *s.field = f.range.high;
-                    else *s.field = "f5";
+                    else if constexpr (std::is_same_v<T, std::string>) *s.field = "f5";
                 },
                 f.slot);
         }
