@@ -1,7 +1,7 @@
-// The save record: MyVar's saved fields plus five fields of the main timeline,
-// each under its own name.
+// The save record: the saved rows of MyVar's table and of the main timeline's
+// (state_fields.cpp), each under its own name, and the values that follow from
+// the progress flags rebuilt when their keys were damaged.
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
@@ -17,11 +17,6 @@
 namespace game {
 
 namespace {
-
-/// Ceiling of the play clock's seconds (about three years of play): the score, seven times it,
-/// and every sum the clock makes stay far inside an int.
-constexpr int kMaxPlaySeconds = 100'000'000;
-constexpr int kMaxScore = 7 * kMaxPlaySeconds;
 
 /// How long the failed-save notice stays, then fades, in seconds.
 constexpr double kNoticeSeconds = 2.5, kNoticeFadeSeconds = 0.5;
@@ -43,25 +38,6 @@ void noticeFailedSave(Ads& ads) {
         tweens.to(*notice, kNoticeFadeSeconds, {.alpha = 0}, rt::Ease::Linear,
                   [notice] { notice->gotoAndStop(kNoticeShown); });
     });
-}
-
-/// The held objects as saved; numbers that are not object numbers, or repeat, are dropped, and
-/// then `damaged` is set.
-std::vector<int> loadArray(const rt::SaveStore& store, int total, bool& damaged) {
-    std::vector<int> held;
-    for (double v : store.getNumbers("array").value_or(std::vector<double>{})) {
-        bool object = v == std::trunc(v) && v >= 1 && v <= total;
-        int n = object ? static_cast<int>(v) : 0;
-        bool repeated = object && std::find(held.begin(), held.end(), n) != held.end();
-        if (object && !repeated) {
-            held.push_back(n);
-        } else {
-            damaged = true;
-            std::cerr << "save store \"" << store.path() << "\": array holds " << v
-                      << (repeated ? " twice" : ", not an object") << "; dropped\n";
-        }
-    }
-    return held;
 }
 
 // ---- Values that follow from the progress flags
@@ -148,11 +124,7 @@ void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
 }  // namespace
 
 void Ads::resetvaribl() {
-    array.clear();
-    once = false;
-    timerunss = 0;
-    score = 0;
-    total = 45;
+    resetFields(fieldTable());
     inventory_.reset();
 }
 
@@ -160,11 +132,7 @@ void Ads::saveFun() {
     if (!once) return;
     rt::SaveStore& s = store();
     MyVar::saveTo(s);
-    s.set("timeCnt", static_cast<double>(timeCnt));
-    s.set("gameStatus", gameStatus);
-    s.set("array", std::vector<double>(array.begin(), array.end()));
-    s.set("timerunss", static_cast<double>(timerunss));
-    s.set("score", static_cast<double>(score));
+    saveFields(fieldTable(), s);
     savedProgress_ = MyVar::progress();
     if (!s.flush()) noticeFailedSave(*this);
 }
@@ -172,20 +140,9 @@ void Ads::saveFun() {
 void Ads::loadFun() {
     const rt::SaveStore& s = store();
     std::set<std::string> damaged = MyVar::loadFrom(s);
-    timeCnt = loadedInt(s, "timeCnt", kAdInterval, {0, kAdInterval, kAdInterval});
-    gameStatus = s.getBool("gameStatus").value_or(false);
-    if (s.get("gameStatus") && !s.getBool("gameStatus")) reportBadValue(s, "gameStatus", "not a truth value; using false");
-    bool arrayDamaged = s.droppedKeys().count("array") > 0;
-    array = loadArray(s, total, arrayDamaged);
-    if (s.get("array") && !s.getNumbers("array")) {
-        reportBadValue(s, "array", "not a list of numbers");
-        arrayDamaged = true;
-    }
-    if (arrayDamaged) damaged.insert("array");
+    damaged.merge(loadFields(fieldTable(), s));
     rebuildDamaged(*this, s, damaged);
     agreeWithArray(s, array);
-    timerunss = loadedInt(s, "timerunss", 0, {0, kMaxPlaySeconds, 0});
-    score = loadedInt(s, "score", 0, {0, kMaxScore, 0});
     savedProgress_ = MyVar::progress();
 }
 
