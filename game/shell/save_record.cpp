@@ -10,6 +10,7 @@
 #include "game/objects/game_steps.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
@@ -49,7 +50,7 @@ int glassesHandedOut(const Ads& ads) {
     const StepRecord record = StepRecord::current(ads.array);
     for (const Step& s : gameSteps())
         if (stepDone(s, record) && std::find(s.needs.begin(), s.needs.end(), "glassNum") != s.needs.end()) return 1;
-    return holds(ads.array, kGlasses) ? 1 : 0;
+    return holds(ads.array, object::Glasses) ? 1 : 0;
 }
 
 /// The pieces of object `n` the steps done leave held.
@@ -69,7 +70,7 @@ std::vector<int> heldBySteps(const Ads& ads) {
             for (int n : steps[i].takes) lastTaken[n] = i;
     std::vector<int> lacking;
     for (const auto& [n, pieces] : piecesLeft(record))
-        if (pieces > 0 && n >= 1 && n <= ads.total && !holds(ads.array, n)) lacking.push_back(n);
+        if (pieces > 0 && n >= 1 && n <= object::kCount && !holds(ads.array, n)) lacking.push_back(n);
     std::stable_sort(lacking.begin(), lacking.end(), [&](int a, int b) { return lastTaken[a] > lastTaken[b]; });
     std::vector<int> held = ads.array;
     held.insert(held.end(), lacking.begin(), lacking.end());
@@ -87,9 +88,9 @@ struct Dependent {
 
 const Dependent kDependents[] = {
     {"glassNum", [](Ads& ads) -> nlohmann::json { return MyVar::glassNum = glassesHandedOut(ads); }},
-    {"IconCount", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount = piecesOf(ads, kCoin); }},
-    {"IconCount1", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount1 = piecesOf(ads, kCard); }},
-    {"IconCount2", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount2 = piecesOf(ads, kGlass); }},
+    {"IconCount", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount = piecesOf(ads, object::Coins); }},
+    {"IconCount1", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount1 = piecesOf(ads, object::Cards); }},
+    {"IconCount2", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount2 = piecesOf(ads, object::Glass); }},
     {"array", [](Ads& ads) -> nlohmann::json { return ads.array = heldBySteps(ads); }},
 };
 
@@ -102,10 +103,11 @@ void rebuildDamaged(Ads& ads, const rt::SaveStore& store, const std::set<std::st
 }
 
 /// Brings the counts and glassNum in line with the objects held: a counted object is held
-/// exactly while its count is 1 or more, and holding object 45 means it was handed out.
+/// exactly while its count is 1 or more, and holding the glasses means they were handed out.
 void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
     auto holds = [&](int n) { return std::find(held.begin(), held.end(), n) != held.end(); };
-    const std::pair<int, const char*> counted[] = {{kCoin, "IconCount"}, {kCard, "IconCount1"}, {kGlass, "IconCount2"}};
+    const std::pair<int, const char*> counted[] = {
+        {object::Coins, "IconCount"}, {object::Cards, "IconCount1"}, {object::Glass, "IconCount2"}};
     for (const auto& [n, name] : counted) {
         int& count = *countOf(n);
         int agreed = holds(n) ? std::max(count, 1) : 0;
@@ -114,8 +116,8 @@ void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
                       << n << (holds(n) ? " held" : " not held") << "; using " << agreed << "\n";
         count = agreed;
     }
-    if (holds(kGlasses) && MyVar::glassNum != 1) {
-        std::cerr << "save store \"" << store.path() << "\": object " << kGlasses
+    if (holds(object::Glasses) && MyVar::glassNum != 1) {
+        std::cerr << "save store \"" << store.path() << "\": object " << object::Glasses
                   << " is held, so glassNum is 1, not 0\n";
         MyVar::glassNum = 1;
     }

@@ -2,6 +2,7 @@
 // record (save_record.cpp), the reset of a new game and the driver's state dump
 // all go through its rows.
 #include "game/shell/ads.h"
+#include "game/state/objects.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -27,7 +28,7 @@ std::vector<StateField> Ads::fieldTable() {
         fieldRow("score", score, Saved, 0, {0, kMaxScore, 0}),
 
         fieldRow("once", once, Run),
-        fieldRow("total", total, Run, 45),
+        fieldRow("total", total, Run, object::kCount),
 
         // The shell's own state, which only the dump shows.
         fieldRow("gametimeStart", gametimeStart, RunKept),

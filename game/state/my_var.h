@@ -95,8 +95,8 @@ struct MyVar {
     static inline std::string pframe;     ///< label of the view shown
     static inline int TopCount, BotCount; ///< open close-up at the top and the nested level; 0 for none
     static inline bool HitClip;           ///< a close-up is open
-    static inline int IconCount, IconCount1, IconCount2;  ///< counts of objects 33, 34 and 35
-    static inline int glassNum;           ///< 1 once object 45 has been handed out
+    static inline int IconCount, IconCount1, IconCount2;  ///< counts of object::Coins, Cards and Glass
+    static inline int glassNum;           ///< 1 once object::Glasses has been handed out
 
     // Progress flags; each only goes from false to true, except the two lift flags.
     // Taken: an object was picked up into the inventory.
