@@ -205,7 +205,9 @@ public:
     void showEndScreen() override { gotoAndStop("finalpages"); }
 
     /// Every field above by its own name with its current value (state_fields.cpp).
-    nlohmann::json stateFields() const;
+    nlohmann::json stateFields();
+    /// The rows of the fields above, of the kind of MyVar's table: saved, reset and shown through them.
+    std::vector<StateField> fieldTable();
 
     /// The object at a dot-separated path of instance names below the main timeline
     /// ("menubg.hm_btn"), or null and a line on stderr naming the path and the frame.
