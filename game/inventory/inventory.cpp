@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/movie_clip.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/movie_clip.h"
 
 namespace game {

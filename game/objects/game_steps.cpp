@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/driver.h"
 #include "runtime/runtime.h"

@@ -5,7 +5,7 @@
 
 #include "game/services/event_handlers.h"
 #include "game/services/settings.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"

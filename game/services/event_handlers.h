@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The rate prompt and the outside pages: the ratings page, the maker's page
 // and the walkthrough video page, all opened in the system browser.
 #include "game/services/event_handlers.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/runtime.h"
 
 namespace game {

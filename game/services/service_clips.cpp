@@ -1,6 +1,6 @@
 #include "game/services/service_clips.h"
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/clip_registry.h"
 #include "runtime/runtime.h"
 

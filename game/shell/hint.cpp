@@ -3,7 +3,7 @@
 // the game's steps; and a rewarded video first, then the walkthrough page
 // directly for the rest of the game.
 #include "game/objects/game_steps.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/text_field.h"
 

@@ -2,7 +2,7 @@
 // moving them to y 0 and hidden by moving them above the stage.
 #include <vector>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"
 

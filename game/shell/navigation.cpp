@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"

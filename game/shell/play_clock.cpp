@@ -2,7 +2,7 @@
 // the game and the end screen.
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"

@@ -2,7 +2,7 @@
 // game, the input lock and the application's lifecycle.
 #include <iostream>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 #include "runtime/art_library.h"

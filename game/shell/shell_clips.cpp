@@ -1,7 +1,7 @@
 #include "game/shell/shell_clips.h"
 
 #include "game/services/service_clips.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/clip_registry.h"
 #include "runtime/runtime.h"

@@ -1,4 +1,4 @@
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/runtime.h"
 
 namespace game {

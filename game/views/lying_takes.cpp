@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 

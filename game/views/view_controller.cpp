@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "game/views/view_containers.h"
 #include "runtime/runtime.h"
