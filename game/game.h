@@ -12,10 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shell/game_context.h"
+
 namespace rt {
 class ClipRegistry;
 class Runtime;
-class SaveStore;
 }  // namespace rt
 
 namespace game {
@@ -24,11 +25,6 @@ namespace game {
 inline constexpr const char* kMainTimeline = "Ads";
 /// The name of the game's save store on the device.
 inline constexpr const char* kSaveStoreName = "tamblesave";
-
-/// What the game's clips need from outside the runtime; it must outlive the runtime.
-struct GameContext {
-    rt::SaveStore& store;
-};
 
 /// Registers the C++ class of every clip class the game's code drives.
 void registerClips(rt::ClipRegistry& registry, GameContext& context);

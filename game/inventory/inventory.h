@@ -1,15 +1,15 @@
 // The inventory: the strip of held objects on the left of every room view,
 // the take animations, the counted objects, selection, the inspection panel,
-// using and removing objects. The main timeline owns one; clips reach it
-// through their root.
+// using and removing objects. The main timeline owns one and is its
+// InventoryHost; clips reach it through their root.
 //
-//   Inventory& inv = ads(*this).inventory();
+//   Inventory& inv = inventoryHost(*this).inventory();
 //   inv.subtakeInv(13);                        // the key flies into the first slot
 //   if (inv.isSelected(18)) { MyVar::bottle_hitted = true; inv.coomonremo(); play(); }
 //   inv.takeCountedPiece(kCoin);              // a coin: full take, or one more on the count
 //   if (inv.spendCounted(kGlass, 2, MyVar::glass_hitted2)) play();
 //
-// Every animation here brackets itself with the main timeline's input lock
+// Every animation here brackets itself with the host's input lock
 // (`DisabledFunc` / `EnabledFunc`): a take holds it for about 1.6 s.
 #pragma once
 
@@ -27,7 +27,7 @@ class MovieClip;
 
 namespace game {
 
-class Ads;
+class InventoryHost;
 
 /// Object numbers run from 1 to kObjectCount; these few are named by the code.
 inline constexpr int kObjectCount = 45;
@@ -46,12 +46,12 @@ struct ObjectId {
 
 class Inventory {
 public:
-    explicit Inventory(Ads& root) : root_(root) {}
+    explicit Inventory(InventoryHost& host) : host_(host) {}
     Inventory(const Inventory&) = delete;
     Inventory& operator=(const Inventory&) = delete;
 
-    // The objects held are the main timeline's `array` (newest first, saved with the game);
-    // `total` there is the number of icons. These are the inventory's working fields:
+    // The objects held are the host's `array` (newest first, saved with the game); there is one
+    // icon for each object number. These are the inventory's working fields:
     int zm = 0;                                      ///< tweens finished in the take's first phase
     std::weak_ptr<rt::DisplayObject> anothermov;     ///< the icon touched last
     std::string ans;                                 ///< its object number, as text
@@ -151,7 +151,7 @@ public:
 private:
     rt::MovieClip* content() const;
     rt::MovieClip* marker(int slot) const;
-    /// A listener that runs `fn` while the main timeline, and so this inventory, exists.
+    /// A listener that runs `fn` while the host, and so this inventory, exists.
     rt::Listener whileAlive(std::function<void()> fn);
     /// Every icon to frame 1 without filters, and the used slot markers to frame 1.
     void clearLooks();
@@ -172,7 +172,7 @@ private:
     void shake(int n, size_t step);
     void movePage(double by);
 
-    Ads& root_;
+    InventoryHost& host_;
     /// The tap under way while an object is selected, and what its targets asked of the selection.
     struct UseTry {
         int selected = 0;         ///< the object selected once the touch went down, or 0

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/main_timeline.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
@@ -25,7 +25,7 @@ public:
             if (auto* strip = childAs<rt::MovieClip>("content"))
                 for (const auto& part : strip->children())
                     if (auto* clip = dynamic_cast<rt::MovieClip*>(part.get())) clip->gotoAndStop(1);
-            Inventory& inventory = ads(*this).inventory();
+            Inventory& inventory = inventoryHost(*this).inventory();
             inventory.armArrows();
             inventory.showPage();
         });

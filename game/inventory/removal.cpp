@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/main_timeline.h"
+#include "game/inventory/inventory_host.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void Inventory::coomonremo() {
     if (!selected || selected->currentFrame() != 2) return;  // nothing selected: nothing to use up
     int n = selected->values<ObjectId>().id;
     prev();
-    std::erase(root_.array, n);
+    std::erase(host_.held(), n);
     selected->setPosition(kUsedIconAt.x, kUsedIconAt.y);
     funloop();
 }
@@ -28,7 +28,7 @@ void Inventory::coomonremo() {
 void Inventory::removeObject(int n) {
     prev();
     if (rt::MovieClip* used = icon(n)) used->setPosition(kUsedIconAt.x, kUsedIconAt.y);
-    std::erase(root_.array, n);
+    std::erase(host_.held(), n);
     funloop();
 }
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/game.h"
+#include "game/shell/game_context.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"

@@ -19,7 +19,9 @@
 
 #include "game/button.h"
 #include "game/inventory/inventory.h"
+#include "game/inventory/inventory_host.h"
 #include "game/objects/scene_host.h"
+#include "game/views/view_host.h"
 #include "game/state/my_var.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
@@ -43,7 +45,7 @@ inline constexpr double kPanelHiddenY = -700;
 inline constexpr int kFirstViewFrame = 4;
 inline constexpr int kLastViewFrame = 12;
 
-class Ads : public rt::MovieClip, public SceneHost {
+class Ads : public rt::MovieClip, public SceneHost, public InventoryHost, public ViewHost {
 public:
     explicit Ads(GameContext& context);
 
@@ -78,7 +80,7 @@ public:
     bool hasWifi = false;        ///< the last connectivity scan found an active interface
 
     /// The strip of held objects: taking, selection, the inspection panel, removals.
-    Inventory& inventory() { return inventory_; }
+    Inventory& inventory() override { return inventory_; }
     const Inventory& inventory() const { return inventory_; }
 
     // Screen flow and lifecycle (screen_flow.cpp).
@@ -116,7 +118,8 @@ public:
     void Down_btnFun();
     /// Shows the arrows of the view on screen that lead to another view and hides the others: the
     /// browsing arrows, on every view entry and when a close-up closes.
-    void showViewArrows();
+    void showViewArrows() override;
+    void hideViewArrows() override;
     /// The first-entry set-up of a started or continued game; does nothing once it has run.
     void coomonfunscalls();
 
@@ -209,9 +212,15 @@ public:
 
     /// The object at a dot-separated path of instance names below the main timeline
     /// ("menubg.hm_btn"), or null and a line on stderr naming the path and the frame.
-    rt::DisplayObject* part(const std::string& path) const;
-    rt::MovieClip* partClip(const std::string& path) const;
+    rt::DisplayObject* part(const std::string& path) const override;
+    rt::MovieClip* partClip(const std::string& path) const override;
     rt::TextField* partText(const std::string& path) const;
+
+    // What the inventory asks of the main timeline (InventoryHost).
+    std::vector<int>& held() override { return array; }
+    const std::vector<int>& held() const override { return array; }
+    rt::MovieClip& timeline() override { return *this; }
+    const rt::MovieClip& timeline() const override { return *this; }
 
 private:
     using Operation = void (Ads::*)();

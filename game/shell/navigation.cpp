@@ -72,6 +72,11 @@ void Ads::showViewArrows() {
     if (view.right) arm("Right_btn", rt::EventType::Click, "Right_btnFun", &Ads::Right_btnFun);
 }
 
+void Ads::hideViewArrows() {
+    if (rt::DisplayObject* left = part("Left_btn")) left->setVisible(false);
+    if (rt::DisplayObject* right = part("Right_btn")) right->setVisible(false);
+}
+
 void Ads::Right_btnFun() {
     playSound("button");
     inventory_.prev();

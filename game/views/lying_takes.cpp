@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "game/button.h"
 #include "game/inventory/inventory.h"
-#include "game/shell/main_timeline.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 
@@ -31,7 +32,7 @@ void armTake(ViewController& controller, const std::string& name, bool& taken, i
         taken = true;
         touched.setVisible(false);
         touched.off(rt::EventType::TouchDown, "takeFun");
-        ads(touched).inventory().subtakeInv(object);
+        inventoryHost(touched).inventory().subtakeInv(object);
     });
 }
 
@@ -39,7 +40,7 @@ void takeGlass(rt::DisplayObject& glass) {
     MyVar::glassTaken(glass.values<GlassValues>().num) = true;
     glass.setVisible(false);
     glass.off(rt::EventType::TouchDown, "takeGlass");
-    ads(glass).inventory().takeCountedPiece(kGlass);
+    inventoryHost(glass).inventory().takeCountedPiece(kGlass);
 }
 
 }  // namespace
