@@ -11,7 +11,7 @@ namespace game {
 
 void Ads::walk_fun() {
     if (MyVar::screenDismiss) {
-        openWalkthrough();
+        services_.openWalkthrough();
         return;
     }
     MyVar::Hint_clicked = true;
@@ -43,7 +43,7 @@ void Ads::showHint() {
 void Ads::playVideo() {
     if (MyVar::yes_Clicked) {
         MyVar::yes_Clicked = false;
-        if (!MyVar::screenDismiss) showPendingRewardedVideo();
+        if (!MyVar::screenDismiss) services_.showPendingRewardedVideo();
     }
     if (MyVar::no_Clicked) {
         MyVar::no_Clicked = false;

@@ -21,6 +21,8 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_host.h"
 #include "game/objects/scene_host.h"
+#include "game/services/service_host.h"
+#include "game/services/services.h"
 #include "game/views/view_host.h"
 #include "game/state/my_var.h"
 #include "runtime/clock.h"
@@ -45,7 +47,7 @@ inline constexpr double kPanelHiddenY = -700;
 inline constexpr int kFirstViewFrame = 4;
 inline constexpr int kLastViewFrame = 12;
 
-class Ads : public rt::MovieClip, public SceneHost, public InventoryHost, public ViewHost {
+class Ads : public rt::MovieClip, public SceneHost, public InventoryHost, public ServiceHost, public ViewHost {
 public:
     explicit Ads(GameContext& context);
 
@@ -144,56 +146,21 @@ public:
     // Sound (sound.cpp).
     void playSound(const std::string& name) override;
     void BgonFun();
-    void soundFun_new();
+    void soundFun_new() override;
     /// Stops all sounds, then plays the background music from its start, looped.
     void restartMusic();
-    void stopAllSounds();
+    void stopAllSounds() override;
 
     // Hint prompt (hint.cpp).
     void walk_fun();
     void playVideo();
-    void playnofun();
+    void playnofun() override;
     /// Shows one more level of the hint for now, up to the last (the prompt's more button).
     void moreHint();
     int hintLevel = 0;           ///< levels of the hint shown in the open prompt (1..3); 0 while it is shut
 
-    // Ads and connectivity (game/services/ads_services.cpp).
-    void initAdNetwork();
-    void showSmartBanner();
-    void showAdBottomCenter();
-    void destroyAd();
-    void banner_new();
-    void showInterstitialAd();
-    void preloadInterstitialAd();
-    void showPendingInterstitial();
-    void preloadRewardedVideoAd();
-    void showPendingRewardedVideo();
-    void isConnectionOn();
-    void onNetwork_ChangeHandler();
-    void onFailedReceiveAd(const std::string& reason, bool interstitial, bool rewarded);
-    void onReceiveAd(bool interstitial, int width, int height);
-    void onScreenDismissed(bool rewarded);
-    void onRewardedVideoClosed(bool rewarded);
-    // The game does nothing on these ad events.
-    void onScreenPresented() {}
-    void onLeaveApplication() {}
-    void onRewardedVideoOpened() {}
-    void onRewardedVideoStarted() {}
-    void onRewardedVideoRewarded() {}
-
-    // Rate prompt and outside pages (game/services/rate_links.cpp).
-    void initRatePrompt();
-    void rateBtnFun();
-    void showRatingsPageNow();
-    void inst_fun();
-    void onInvoke();
-    void openWalkthrough();
-    // The player's answers to the rate prompt change nothing in the game.
-    void onDidRate() {}
-    void onDeclinedToRate() {}
-    void onWillNeverRate() {}
-    void onRateNotDisplayed() {}
-    void onRateDisplayed() {}
+    /// Ads, connectivity, the rate prompt and the outside pages.
+    Services& services() override { return services_; }
 
     // What the rooms' clips ask of the game (scene_host.cpp).
     void subtakeInv(int n) override { inventory_.subtakeInv(n); }
@@ -223,11 +190,15 @@ public:
     const rt::MovieClip& timeline() const override { return *this; }
 
 private:
-    using Operation = void (Ads::*)();
-    /// A listener that runs `op` while this main timeline still exists.
-    rt::Listener handler(Operation op);
+    /// A listener that runs `op`, an operation of the main timeline or of its services, while this main
+    /// timeline still exists.
+    rt::Listener handler(void (Ads::*op)());
+    rt::Listener handler(void (Services::*op)());
     /// Gives the object at `path` the button look and `op` under the handler name `key`.
-    void arm(const std::string& path, rt::EventType type, const std::string& key, Operation op);
+    template <class Operation> void arm(const std::string& path, rt::EventType type, const std::string& key, Operation op) {
+        armListener(path, type, key, handler(op));
+    }
+    void armListener(const std::string& path, rt::EventType type, const std::string& key, rt::Listener listener);
 
     // screen_flow.cpp
     void whenCreated();
@@ -251,8 +222,6 @@ private:
     bool countersRun() const;
     void stopTimers();
     void endScreen();
-    // services
-    void loadSettings();
     // hint.cpp
     /// Writes the levels shown of the hint for the game now into the prompt.
     void showHint();
@@ -262,6 +231,8 @@ private:
 
     GameContext& context_;
     Inventory inventory_{*this};
+    Services services_{*this, {bta, ita, mta, developerPage, walkthroughPage, smartVis1, smartVis2, hasWifi,
+                               gametimeStart, once}};
     /// The progress flags as the device holds them: as last saved, loaded or cleared.
     MyVar::Progress savedProgress_;
 };

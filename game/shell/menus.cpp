@@ -36,7 +36,7 @@ void Ads::mg_btn() {
     playSound("button");
     inventory_.prev();
     gametimeStart = false;
-    destroyAd();
+    services_.destroyAd();
     stopAllSounds();
     stopTimers();
     if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelHiddenY);

@@ -79,12 +79,12 @@ void Ads::allremovedfuns() {
 
 void Ads::endScreen() {
     stop();
-    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
     gametimeStart = false;
     stopTimers();
     gameStatus = true;
     stopAllSounds();
-    destroyAd();
+    services_.destroyAd();
     if (rt::TextField* text = partText("total_txt")) text->setText(std::to_string(score));
     arm("again_btn", rt::EventType::TouchDown, "playNow", &Ads::playNow);
 }
@@ -95,7 +95,7 @@ void Ads::playNow() {
     MyVar::reset_fun();
     clearStore();
     gametimeStart = false;
-    destroyAd();
+    services_.destroyAd();
     gotoAndStop("playpage");
 }
 
