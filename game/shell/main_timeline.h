@@ -9,7 +9,11 @@
 //   root.gotoAndStop("f4");           // the lift door sends the player up
 //
 // The operations are grouped by what they serve; each file of game/shell
-// (and the service operations in game/services) implements one group.
+// implements one group. The inventory and the services are components it
+// owns; the clips of the rooms, the inventory, the views and the services
+// reach it through the narrow hosts it implements (SceneHost, InventoryHost,
+// ViewHost, ServiceHost): only the shell and the entry points include this
+// header.
 #pragma once
 
 #include <string>
@@ -23,8 +27,8 @@
 #include "game/objects/scene_host.h"
 #include "game/services/service_host.h"
 #include "game/services/services.h"
-#include "game/views/view_host.h"
 #include "game/state/my_var.h"
+#include "game/views/view_host.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
@@ -84,16 +88,26 @@ public:
     /// The strip of held objects: taking, selection, the inspection panel, removals.
     Inventory& inventory() override { return inventory_; }
     const Inventory& inventory() const { return inventory_; }
+    /// Ads, connectivity, the rate prompt and the outside pages.
+    Services& services() override { return services_; }
 
     // Screen flow and lifecycle (screen_flow.cpp).
+    /// Play on the title screen: a new game. Resets the game state, clears the store, goes to the instructions.
     void playNow1();
+    /// Continue on the title screen: reads the save record back and goes to the saved view.
     void loadbtn_fun();
+    /// Next on the instructions: play starts in the first view, sound on, the ad countdown at 480.
     void nxtpage();
+    /// The application came to the front (phones): the device is kept awake.
     void handleActivate();
+    /// The application went to the background (phones): sounds stop, an ad break's countdown is held,
+    /// the clocks hold, and a running game is saved.
     void handleDeactivate();
+    /// Any key pressed (phones): a save, which writes only while `once` is true.
     void handleKeys();
     /// Esc on the desktop (escape_key.cpp): taps the topmost open thing's close control, or the menu button.
     void escapeKey();
+    /// The display came back (every device): a held ad break plays on, the clocks count again, the music restarts.
     void onResume();
     /// The desktop's window lost the focus or was minimised: the game is saved, nothing is held.
     void saveOnDeactivate();
@@ -103,66 +117,89 @@ public:
     /// Input lock: one switch for the whole main timeline; the last call wins.
     void DisabledFunc() override;
     void EnabledFunc() override;
+    /// Whether the input lock is on now.
     bool inputLocked() const override { return !mouseChildren(); }
+    /// Whether the ad break's cover lies over the game now.
     bool gameCovered() const override { return adBreakRunning(); }
 
     // Save record (save_record.cpp).
+    /// The shell's game fields to their start values: nothing held, `once` false, clock and score 0,
+    /// the inventory's working fields reset; the countdown, `gameStatus` and sound are the callers'.
     void resetvaribl();
     /// Writes the whole record to the device, only while `once` is true.
     void saveFun();
+    /// Reads the whole record back; damaged values are reported and repaired from the progress flags.
     void loadFun();
     /// Removes every key and the record on the device.
     void clearStore();
 
     // Room views (navigation.cpp).
+    /// The Right arrow: the "button" sound, the selection cleared, the next view of the chain if there is one.
     void Right_btnFun();
+    /// The Left arrow: the "button" sound, the selection cleared, the previous view if there is one.
     void Left_btnFun();
+    /// Touch-down on the main timeline's Down arrow: the "button" sound and the selection cleared; the view stays.
     void Down_btnFun();
     /// Shows the arrows of the view on screen that lead to another view and hides the others: the
     /// browsing arrows, on every view entry and when a close-up closes.
     void showViewArrows() override;
+    /// Hides the Left and Right arrows while a close-up is open.
     void hideViewArrows() override;
     /// The first-entry set-up of a started or continued game; does nothing once it has run.
     void coomonfunscalls();
 
     // Play clock, ad countdown and end of the game (play_clock.cpp).
+    /// One tick of the play clock: a counted second adds 7 to the score and shows in `timer_txt`.
     void gametimer();
+    /// Starts the ad countdown of a new game at 480 seconds.
     void initAds();
+    /// One tick of the ad countdown: a counted second shows in `txt1`; at 0 an ad break starts.
     void timerFun();
     /// Stops the running countdown timer, if any, and starts one new repeating 1000 ms timer.
     void restartCountdown();
+    /// The end of play: timers stopped, the game marked over, the strip and buttons switched off.
     void allremovedfuns() override;
+    /// Again on the end screen: the state reset and the store cleared, back to the title screen.
     void playNow();
     /// An ad break is running: `nMc` is at its label "adv".
     bool adBreakRunning() const;
 
     // Menus (menus.cpp).
+    /// Opens the in-game menu: the clock and the countdown hold, the music plays on.
     void menubtnFun();
+    /// Closes the in-game menu (its close button): the clock and the countdown count again.
     void menuTween();
+    /// Home in the in-game menu: the game stops and is saved, back to the title screen.
     void mg_btn();
+    /// Opens the title menu.
     void menubtnFun1();
+    /// The title menu's home button: hides the title menu.
     void hm_fun();
 
     // Sound (sound.cpp).
+    /// Plays a sound effect once, unless sound is off.
     void playSound(const std::string& name) override;
+    /// Plays the background music looped, without stopping what plays (the sound toggle turned on).
     void BgonFun();
+    /// Restarts the background music if a game runs in front, online, with the hint shut and sound on.
     void soundFun_new() override;
     /// Stops all sounds, then plays the background music from its start, looped.
     void restartMusic();
+    /// Stops every sound, the music with them.
     void stopAllSounds() override;
 
     // Hint prompt (hint.cpp).
+    /// The hint button: opens the hint prompt at its first level, or the walkthrough page once a video was watched.
     void walk_fun();
+    /// The hint prompt's yes (the rewarded video) or no (the prompt closes, the music restarts) once tapped.
     void playVideo();
+    /// Closes the hint prompt without restarting the music (a rewarded video was closed).
     void playnofun() override;
     /// Shows one more level of the hint for now, up to the last (the prompt's more button).
     void moreHint();
     int hintLevel = 0;           ///< levels of the hint shown in the open prompt (1..3); 0 while it is shut
 
-    /// Ads, connectivity, the rate prompt and the outside pages.
-    Services& services() override { return services_; }
-
-    // What the rooms' clips ask of the game (scene_host.cpp).
+    // What the rooms' clips ask of the game, as SceneHost says: the inventory's operations and the scenes.
     void subtakeInv(int n) override { inventory_.subtakeInv(n); }
     void subtakeInv1(int n) override { inventory_.subtakeInv1(n); }
     void showCount(int n) override { inventory_.refreshCount(n); }
@@ -180,10 +217,11 @@ public:
     /// The object at a dot-separated path of instance names below the main timeline
     /// ("menubg.hm_btn"), or null and a line on stderr naming the path and the frame.
     rt::DisplayObject* part(const std::string& path) const override;
+    /// The same as a clip or a text field: null, and a line on stderr, when it is another kind.
     rt::MovieClip* partClip(const std::string& path) const override;
     rt::TextField* partText(const std::string& path) const;
 
-    // What the inventory asks of the main timeline (InventoryHost).
+    // What the inventory and the services ask of the main timeline, as InventoryHost and ServiceHost say.
     std::vector<int>& held() override { return array; }
     const std::vector<int>& held() const override { return array; }
     rt::MovieClip& timeline() override { return *this; }
