@@ -32,19 +32,6 @@ void Inventory::removeObject(int n) {
     funloop();
 }
 
-void Inventory::liquid_used_fun() { removeObject(1); }
-void Inventory::camera_used_fun() { removeObject(6); }
-void Inventory::slide_used_fun() { removeObject(10); }
-void Inventory::cardmachine_used_fun() { removeObject(15); }
-void Inventory::tube_used_fun() { removeObject(17); }
-void Inventory::water_used_fun() { removeObject(21); }
-void Inventory::pen_used_fun() { removeObject(27); }
-void Inventory::screw_used_fun() { removeObject(3); }
-void Inventory::coin_used_fun() { removeObject(kCoin); }
-void Inventory::card_used_fun() { removeObject(kCard); }
-void Inventory::glass_used_fun() { removeObject(kGlass); }
-void Inventory::glasses_used_fun() { removeObject(kGlasses); }
-
 bool Inventory::spendCounted(int n, int needed, bool& ownFlag) {
     int* count = countOf(n);
     if (!count || !isSelected(n) || *count < needed || ownFlag) return false;

@@ -29,7 +29,7 @@ bool anyDrinkPoured() {
     return MyVar::juice_hitted1 || MyVar::juice_hitted2 || MyVar::coffee_hitted || MyVar::tea_hitted;
 }
 
-bool isDrink(int n) { return n >= 37 && n <= 40; }
+bool isDrink(int n) { return n >= object::Coffee && n <= object::SecondJuice; }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void Inventory::shake(int n, size_t step) {
 void Inventory::handOutGlasses() {
     if (!anyDrinkPoured() || MyVar::glassNum != 0) return;
     MyVar::glassNum = 1;
-    subtakeInv(kGlasses);
+    subtakeInv(object::Glasses);
 }
 
 void Inventory::pannalscontentclicks(int n) {
@@ -149,15 +149,16 @@ void Inventory::clearLooks() {
 }
 
 int Inventory::panelFrameFor(int n) {
+    using namespace object;
     switch (n) {
-        case 6: return 2;    // camera
-        case 21: return 3;   // water
-        case 27: return 4;   // pen
-        case 37: case 38: case 39: case 40: case kGlasses: return kGlassesFrame;  // drinks and glasses
-        case 15: return 6;   // card machine
-        case 17: return 7;   // tube
-        case 1: return 8;    // liquid
-        case 10: return 9;   // slide
+        case Camera: return 2;
+        case Water: return 3;
+        case Pen: return 4;
+        case Coffee: case Tea: case FirstJuice: case SecondJuice: case Glasses: return kGlassesFrame;
+        case CardMachine: return 6;
+        case Tube: return 7;
+        case Liquid: return 8;
+        case Slide: return 9;
         default: return 0;
     }
 }
@@ -189,7 +190,7 @@ void Inventory::btncloserfuns() {
 }
 
 void Inventory::glassVis() {
-    if (rt::MovieClip* glasses = icon(kGlasses)) markPouredGlasses(*glasses);
+    if (rt::MovieClip* glasses = icon(object::Glasses)) markPouredGlasses(*glasses);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -26,9 +27,9 @@ constexpr double kParkedX = -500;
 
 int* countOf(int n) {
     switch (n) {
-        case kCoin: return &MyVar::IconCount;
-        case kCard: return &MyVar::IconCount1;
-        case kGlass: return &MyVar::IconCount2;
+        case object::Coins: return &MyVar::IconCount;
+        case object::Cards: return &MyVar::IconCount1;
+        case object::Glass: return &MyVar::IconCount2;
         default: return nullptr;
     }
 }
@@ -186,8 +187,8 @@ void Inventory::same_obj_funs() {
     icon_text2();
 }
 
-void Inventory::icon_text() { refreshCount(kCoin); }
-void Inventory::icon_text1() { refreshCount(kCard); }
-void Inventory::icon_text2() { refreshCount(kGlass); }
+void Inventory::icon_text() { refreshCount(object::Coins); }
+void Inventory::icon_text1() { refreshCount(object::Cards); }
+void Inventory::icon_text2() { refreshCount(object::Glass); }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/services/service_host.h"
 #include "game/services/services.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "game/views/view_host.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
@@ -64,7 +65,7 @@ public:
     bool once = false;           ///< the first-entry set-up has run; saving happens only while true
     bool ef_mut = false;         ///< sound is off; never saved
     std::vector<int> array;      ///< object numbers held, newest first; saved
-    int total = 45;              ///< count of object numbers
+    int total = object::kCount;  ///< count of object numbers
 
     // Play clock, score and ad countdown.
     int timerunss = 0;           ///< seconds counted by the play clock; saved

@@ -41,7 +41,7 @@ void Ads::startUp() {
     once = false;
     score = 0;
     timerunss = 0;
-    total = 45;
+    total = object::kCount;
     ef_mut = false;
     inventory_.reset();
     expectFrames(std::vector<std::string>{"playpage"});
