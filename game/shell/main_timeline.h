@@ -200,16 +200,26 @@ public:
     void moreHint();
     int hintLevel = 0;           ///< levels of the hint shown in the open prompt (1..3); 0 while it is shut
 
-    // What the rooms' clips ask of the game, as SceneHost says: the inventory's operations and the scenes.
+    // What the rooms' clips ask of the game (SceneHost): the inventory's operations and the scenes.
+    /// Takes object n with the fly-in.
     void subtakeInv(int n) override { inventory_.subtakeInv(n); }
+    /// The pulse of one more piece of counted object n already held.
     void subtakeInv1(int n) override { inventory_.subtakeInv1(n); }
+    /// Refreshes the count on the slot of counted object n.
     void showCount(int n) override { inventory_.refreshCount(n); }
+    /// Whether object n is selected in the strip.
     bool isSelected(int n) const override { return inventory_.isSelected(n); }
+    /// Uses up the selected object.
     void coomonremo() override { inventory_.coomonremo(); }
+    /// Deselects every slot.
     void prev() override { inventory_.prev(); }
+    /// Removes object n from the strip, selected or not.
     void removeObject(int n) override { inventory_.removeObject(n); }
+    /// The icon of object n in the strip, or null.
     rt::MovieClip* icon(int n) const override { return inventory_.icon(n); }
+    /// Goes to a view label and stops there.
     void goToView(const std::string& label) override { gotoAndStop(label); }
+    /// Goes to the end screen "finalpages".
     void showEndScreen() override { gotoAndStop("finalpages"); }
 
     /// Every field above by its own name with its current value (state_fields.cpp).
@@ -222,9 +232,11 @@ public:
     rt::MovieClip* partClip(const std::string& path) const override;
     rt::TextField* partText(const std::string& path) const;
 
-    // What the inventory and the services ask of the main timeline, as InventoryHost and ServiceHost say.
+    // What the inventory and the services ask of the main timeline (InventoryHost, ServiceHost).
+    /// The objects held: `array`.
     std::vector<int>& held() override { return array; }
     const std::vector<int>& held() const override { return array; }
+    /// This main timeline as a clip.
     rt::MovieClip& timeline() override { return *this; }
     const rt::MovieClip& timeline() const override { return *this; }
 
