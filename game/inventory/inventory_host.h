@@ -25,7 +25,6 @@ public:
     virtual Inventory& inventory() = 0;
     /// The object numbers held, newest first: the main timeline's `array`, saved with the game.
     virtual std::vector<int>& held() = 0;
-    virtual const std::vector<int>& held() const = 0;
     /// The object at a dot-separated path of instance names below the main timeline, or null.
     virtual rt::DisplayObject* part(const std::string& path) const = 0;
     virtual rt::MovieClip* partClip(const std::string& path) const = 0;
@@ -36,7 +35,6 @@ public:
     virtual void playSound(const std::string& name) = 0;
     /// The main timeline as a clip.
     virtual rt::MovieClip& timeline() = 0;
-    virtual const rt::MovieClip& timeline() const = 0;
 };
 
 /// The host at the root of the stage that `obj` is on; throws std::logic_error when off stage or the root is no host.

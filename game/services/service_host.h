@@ -23,7 +23,6 @@ public:
     virtual Services& services() = 0;
     /// The main timeline as a clip.
     virtual rt::MovieClip& timeline() = 0;
-    virtual const rt::MovieClip& timeline() const = 0;
     /// The object at a dot-separated path of instance names below the main timeline, or null.
     virtual rt::DisplayObject* part(const std::string& path) const = 0;
     /// Restarts the background music when a game runs and nothing holds it.

@@ -235,10 +235,8 @@ public:
     // What the inventory and the services ask of the main timeline (InventoryHost, ServiceHost).
     /// The objects held: `array`.
     std::vector<int>& held() override { return array; }
-    const std::vector<int>& held() const override { return array; }
     /// This main timeline as a clip.
     rt::MovieClip& timeline() override { return *this; }
-    const rt::MovieClip& timeline() const override { return *this; }
 
 private:
     /// A listener that runs `op`, an operation of the main timeline or of its services, while this main
