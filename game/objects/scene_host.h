@@ -39,7 +39,7 @@ public:
     virtual void coomonremo() = 0;
     /// Deselects every slot.
     virtual void prev() = 0;
-    /// Removes object n from the strip whether or not it is selected (the `..._used_fun` removals).
+    /// Removes object n from the strip whether or not it is selected: a target that uses up a fixed object.
     virtual void removeObject(int n) = 0;
     /// The icon `pannals.content.md<n>`, or null.
     virtual rt::MovieClip* icon(int n) const = 0;
