@@ -26,7 +26,7 @@ using game::StateField;
 namespace {
 
 struct MyVarTest : testing::Test {
-    MyVarTest() : store("tamblesave", makeTempDir("myvar").string()) { MyVar::resetAll(); }
+    MyVarTest() : store(game::kSaveStoreName, makeTempDir("myvar").string()) { MyVar::resetAll(); }
     ~MyVarTest() override { MyVar::resetAll(); }
 
     /// Every field set away from its default, to a value it may hold.
@@ -213,7 +213,7 @@ TEST(SaveRecordSaving, AFailedSaveKeepsTheOldRecordAndTellsThePlayerOnceWhilePla
     game.startNewGame();
     game.settle();
     game.run("key menu");  // a key press saves on a phone
-    const std::filesystem::path record = game.dataDir / (std::string(game::kSaveStoreName) + ".json");
+    const std::filesystem::path record = game.dataDir / (std::string(game::kSaveStoreName.file) + ".json");
     const std::string before = fileBytes(record);
     ASSERT_FALSE(before.empty());
     rt::MovieClip* notice = game.clip("saveNotice");
@@ -301,7 +301,7 @@ TEST(DamagedSaveFile, TheGameStartsAndContinuesWhatTheFilesStillHold) {
                 ASSERT_TRUE(store.flush());
             }
         }
-        row.damage(dir / (std::string(game::kSaveStoreName) + ".json"));
+        row.damage(dir / (std::string(game::kSaveStoreName.file) + ".json"));
         testing::internal::CaptureStderr();
         GameHarness game({.dataDir = dir});
         game.toTitle();
