@@ -2,8 +2,8 @@
 // device's ad layer, the connectivity watch with its offline pop-up, the rate
 // prompt and the outside pages. The main timeline owns them, as it owns the
 // inventory, and is their ServiceHost; it keeps their fields among its own
-// (they are saved and dumped with it), and the services work on them through
-// ServiceFields.
+// (the state dump lists them with its other fields), and the services work on
+// them through ServiceFields.
 //
 //   Services& services = serviceHost(*this).services();
 //   services.showSmartBanner();        // only on a device with ads

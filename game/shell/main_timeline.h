@@ -3,7 +3,7 @@
 // shell's fields, the play clock, the ad countdown, the menus, the sound and
 // the hint prompt, and every clip of the game reaches it as its root.
 //
-//   Ads& root = ads(*this);           // from any clip on stage
+//   Ads& root = ads(*this);           // from a shell clip on stage
 //   root.DisabledFunc();              // input lock on, for an animation
 //   root.playSound("object");
 //   root.gotoAndStop("f4");           // the lift door sends the player up
