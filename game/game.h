@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shell/game_context.h"
 #include "runtime/save_store.h"
 
 namespace rt {
@@ -25,11 +26,6 @@ namespace game {
 inline constexpr const char* kMainTimeline = "Ads";
 /// The name of the game's save store on the device, and the format its files carry.
 inline constexpr rt::StoreName kSaveStoreName{"tamblesave", "office-escape-store"};
-
-/// What the game's clips need from outside the runtime; it must outlive the runtime.
-struct GameContext {
-    rt::SaveStore& store;
-};
 
 /// Registers the C++ class of every clip class the game's code drives.
 void registerClips(rt::ClipRegistry& registry, GameContext& context);

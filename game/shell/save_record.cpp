@@ -8,7 +8,7 @@
 
 #include "game/inventory/inventory.h"
 #include "game/objects/game_steps.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "game/state/objects.h"
 #include "runtime/movie_clip.h"

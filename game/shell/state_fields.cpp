@@ -1,7 +1,7 @@
 // The main timeline's own fields as one table of the kind of MyVar's: the save
 // record (save_record.cpp), the reset of a new game and the driver's state dump
 // all go through its rows.
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/objects.h"
 #include "runtime/runtime.h"
 
