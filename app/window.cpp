@@ -47,7 +47,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     game::GameContext context{store};
     rt::ClipRegistry registry;
     game::registerClips(registry, context);
-    rt::Runtime runtime(art, registry, {*sound, lifecycle, network, browser, ads, rate});
+    rt::Runtime runtime(art, registry, {*sound, lifecycle, network, browser, ads, rate}, kProduct.stage);
     ads.attach(runtime);
     rt::Renderer renderer(art, window->width(), window->height());
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {

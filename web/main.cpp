@@ -219,7 +219,8 @@ void start(bool driven, bool timingFrames) {
     g->timingFrames = timingFrames;
     game::registerClips(g->registry, g->context);
     g->runtime = std::make_unique<rt::Runtime>(
-        g->art, g->registry, rt::Platform{g->sound, g->lifecycle, g->network, g->browser, g->ads, g->rate});
+        g->art, g->registry, rt::Platform{g->sound, g->lifecycle, g->network, g->browser, g->ads, g->rate},
+        app::kProduct.stage);
     g->ads.attach(*g->runtime);
     g->runtime->setPixelOverlapTest(
         [](const rt::DisplayObject& a, const rt::DisplayObject& b) { return g->canvas.pixelOverlap(a, b); });

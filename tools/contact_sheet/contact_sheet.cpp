@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "game/game.h"
 #include "game/objects/members.h"
 #include "game/shell/ads.h"
@@ -49,7 +50,7 @@ public:
           context_{store_},
           renderer_(art, rt::StageConfig::width, rt::StageConfig::height) {
         game::registerClips(registry_, context_);
-        runtime_ = std::make_unique<rt::Runtime>(art, registry_, devices_.platform());
+        runtime_ = std::make_unique<rt::Runtime>(art, registry_, devices_.platform(), app::kProduct.stage);
         driver_ = std::make_unique<rt::Driver>(*runtime_);
     }
 
