@@ -31,6 +31,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open({.title = "Office Escape",
                                                                  .appId = OE_APP_ID,
                                                                  .icon = art.directory() + "/pictures/app/icon.svg",
+                                                                 .stage = kProduct.stage,
                                                                  .placement = rt::readWindowPlacement(placementFile)});
     if (!window) return 1;
     rt::SdlLifecycle lifecycle(options.architecture);

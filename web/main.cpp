@@ -71,7 +71,8 @@ rt::Point stagePoint(double cssX, double cssY) {
     double w = 0, h = 0;
     emscripten_get_element_css_size("#stage", &w, &h);
     if (w <= 0 || h <= 0) return {};
-    return {cssX * rt::StageConfig::width / w, cssY * rt::StageConfig::height / h};
+    const rt::StageSize& stage = g->runtime->stage().size();
+    return {cssX * stage.width / w, cssY * stage.height / h};
 }
 
 /// Opens the page's text entry (and a phone's keyboard) while an editable field has the focus.
