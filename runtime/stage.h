@@ -19,13 +19,6 @@ namespace rt {
 
 class TextField;
 
-/// The stage's fixed logical size and frame rate.
-struct StageConfig {
-    static constexpr int width = 800;
-    static constexpr int height = 480;
-    static constexpr int frameRate = 30;
-};
-
 class Stage : public DisplayObject {
 public:
     Stage(Runtime& runtime, StageSize size);
