@@ -70,7 +70,8 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
     rt::HouseAds ads(kProduct.houseAds, rt::readAdsMode(adsModeFile));
     rt::DeviceRatePrompt rate(devices.browser, game::readSettings(art.directory() + "/settings.json").ratingsPage);
     rt::Runtime runtime(art, registry,
-                        {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, rate});
+                        {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, rate},
+                        kProduct.stage);
     ads.attach(runtime);
     rt::Renderer renderer(art, options.width, options.height);
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {

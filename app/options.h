@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "app/product.h"
+
 namespace app {
 
 struct Options {
@@ -20,8 +22,8 @@ struct Options {
     std::string dataDir;       ///< empty: the per-user data folder
     std::string architecture;  ///< empty: what the machine reports
     std::string artDir;        ///< empty: the art bundle built in
-    int width = 800;           ///< the headless window the stage is stretched into, in pixels
-    int height = 480;
+    int width = kProduct.stage.width;  ///< the headless window the stage is stretched into, in pixels
+    int height = kProduct.stage.height;
 };
 
 /// The options, or nullopt with the reason in `error`.

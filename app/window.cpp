@@ -31,6 +31,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     std::unique_ptr<rt::SdlWindow> window = rt::SdlWindow::open({.title = "Office Escape",
                                                                  .appId = OE_APP_ID,
                                                                  .icon = art.directory() + "/pictures/app/icon.svg",
+                                                                 .stage = kProduct.stage,
                                                                  .placement = rt::readWindowPlacement(placementFile)});
     if (!window) return 1;
     rt::SdlLifecycle lifecycle(options.architecture);
@@ -47,7 +48,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     game::GameContext context{store};
     rt::ClipRegistry registry;
     game::registerClips(registry, context);
-    rt::Runtime runtime(art, registry, {*sound, lifecycle, network, browser, ads, rate});
+    rt::Runtime runtime(art, registry, {*sound, lifecycle, network, browser, ads, rate}, kProduct.stage);
     ads.attach(runtime);
     rt::Renderer renderer(art, window->width(), window->height());
     runtime.setPixelOverlapTest([&](const rt::DisplayObject& a, const rt::DisplayObject& b) {

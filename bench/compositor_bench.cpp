@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "bench/bench_goal.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
@@ -36,7 +37,7 @@ double rendererMicros(bool turning) {
     rt::ArtLibrary art(kFixtureDir.string());
     rt::ClipRegistry registry;
     rt::RecordingPlatform devices;
-    rt::Runtime runtime(art, registry, devices.platform());
+    rt::Runtime runtime(art, registry, devices.platform(), app::kProduct.stage);
     rt::Stage& stage = runtime.stage();
     std::shared_ptr<rt::DisplayObject> backgrounds[2] = {std::make_shared<rt::Picture>("background.svg", kWidth, kHeight),
                                                          std::make_shared<rt::Picture>("background.svg", kWidth, kHeight)};

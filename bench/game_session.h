@@ -76,7 +76,8 @@ struct GameSession {
     GameSession(const std::filesystem::path& dataDir, int width, int height)
         : store(game::kSaveStoreName, dataDir.string()),
           runtime(art, registry,
-                  {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, devices.rate}),
+                  {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, devices.rate},
+                  app::kProduct.stage),
           renderer(art, width, height),
           driver(runtime) {
         game::registerClips(registry, context);

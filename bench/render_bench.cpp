@@ -24,6 +24,7 @@
 #include <set>
 #include <vector>
 
+#include "app/product.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
@@ -152,7 +153,7 @@ struct Bench {
 
     /// Median time of one frame at the output size, present included.
     double frameMicros(int width, int height, const std::vector<double>& sides, bool snow, bool allTurn = false) {
-        rt::Runtime runtime(art, registry, devices.platform());
+        rt::Runtime runtime(art, registry, devices.platform(), app::kProduct.stage);
         BusyScene scene(runtime.stage(), sides, snow, allTurn);
         rt::Renderer renderer(art, width, height);
         std::vector<uint8_t> screen(static_cast<size_t>(renderer.stride()) * height);
@@ -167,7 +168,7 @@ struct Bench {
     /// Median time of a frame that draws each of the game's pictures with nothing cached yet.
     double coldMicros(int width, int height) {
         rt::ArtLibrary game = rt::ArtLibrary::load(OE_ART_DIR);
-        rt::Runtime runtime(game, registry, devices.platform());
+        rt::Runtime runtime(game, registry, devices.platform(), app::kProduct.stage);
         std::set<std::string> seen;
         for (const auto& [symbol, def] : game.clips())
             for (const rt::Placement& p : def.placements)
@@ -188,7 +189,7 @@ struct Bench {
     /// Median time of a whole runtime frame and its drawing over a static room; with `clockText`
     /// one text field, like the play clock's, changes every frame.
     double staticRoomMicros(const std::vector<double>& sides, bool clockText) {
-        rt::Runtime runtime(art, registry, devices.platform());
+        rt::Runtime runtime(art, registry, devices.platform(), app::kProduct.stage);
         BusyScene scene(runtime.stage(), sides, true);
         auto field = std::make_shared<rt::TextField>(rt::TextFormat{.width = 90, .height = 30, .size = 20});
         field->setPosition(690, 10);

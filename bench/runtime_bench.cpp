@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "app/product.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
@@ -37,7 +38,7 @@ struct Tree {
         art.addClipJson(root, "Root.json");
         art.addClipJson(R"({"symbol": "Leaf", "frames": 10, "children": [{"picture": "box.svg"}]})", "Leaf.json");
         art.validate();
-        runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform());
+        runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform(), app::kProduct.stage);
         rt::MovieClip& r = runtime->start("Root");
         r.stop();
         for (int i = playing; i < count; ++i) static_cast<rt::MovieClip*>(r.childAt(i))->stop();
@@ -85,7 +86,7 @@ double touchMicros() {
     art.validate();
     rt::ClipRegistry registry;
     rt::RecordingPlatform devices;
-    rt::Runtime runtime(art, registry, devices.platform());
+    rt::Runtime runtime(art, registry, devices.platform(), app::kProduct.stage);
     runtime.start("L0");
     rt::DisplayObject* leaf = runtime.stage().mainTimeline();
     while (leaf->numChildren() > 0) leaf = leaf->childAt(0);

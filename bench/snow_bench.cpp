@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "app/product.h"
 #include "game/effects/snow_effect.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
@@ -30,7 +31,7 @@ struct SnowScene {
                   art(dir.string()) {
         fs::create_directories(dir / "pictures");
         art.addClipJson(R"({"symbol": "Root"})", "Root.json");
-        runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform());
+        runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform(), app::kProduct.stage);
         auto snow = std::make_shared<game::SnowEffect>(2024u);
         runtime->start("Root").addChild(snow, "snow");
         snow->setComponentInspectorSetting(false);

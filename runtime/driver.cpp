@@ -229,7 +229,8 @@ json Driver::tap(const Args& a) {
     Rect b = o->stageBounds();
     if (b.empty()) throw DriverError("\"" + a[0] + "\" has no size on stage");
     Point p = b.centre();
-    if (p.x < 0 || p.y < 0 || p.x >= StageConfig::width || p.y >= StageConfig::height)
+    const StageSize& stage = runtime_.stage().size();
+    if (p.x < 0 || p.y < 0 || p.x >= stage.width || p.y >= stage.height)
         throw DriverError("the centre of \"" + a[0] + "\", " + pointText(p) + ", is off the stage");
     DisplayObject* target = runtime_.stage().hitTarget(p);
     // A touch there reaches the object, a child of it, or an ancestor that takes its children's
@@ -285,7 +286,8 @@ void Driver::collectTouchables(const DisplayObject& from, json& paths) const {
         if (c->buttonMode()) {
             Rect b = c->stageBounds();
             Point p = b.centre();
-            bool onStage = p.x >= 0 && p.y >= 0 && p.x < StageConfig::width && p.y < StageConfig::height;
+            const StageSize& stage = runtime_.stage().size();
+            bool onStage = p.x >= 0 && p.y >= 0 && p.x < stage.width && p.y < stage.height;
             if (!b.empty() && onStage && within(runtime_.stage().hitTarget(p), c.get())) paths.push_back(pathOf(c.get()));
         }
         collectTouchables(*c, paths);
@@ -295,7 +297,7 @@ void Driver::collectTouchables(const DisplayObject& from, json& paths) const {
 json Driver::settle(const Args& a) {
     if (a.size() > 1) throw DriverError("usage: settle [MAX_MS]");
     double max = a.empty() ? 30000 : duration(a[0], "MAX_MS");
-    const double step = 1000.0 / StageConfig::frameRate;
+    const double step = runtime_.stage().size().frameMs();
     double waited = 0;
     runtime_.processInput();
     while (!settled() && waited < max) {

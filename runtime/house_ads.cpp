@@ -101,7 +101,8 @@ void HouseAds::bannerArrived(BannerType type) {
     auto strip = MovieClip::create(bannerClip_, runtime_->art(), runtime_->registry());
     strip->gotoAndStop(bannerName(type));
     Rect size = strip->localBounds();
-    strip->setPosition((StageConfig::width - size.width) / 2 - size.x, StageConfig::height - size.height - size.y);
+    const StageSize& stage = runtime_->stage().size();
+    strip->setPosition((stage.width - size.width) / 2 - size.x, stage.height - size.height - size.y);
     layer.addChild(strip, "banner", 0);  // under a full-screen ad
     runtime_->stage().moveToTop(&layer);
     banner_ = type;
@@ -157,7 +158,7 @@ void HouseAds::loadArrived(FullScreenAd kind) {
     }
     slot.ready = true;
     expectLoadedCovers();
-    raise(&AdEvents::received, interstitial, StageConfig::width, StageConfig::height);
+    raise(&AdEvents::received, interstitial, runtime_->stage().size().width, runtime_->stage().size().height);
     if (slot.autoShow) showPending(kind);
 }
 

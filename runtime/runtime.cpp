@@ -1,5 +1,8 @@
 #include "runtime/runtime.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
@@ -7,9 +10,21 @@
 
 namespace rt {
 
-Runtime::Runtime(const ArtLibrary& art, const ClipRegistry& registry, Platform platform)
-    : art_(art), registry_(registry), platform_(platform), stage_(std::make_shared<Stage>(*this)) {
-    frameTimer_ = clock_.everyUnowned(1000.0 / StageConfig::frameRate, [this] { frame(); });
+namespace {
+
+StageSize checked(StageSize stage) {
+    if (stage.width <= 0 || stage.height <= 0 || stage.frameRate <= 0)
+        throw std::invalid_argument("runtime: the stage is " + std::to_string(stage.width) + " x " +
+                                    std::to_string(stage.height) + " at " + std::to_string(stage.frameRate) +
+                                    " frames a second; each must be positive");
+    return stage;
+}
+
+}  // namespace
+
+Runtime::Runtime(const ArtLibrary& art, const ClipRegistry& registry, Platform platform, StageSize stage)
+    : art_(art), registry_(registry), platform_(platform), stage_(std::make_shared<Stage>(*this, checked(stage))) {
+    frameTimer_ = clock_.everyUnowned(stage_->size().frameMs(), [this] { frame(); });
 }
 
 Runtime::~Runtime() {

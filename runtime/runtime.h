@@ -1,9 +1,9 @@
 // The runtime: the clock, the tweens, the stage with its main timeline, the
 // art and the device facilities, tied together. Frames are clock events, one
-// every 1000/30 ms, so frames, timers, delayed calls and tweens run in one
-// time order.
+// every 1000 / frame rate ms of the stage the front end gives, so frames,
+// timers, delayed calls and tweens run in one time order.
 //
-//   rt::Runtime runtime(art, registry, platform);
+//   rt::Runtime runtime(art, registry, platform, {.width = 800, .height = 480, .frameRate = 30});
 //   runtime.start("Main");         // builds the main timeline and enters its frame 1
 //   runtime.input().push({...});   // touches, keys, lifecycle notices
 //   runtime.advance(1000);         // one simulated second: 30 frames, timers, tweens
@@ -30,7 +30,8 @@ using PixelOverlapTest = std::function<bool(const DisplayObject&, const DisplayO
 
 class Runtime {
 public:
-    Runtime(const ArtLibrary& art, const ClipRegistry& registry, Platform platform);
+    /// The stage is `stage` in size and frame rate; throws std::invalid_argument unless all three are positive.
+    Runtime(const ArtLibrary& art, const ClipRegistry& registry, Platform platform, StageSize stage);
     ~Runtime();
 
     /// Creates the main timeline of class `rootClass` on the stage and enters its frame 1.

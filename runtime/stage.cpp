@@ -5,7 +5,7 @@
 
 namespace rt {
 
-Stage::Stage(Runtime& runtime) : runtime_(runtime) {
+Stage::Stage(Runtime& runtime, StageSize size) : runtime_(runtime), size_(size) {
     stageIfRoot_ = this;
     setName("stage");
 }

@@ -1,7 +1,9 @@
 // The stage: the top of the display tree, the main timeline as its first
 // child. It routes touches to the topmost object under the point, keeps the
-// keyboard focus and moves every playing clip on by one frame per tick.
+// keyboard focus and moves every playing clip on by one frame per tick. Its
+// size and frame rate are those the front end made the runtime with.
 //
+//   stage.size().width;            // logical pixels across, e.g. 800
 //   stage.pressAt({100, 50});      // touch-down on whatever lies on top there
 //   stage.releaseAt({100, 50});    // touch-up, and click when down and up hit the same object
 #pragma once
@@ -11,22 +13,17 @@
 #include <vector>
 
 #include "runtime/display_object.h"
+#include "runtime/stage_size.h"
 
 namespace rt {
 
 class TextField;
 
-/// The stage's fixed logical size and frame rate.
-struct StageConfig {
-    static constexpr int width = 800;
-    static constexpr int height = 480;
-    static constexpr int frameRate = 30;
-};
-
 class Stage : public DisplayObject {
 public:
-    explicit Stage(Runtime& runtime);
+    Stage(Runtime& runtime, StageSize size);
     Runtime& owner() const { return runtime_; }
+    const StageSize& size() const { return size_; }
 
     /// The main timeline, or null before it is placed.
     MovieClip* mainTimeline() const;
@@ -105,6 +102,7 @@ private:
     void releaseHeld();
     void gatherTickLists();
     Runtime& runtime_;
+    StageSize size_;
     Point pointer_;
     std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<DisplayObject> held_;  ///< the button showing the press look until the release

@@ -71,7 +71,8 @@ rt::Point stagePoint(double cssX, double cssY) {
     double w = 0, h = 0;
     emscripten_get_element_css_size("#stage", &w, &h);
     if (w <= 0 || h <= 0) return {};
-    return {cssX * rt::StageConfig::width / w, cssY * rt::StageConfig::height / h};
+    const rt::StageSize& stage = g->runtime->stage().size();
+    return {cssX * stage.width / w, cssY * stage.height / h};
 }
 
 /// Opens the page's text entry (and a phone's keyboard) while an editable field has the focus.
@@ -219,7 +220,8 @@ void start(bool driven, bool timingFrames) {
     g->timingFrames = timingFrames;
     game::registerClips(g->registry, g->context);
     g->runtime = std::make_unique<rt::Runtime>(
-        g->art, g->registry, rt::Platform{g->sound, g->lifecycle, g->network, g->browser, g->ads, g->rate});
+        g->art, g->registry, rt::Platform{g->sound, g->lifecycle, g->network, g->browser, g->ads, g->rate},
+        app::kProduct.stage);
     g->ads.attach(*g->runtime);
     g->runtime->setPixelOverlapTest(
         [](const rt::DisplayObject& a, const rt::DisplayObject& b) { return g->canvas.pixelOverlap(a, b); });

@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr double kFrameRate = rt::StageConfig::frameRate;
 constexpr double kShortestDuration = 3;   // seconds; a slide shown this long or shorter gets the default
 constexpr double kDefaultDuration = 10;   // seconds
 constexpr int kBlurQuality = 2;
@@ -58,21 +57,33 @@ std::optional<double> numberIn(const std::optional<std::string>& text) {
     return v;
 }
 
-int framesOf(double seconds) { return static_cast<int>(std::min(seconds * kFrameRate, double(INT_MAX))); }
+int framesOf(double seconds, double rate) { return static_cast<int>(std::min(seconds * rate, double(INT_MAX))); }
 
 }  // namespace
 
 SnowEffect::SnowEffect() : SnowEffect(std::random_device{}()) {}
 
 SnowEffect::SnowEffect(uint32_t seed) : random_(seed) {
-    state_._width = state_.__width = rt::StageConfig::width;
-    state_._height = state_.__height = rt::StageConfig::height;
     stop();
     // Placed in the art, the effect runs with its parameters as they are: the set-up comes with its first frame.
     setFrameScript(1, [this] {
         removeDesignChildren();
         if (!isSetUp()) runSetUp();
     });
+}
+
+// Joining its first stage, the effect takes the stage's size (a size requested before still comes on the next
+// frame); its durations are counted in the frames of the stage it is on.
+void SnowEffect::addedToStage() {
+    const rt::StageSize& size = stage()->size();
+    if (frameRate_ == 0) {
+        if (state_.__width == state_._width) state_.__width = size.width;
+        if (state_.__height == state_._height) state_.__height = size.height;
+        state_._width = size.width;
+        state_._height = size.height;
+    }
+    frameRate_ = size.frameRate;
+    rt::MovieClip::addedToStage();
 }
 
 double SnowEffect::sizeFactor(int depth) { return 330.0 / (55 + 20 * depth); }
@@ -198,7 +209,7 @@ void SnowEffect::applyRequestedSize(double& rx, double& ry) {
 
 void SnowEffect::fade() {
     if (state_.transitionCnt < 0) return;
-    double frames = kFrameRate * transitionDuration;
+    double frames = frameRate_ * transitionDuration;
     loader_->setAlpha(frames > 0 ? 1 - state_.transitionCnt / frames : 1);
     --state_.transitionCnt;
 }
@@ -256,7 +267,7 @@ void SnowEffect::load() {
 
 void SnowEffect::loadEntry(const SlideEntry& entry) {
     std::optional<double> duration = numberIn(entry.duration);
-    state_.loadCnt = framesOf(duration && *duration > kShortestDuration ? *duration : kDefaultDuration);
+    state_.loadCnt = framesOf(duration && *duration > kShortestDuration ? *duration : kDefaultDuration, frameRate_);
     if (std::optional<double> w = numberIn(entry.wind)) setWind(*w);
     if (std::optional<double> g = numberIn(entry.gravity)) setGravity(*g);
     if (loader_)
@@ -306,7 +317,7 @@ void SnowEffect::pictureArrived(const rt::LoadedImage& image) {
     picture_ = shown.get();
     loader_->addChild(std::move(shown), "picture");
     loader_->setAlpha(0);
-    state_.transitionCnt = std::max(0, framesOf(transitionDuration));
+    state_.transitionCnt = std::max(0, framesOf(transitionDuration, frameRate_));
     fitPicture();
 }
 

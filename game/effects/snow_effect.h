@@ -77,6 +77,8 @@ public:
     void setHeight(double h) { state_.__height = h; }
     /// False runs the set-up (again, each time); true does nothing.
     void setComponentInspectorSetting(bool inspecting);
+    /// Takes the stage's size on the first stage it joins, and the frame rate of every stage it joins.
+    void addedToStage() override;
 
     /// Starts or replaces the slide show with `entries` and loads the first; runs the set-up first if needed.
     void load(std::vector<SlideEntry> entries);
@@ -128,6 +130,7 @@ private:
     std::mt19937 random_;
     SnowState state_;
     double wind_ = 0, gravity_ = 0.4;
+    double frameRate_ = 0;  // the frames a second of the stage it is on; 0 until it first joins one
     std::vector<Layer> layers_;
     rt::DisplayObject* background_ = nullptr;  // bgLoader_, then loader_
     rt::DisplayObject* bgLoader_ = nullptr;

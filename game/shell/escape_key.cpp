@@ -24,7 +24,8 @@ bool shownOnStage(const rt::DisplayObject& o) {
     if (!o.visibleOnStage()) return false;
     rt::Rect b = o.stageBounds();
     rt::Point c = b.centre();
-    return !b.empty() && c.x >= 0 && c.y >= 0 && c.x < rt::StageConfig::width && c.y < rt::StageConfig::height;
+    const rt::Stage* stage = o.stage();
+    return stage && !b.empty() && c.x >= 0 && c.y >= 0 && c.x < stage->size().width && c.y < stage->size().height;
 }
 
 /// The object at the dot-separated `path` below `from`, or null; what is not on the current frame

@@ -15,8 +15,8 @@ namespace {
 
 class WarmingList {
 public:
-    WarmingList(double baseX, double baseY, const ArtLibrary& art)
-        : baseX_(baseX), baseY_(baseY), output_{0, 0, StageConfig::width * baseX, StageConfig::height * baseY},
+    WarmingList(double baseX, double baseY, const StageSize& stage, const ArtLibrary& art)
+        : baseX_(baseX), baseY_(baseY), output_{0, 0, stage.width * baseX, stage.height * baseY},
           art_(art) {}
 
     /// The pictures below `obj` that are shown and not clear, and lie on the output (those a frame would
@@ -96,9 +96,9 @@ private:
 
 }  // namespace
 
-std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
+std::vector<PictureKey> picturesToWarm(const Stage& root, const Matrix& parentToTarget, double baseX,
                                        double baseY, const ArtLibrary& art) {
-    WarmingList list(baseX, baseY, art);
+    WarmingList list(baseX, baseY, root.size(), art);
     list.addShown(root, parentToTarget, 1, true);
     size_t shown = list.size();
     list.addExpected(root, parentToTarget);

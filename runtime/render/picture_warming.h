@@ -24,11 +24,11 @@
 namespace rt {
 
 class ArtLibrary;
-class DisplayObject;
+class Stage;
 
 /// The bitmaps to have ready for `root`'s tree drawn with `parentToTarget` (its parent's space to output
 /// pixels) on an output of baseX, baseY pixels per stage pixel, in warming order, each once.
-std::vector<PictureKey> picturesToWarm(const DisplayObject& root, const Matrix& parentToTarget, double baseX,
+std::vector<PictureKey> picturesToWarm(const Stage& root, const Matrix& parentToTarget, double baseX,
                                        double baseY, const ArtLibrary& art);
 
 }  // namespace rt

@@ -53,15 +53,15 @@ struct Renderer::Impl {
     DrawList lastOps;             // what the frame buffer shows, as listed
     std::vector<IntRect> damage;  // what the last render drew
 
-    Matrix stageToOutput() const {
-        return {static_cast<double>(width) / StageConfig::width, 0, 0,
-                static_cast<double>(height) / StageConfig::height, 0, 0};
+    Matrix stageToOutput(const Stage& stage) const {
+        return {static_cast<double>(width) / stage.size().width, 0, 0,
+                static_cast<double>(height) / stage.size().height, 0, 0};
     }
     /// The frame buffer as a painter's target. `drafts` marks a frame on the output: large pictures not ready
     /// are drawn from drafts, and pictures turning are sampled at the nearest pixel. A picture saved shows
     /// everything at rest, so that a screenshot does not depend on the frames drawn before it.
-    PaintTarget output(bool drafts) {
-        Matrix toOutput = stageToOutput();
+    PaintTarget output(const Stage& stage, bool drafts) {
+        Matrix toOutput = stageToOutput(stage);
         return {toOutput.a, toOutput.d, toOutput, width, height, drafts ? &motion : nullptr, drafts};
     }
     void allocate(int w, int h, uint8_t* pixels = nullptr, int stride = 0);
@@ -92,9 +92,9 @@ void Renderer::Impl::allocate(int w, int h, uint8_t* pixels, int stride) {
 
 void Renderer::Impl::drawFrame(const Stage& stage, bool everything, bool drafts) {
     motion.nextFrame();
-    Painter painter(pictures, objects, output(drafts));
+    Painter painter(pictures, objects, output(stage, drafts));
     painter.reserve(lastOps.size());
-    painter.drawTree(stage, stageToOutput());
+    painter.drawTree(stage, stageToOutput(stage));
     DrawList ops = painter.take();
     damage = everything ? std::vector<IntRect>{{0, 0, width, height}} : damageBetween(lastOps, ops, width, height);
     drawDamage(ops);
@@ -108,7 +108,7 @@ void Renderer::Impl::drawFrame(const Stage& stage, bool everything, bool drafts)
 }
 
 bool Renderer::Impl::drawTexts(const Stage& stage) {
-    Painter painter(pictures, objects, output(false));
+    Painter painter(pictures, objects, output(stage, false));
     DrawList before, after;
     std::vector<size_t> places;
     for (const Stage::ChangedText& changed : stage.changedTexts()) {
@@ -187,7 +187,7 @@ bool Renderer::render(const Stage& stage) {
 bool Renderer::prepare(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
     if (impl_->prepared && impl_->preparedRevision == stage.pictureRevision() && !impl_->pictures.sharpening())
         return true;
-    Matrix toOutput = impl_->stageToOutput();
+    Matrix toOutput = impl_->stageToOutput(stage);
     PictureCache& pictures = impl_->pictures;
     bool done = pictures.warm(picturesToWarm(stage, toOutput, toOutput.a, toOutput.d, pictures.art()), deadline);
     impl_->prepared = done;

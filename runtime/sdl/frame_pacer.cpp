@@ -2,15 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/stage.h"
-
 namespace rt {
-
-namespace {
-
-constexpr double kFrameMs = 1000.0 / StageConfig::frameRate;
-
-}  // namespace
 
 double FramePacer::step(double realMs, double gameMs) {
     double behind = target(realMs) - gameMs;
@@ -23,8 +15,8 @@ double FramePacer::step(double realMs, double gameMs) {
 }
 
 double FramePacer::sleepMs(double realMs, double dueMs) const {
-    if (dueMs < 0) return kFrameMs;
-    return std::clamp(dueMs - target(realMs), 0.0, kFrameMs);
+    if (dueMs < 0) return frameMs_;
+    return std::clamp(dueMs - target(realMs), 0.0, frameMs_);
 }
 
 double FramePacer::restMs(double realMs, double dueMs) const {

@@ -2,7 +2,7 @@
 // each pass and how long to sleep before the next. Kept apart from SDL so
 // that the pacing can be checked with made-up times.
 //
-//   rt::FramePacer pacer(runtime.clock().now());
+//   rt::FramePacer pacer(runtime.clock().now(), runtime.stage().size().frameMs());
 //   runtime.advance(pacer.step(realMs, runtime.clock().now()));
 //   SDL_Delay(ceil(pacer.sleepMs(realMs, runtime.clock().nextDue())));
 //   // or, when frames would change nothing, a rest until the next event or input:
@@ -19,8 +19,8 @@ namespace rt {
 class FramePacer {
 public:
     static constexpr double maxStepMs = 250;
-    /// `gameStartMs` is the game clock's time when the loop starts.
-    explicit FramePacer(double gameStartMs) : gameStartMs_(gameStartMs) {}
+    /// `gameStartMs` is the game clock's time when the loop starts; frames come every `frameMs`.
+    FramePacer(double gameStartMs, double frameMs) : gameStartMs_(gameStartMs), frameMs_(frameMs) {}
     /// Milliseconds to advance a game clock that reads `gameMs` when `realMs` have passed since the start.
     double step(double realMs, double gameMs);
     /// Real milliseconds to sleep at `realMs` until the game clock's next event at `dueMs` (negative: none);
@@ -39,6 +39,7 @@ public:
 private:
     double target(double realMs) const { return gameStartMs_ + realMs - lagMs_; }
     double gameStartMs_;
+    double frameMs_;
     double lagMs_ = 0;
 };
 

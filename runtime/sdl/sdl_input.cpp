@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "runtime/stage.h"
 
 namespace rt {
 
@@ -110,7 +109,7 @@ void SdlInput::translateKey(const SDL_KeyboardEvent& e, InputQueue& queue) {
 void SdlInput::translateFinger(const SDL_TouchFingerEvent& e, InputQueue& queue) {
     // A mouse may be reported as a finger too; the mouse events already count it.
     if (e.touchId == SDL_MOUSE_TOUCHID) return;
-    Point p{e.x * StageConfig::width, e.y * StageConfig::height};
+    Point p{e.x * stage_.width, e.y * stage_.height};
     if (e.type == SDL_FINGERDOWN) {
         if (finger_) return;
         finger_ = e.fingerId;
@@ -135,7 +134,7 @@ void SdlInput::updateActive(InputQueue& queue) {
 
 Point SdlInput::fromWindow(int x, int y) const {
     if (width_ <= 0 || height_ <= 0) return {};
-    return {double(x) * StageConfig::width / width_, double(y) * StageConfig::height / height_};
+    return {double(x) * stage_.width / width_, double(y) * stage_.height / height_};
 }
 
 }  // namespace rt

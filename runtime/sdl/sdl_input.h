@@ -1,11 +1,11 @@
 // Turns SDL events into the runtime's input events. Mouse and the first
 // finger down both become one touch point in stage pixels (the stage fills the
-// window, so x scales by 800 / window width, y by 480 / window height); keys
+// window, so x scales by stage width / window width, y likewise); keys
 // get the game's names; typed text is split into characters; losing focus,
 // minimising and the phone's background notices give one deactivation per
 // loss and one activation when all are back.
 //
-//   rt::SdlInput input(windowWidth, windowHeight);
+//   rt::SdlInput input(runtime.stage().size(), windowWidth, windowHeight);
 //   SDL_Event e;
 //   while (SDL_PollEvent(&e)) input.translate(e, runtime.input());
 #pragma once
@@ -18,6 +18,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/input_queue.h"
+#include "runtime/stage_size.h"
 
 namespace rt {
 
@@ -29,7 +30,8 @@ std::vector<std::string> utf8Characters(const char* text);
 
 class SdlInput {
 public:
-    SdlInput(int windowWidth, int windowHeight) : width_(windowWidth), height_(windowHeight) {}
+    SdlInput(const StageSize& stage, int windowWidth, int windowHeight)
+        : stage_(stage), width_(windowWidth), height_(windowHeight) {}
     /// Pushes what `e` means to the game onto `queue`; most events mean nothing.
     void translate(const SDL_Event& e, InputQueue& queue);
     /// Whether the application counts as in front (focused, not minimised, not in the background).
@@ -42,6 +44,7 @@ private:
     void updateActive(InputQueue& queue);
     Point fromWindow(int x, int y) const;
 
+    StageSize stage_;
     int width_;
     int height_;
     bool focused_ = true;

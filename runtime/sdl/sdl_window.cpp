@@ -97,9 +97,9 @@ int overlap(int a, int aLength, int b, int bLength) {
 
 /// Where the window opens: `last` when enough of it lies on a display (shrunk to fit that display),
 /// otherwise centred on the first display, at the stage's size when nothing is remembered.
-WindowPlacement fitted(const std::optional<WindowPlacement>& last) {
+WindowPlacement fitted(const std::optional<WindowPlacement>& last, const StageSize& stage) {
     const int centre = int(SDL_WINDOWPOS_CENTERED);
-    if (!last) return {centre, centre, StageConfig::width, StageConfig::height, false};
+    if (!last) return {centre, centre, stage.width, stage.height, false};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect d;
         if (SDL_GetDisplayUsableBounds(i, &d) != 0) continue;
@@ -140,7 +140,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
     // window's size in pixels, shown by SDL's renderer.
     const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
     if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    WindowPlacement place = fitted(setup.placement);
+    WindowPlacement place = fitted(setup.placement, setup.stage);
     SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -241,9 +241,9 @@ void SdlWindow::setFullScreen(bool on) {
 void SdlWindow::run(Runtime& runtime, Renderer& renderer) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    SdlInput input(w, h);
+    SdlInput input(runtime.stage().size(), w, h);
     // The first frame is shown before any picture it does not draw is prepared.
-    FramePacer pacer(runtime.clock().now());
+    FramePacer pacer(runtime.clock().now(), runtime.stage().size().frameMs());
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000;
     auto realMs = [&] { return double(SDL_GetPerformanceCounter() - start) / ticksPerMs; };

@@ -1,17 +1,17 @@
 // The desktop window. SDL opens it (resizable, high-DPI, with the given title
-// and icon, at the stage's 800 x 480 or where it last stood) and delivers its
+// and icon, at the stage's size or where it last stood) and delivers its
 // events; rt::Renderer draws the stage at the window's size in pixels (twice
 // its size on a desktop scaled by 2), filling it exactly without keeping the
 // aspect ratio. The rectangles it drew are copied into the window surface and
 // shown on X11, into a texture that SDL's renderer shows elsewhere (Wayland). F11 and
 // Alt+Enter switch full screen on and off; the game never sees those keys.
-// run() holds 30 frames per second with the runtime's clock following the wall
+// run() holds the stage's frame rate with the runtime's clock following the wall
 // clock, and polls the network about once a second. When nothing moves and every
 // picture is prepared, it rests until input, the clock's next timer or the
 // network's poll, and the game clock then catches up over the frames it slept.
 //
 //   auto window = rt::SdlWindow::open({.title = "Office Escape", .appId = "org.example.Game",
-//                                      .icon = art + "/pictures/app/icon.svg",
+//                                      .icon = art + "/pictures/app/icon.svg", .stage = stage,
 //                                      .placement = rt::readWindowPlacement(file)});
 //   if (!window) return 1;                                           // no display: said on stderr
 //   rt::Renderer renderer(art, window->width(), window->height());
@@ -27,6 +27,7 @@
 #include <string>
 
 #include "runtime/sdl/window_placement.h"
+#include "runtime/stage_size.h"
 
 namespace rt {
 
@@ -42,6 +43,7 @@ struct WindowSetup {
     std::string appId;                          ///< the launcher entry's name less ".desktop"; the desktop
                                                 ///< matches the window to its entry (and icon) by it
     std::string icon;                           ///< an SVG picture; empty or unreadable: SDL's own icon
+    StageSize stage;                            ///< the stage the window shows
     std::optional<WindowPlacement> placement;   ///< none: the stage's size, centred
 };
 

@@ -16,8 +16,8 @@ namespace rt {
 struct WindowPlacement {
     int x = 0;  ///< the window's top-left corner on the desktop, in screen pixels
     int y = 0;
-    int width = 800;  ///< the window's size while not full screen
-    int height = 480;
+    int width = 0;  ///< the window's size while not full screen
+    int height = 0;
     bool fullScreen = false;
     bool operator==(const WindowPlacement&) const = default;
 };

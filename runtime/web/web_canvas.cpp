@@ -37,7 +37,7 @@ bool WebCanvas::render(const Stage& stage, bool force) {
     revision_ = stage.revision();
     width_ = w;
     height_ = h;
-    Matrix stageToCanvas{double(w) / StageConfig::width, 0, 0, double(h) / StageConfig::height, 0, 0};
+    Matrix stageToCanvas{double(w) / stage.size().width, 0, 0, double(h) / stage.size().height, 0, 0};
     CanvasList list(stageToCanvas, w, h);
     list.drawTree(stage, stageToCanvas);
     std::vector<IntRect> area;

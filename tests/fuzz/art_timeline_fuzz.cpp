@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/product.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/recording_platform.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     rt::ClipRegistry registry;
     rt::RecordingPlatform devices;
-    rt::Runtime runtime(art, registry, devices.platform());
+    rt::Runtime runtime(art, registry, devices.platform(), app::kProduct.stage);
     for (const auto& [symbol, def] : art.clips()) {
         try {
             runtime.start(symbol);

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/product.h"
 #include "game/game.h"
 #include "game/objects/game_steps.h"
 #include "runtime/art_library.h"
@@ -26,7 +27,7 @@ struct Session {
           store(game::kSaveStoreName, folder()),
           context{store} {
         game::registerClips(registry, context);
-        runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform());
+        runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform(), app::kProduct.stage);
         runtime->start(game::kMainTimeline);
         driver = std::make_unique<rt::Driver>(*runtime);
         driver->setStateFields([this] { return game::stateFields(*runtime); });

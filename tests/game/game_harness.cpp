@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/product.h"
 #include "game/objects/game_steps.h"
 #include "runtime/art_library.h"
 #include "runtime/text_field.h"
@@ -32,7 +33,7 @@ GameHarness::GameHarness(GameOptions options)
     devices.ads.isSupported = options.adsSupported;
     devices.rate.isSupported = options.rateSupported;
     game::registerClips(registry, context);
-    runtime = std::make_unique<rt::Runtime>(realArt(), registry, devices.platform());
+    runtime = std::make_unique<rt::Runtime>(realArt(), registry, devices.platform(), app::kProduct.stage);
     runtime->start(game::kMainTimeline);
     driver = std::make_unique<rt::Driver>(*runtime);
     driver->setStateFields([this] { return game::stateFields(*runtime); });

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/product.h"
 #include "game/objects/members.h"
 #include "game/puzzles/puzzles_ii.h"
 #include "runtime/stage.h"
@@ -85,7 +86,7 @@ PuzzleStage::PuzzleStage() : dir(copyPuzzleArt()), art(rt::ArtLibrary::load(dir.
     registry.add<TestHost>("TestHost");
     game::registerSceneObjects(registry);
     game::registerPuzzlesII(registry);
-    runtime_ = std::make_unique<rt::Runtime>(art, registry, devices.platform());
+    runtime_ = std::make_unique<rt::Runtime>(art, registry, devices.platform(), app::kProduct.stage);
     renderer = std::make_unique<rt::Renderer>(art, 800, 480);
     runtime().setPixelOverlapTest(
         [this](const rt::DisplayObject& a, const rt::DisplayObject& b) { return renderer->pixelOverlap(a, b); });

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/product.h"
 #include "game/effects/snow_effect.h"
 #include "runtime/stage.h"
 #include "tests/runtime/test_scene.h"
@@ -23,7 +24,7 @@ using game::SnowEffect;
 
 namespace {
 
-constexpr int kWidth = rt::StageConfig::width, kHeight = rt::StageConfig::height;
+constexpr int kWidth = app::kProduct.stage.width, kHeight = app::kProduct.stage.height;
 
 std::vector<std::vector<rt::SpritePosition>> allPositions(SnowEffect& snow) {
     std::vector<std::vector<rt::SpritePosition>> layers;

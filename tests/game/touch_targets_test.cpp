@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/product.h"
 #include "game/inventory/inventory.h"
 #include "game/state/my_var.h"
 #include "runtime/stage.h"
@@ -42,7 +43,7 @@ rt::Rect intersect(const rt::Rect& a, const rt::Rect& b) {
 
 /// The part of the stage where touches reach `obj`: its bounds inside every mask above it and the stage.
 rt::Rect touchArea(const rt::DisplayObject& obj) {
-    rt::Rect area = intersect(obj.stageBounds(), {0, 0, rt::StageConfig::width, rt::StageConfig::height});
+    rt::Rect area = intersect(obj.stageBounds(), {0, 0, app::kProduct.stage.width, app::kProduct.stage.height});
     for (const rt::DisplayObject* o = &obj; o && !area.empty(); o = o->parent())
         if (o->mask()) area = intersect(area, o->stageMatrix().applyToRect(*o->mask()));
     return area;

@@ -43,7 +43,8 @@ struct AdsScene {
         : ads(app::kProduct.houseAds, mode),
           runtime(std::make_unique<Runtime>(houseArt(), registry,
                                             Platform{devices.sound, devices.lifecycle, devices.network,
-                                                     devices.browser, ads, devices.rate})) {
+                                                     devices.browser, ads, devices.rate},
+                                            app::kProduct.stage)) {
         ads.attach(*runtime);
         runtime->start("AdsTestRoot");
         runtime->stage().on(EventType::AppDeactivate, "test", [this](const Event&) { events.push_back("AppDeactivate"); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/product.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
@@ -22,7 +23,7 @@ struct ObjectCacheTest : testing::Test {
     rt::ArtLibrary art;
     rt::ClipRegistry registry;
     rt::RecordingPlatform devices;
-    rt::Runtime runtime{art, registry, devices.platform()};
+    rt::Runtime runtime{art, registry, devices.platform(), app::kProduct.stage};
     rt::Stage& stage = runtime.stage();
     int made = 0;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "runtime/linux/linux_browser.h"
 #include "runtime/recording_platform.h"
 #include "runtime/linux/linux_network.h"
@@ -226,7 +227,7 @@ void expectPoint(const InputEvent& e, InputKind kind, double x, double y) {
 }
 
 TEST(SdlInput, MouseMapsFromTheWindowOntoTheStageAfterResizing) {
-    SdlInput input(800, 480);
+    SdlInput input(app::kProduct.stage, 800, 480);
     InputQueue queue;
     input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50), queue);
     input.translate(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 240), queue);
@@ -242,7 +243,7 @@ TEST(SdlInput, MouseMapsFromTheWindowOntoTheStageAfterResizing) {
 }
 
 TEST(SdlInput, TouchIsOneFingerAndItsMouseCopyIsDropped) {
-    SdlInput input(1000, 1000);
+    SdlInput input(app::kProduct.stage, 1000, 1000);
     InputQueue queue;
     input.translate(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), queue);
     input.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 250, SDL_TOUCH_MOUSEID), queue);
@@ -292,7 +293,7 @@ TEST(SdlInput, OneDeactivationPerLossAndOneActivationWhenAllIsBack) {
         {"closing the window", {ofType(SDL_QUIT)}, {InputKind::Quit}},
     };
     for (const Case& c : cases) {
-        SdlInput input(800, 480);
+        SdlInput input(app::kProduct.stage, 800, 480);
         InputQueue queue;
         for (const SDL_Event& e : c.events) input.translate(e, queue);
         std::vector<InputKind> kinds;
@@ -302,7 +303,7 @@ TEST(SdlInput, OneDeactivationPerLossAndOneActivationWhenAllIsBack) {
 }
 
 TEST(SdlInput, KeysAreNamedAndTypedTextIsSplitIntoCharacters) {
-    SdlInput input(800, 480);
+    SdlInput input(app::kProduct.stage, 800, 480);
     InputQueue queue;
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_MENU, SDLK_a, SDLK_7, SDLK_RETURN, SDLK_SPACE, SDLK_F1}) {
         input.translate(keyDown(key), queue);
@@ -329,7 +330,7 @@ TEST(SdlInput, KeysAreNamedAndTypedTextIsSplitIntoCharacters) {
 // ---- Window loop pacing
 
 TEST(FramePacer, FollowsRealTimeWithoutDriftOrRacingAfterAStall) {
-    FramePacer pacer(1000);  // the game clock read 1000 when the loop started
+    FramePacer pacer(1000, app::kProduct.stage.frameMs());  // the game clock read 1000 when the loop started
     double game = 1000;
     auto pass = [&](double real) {
         double step = pacer.step(real, game);
@@ -347,7 +348,7 @@ TEST(FramePacer, FollowsRealTimeWithoutDriftOrRacingAfterAStall) {
 }
 
 TEST(FramePacer, SleepsUntilTheNextClockEventAtMostOneFrame) {
-    FramePacer pacer(0);
+    FramePacer pacer(0, app::kProduct.stage.frameMs());
     const double frame = 1000.0 / 30;
     EXPECT_DOUBLE_EQ(pacer.sleepMs(40, 2 * frame), 2 * frame - 40);
     EXPECT_DOUBLE_EQ(pacer.sleepMs(40, 45), 5);
@@ -357,7 +358,7 @@ TEST(FramePacer, SleepsUntilTheNextClockEventAtMostOneFrame) {
 }
 
 TEST(FramePacer, RestsUntilTheNextEventAndThenCatchesUpTheWholeWay) {
-    FramePacer pacer(500);  // the game clock read 500 when the loop started
+    FramePacer pacer(500, app::kProduct.stage.frameMs());  // the game clock read 500 when the loop started
     EXPECT_DOUBLE_EQ(pacer.restMs(100, 1400), 800);
     EXPECT_DOUBLE_EQ(pacer.restMs(100, 550), 0);  // already due
     EXPECT_DOUBLE_EQ(pacer.restMs(100, 9000), FramePacer::maxRestMs);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/product.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
@@ -94,7 +95,7 @@ protected:
     rt::ArtLibrary art = rt::ArtLibrary::load(kArtDir);
     rt::ClipRegistry registry;
     rt::RecordingPlatform devices;
-    rt::Runtime runtime{art, registry, devices.platform()};
+    rt::Runtime runtime{art, registry, devices.platform(), app::kProduct.stage};
     rt::Stage& stage = runtime.stage();
     rt::Renderer renderer{art, 800, 480};
 };

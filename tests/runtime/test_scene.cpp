@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/product.h"
 #include "runtime/driver.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ TestScene::TestScene(const std::vector<std::string>& clips) : dir(makeTempDir("s
     writeFixturePictures(dir);
     for (size_t i = 0; i < clips.size(); ++i) art.addClipJson(clips[i], "clip" + std::to_string(i) + ".json");
     art.validate();
-    runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform());
+    runtime = std::make_unique<rt::Runtime>(art, registry, devices.platform(), app::kProduct.stage);
 }
 
 rt::DisplayObject* TestScene::find(const std::string& path) { return rt::Driver(*runtime).select(path); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "game/game.h"
 #include "game/objects/members.h"
 #include "game/shell/main_timeline.h"
@@ -47,9 +48,9 @@ public:
     explicit Sheets(const rt::ArtLibrary& art)
         : store_(game::kSaveStoreName, tempDir().string()),
           context_{store_},
-          renderer_(art, rt::StageConfig::width, rt::StageConfig::height) {
+          renderer_(art, app::kProduct.stage.width, app::kProduct.stage.height) {
         game::registerClips(registry_, context_);
-        runtime_ = std::make_unique<rt::Runtime>(art, registry_, devices_.platform());
+        runtime_ = std::make_unique<rt::Runtime>(art, registry_, devices_.platform(), app::kProduct.stage);
         driver_ = std::make_unique<rt::Driver>(*runtime_);
     }
 
@@ -100,8 +101,8 @@ bool setFlagsFor(const MemberRow& row, int rest) {
 }
 
 void writeSheet(const std::string& file, const std::vector<Shot>& shots) {
-    const int thumbW = static_cast<int>(rt::StageConfig::width * kThumbScale);
-    const int thumbH = static_cast<int>(rt::StageConfig::height * kThumbScale);
+    const int thumbW = static_cast<int>(app::kProduct.stage.width * kThumbScale);
+    const int thumbH = static_cast<int>(app::kProduct.stage.height * kThumbScale);
     const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
     cairo_surface_t* sheet =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * thumbW, rows * (thumbH + kCaption));
