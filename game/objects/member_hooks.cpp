@@ -4,19 +4,18 @@
 #include "game/objects/scene_object.h"
 #include "game/puzzles/screw_board.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "game/views/view_controller.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kScrew = 3;
-constexpr int kTube = 17;
 constexpr int kEndSequence = 3;
 constexpr int kScreenPulled = 3;
 
 void showScrewIcon(SceneObject& screw, bool shown) {
-    if (rt::MovieClip* icon = screw.host().icon(kScrew)) icon->setVisible(shown);
+    if (rt::MovieClip* icon = screw.host().icon(object::Screw)) icon->setVisible(shown);
 }
 
 /// Set on the pan while the bowl it gave is still flying into the strip.
@@ -46,7 +45,7 @@ void pullDownScreen(SceneObject& projector) {
 }
 
 void lightTubeIcon(SceneObject& tube) {
-    rt::MovieClip* icon = tube.host().icon(kTube);
+    rt::MovieClip* icon = tube.host().icon(object::Tube);
     if (auto* bulb = icon ? icon->childAs<rt::MovieClip>("kk") : nullptr) bulb->gotoAndStop(2);
 }
 

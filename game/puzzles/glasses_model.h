@@ -8,12 +8,15 @@
 #include <array>
 #include <functional>
 
+#include "game/state/objects.h"
+
 namespace game {
 
 class GlassesModel {
 public:
     /// The drink each glass b1..b4 takes: first juice, second juice, coffee, tea.
-    static constexpr std::array<int, 4> kDrinks{39, 40, 37, 38};
+    static constexpr std::array<int, 4> kDrinks{object::FirstJuice, object::SecondJuice, object::Coffee,
+                                                object::Tea};
 
     explicit GlassesModel(std::array<bool, 4> poured) : poured_(poured) {}
     /// Pours the first drink, in the glasses' order, that is selected: its glass (0..3), or -1 for none.

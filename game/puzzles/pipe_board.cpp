@@ -7,6 +7,7 @@
 #include "game/objects/scene_host.h"
 #include "game/button.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -26,7 +27,7 @@ struct Gap {
     int pipe;
     bool* fitted;
 };
-const Gap kGaps[] = {{"b1", 25, &MyVar::pipe_hitted1}, {"b2", 26, &MyVar::pipe_hitted2}};
+const Gap kGaps[] = {{"b1", object::FirstPipe, &MyVar::pipe_hitted1}, {"b2", object::SecondPipe, &MyVar::pipe_hitted2}};
 
 void showFitted(rt::MovieClip& board, const Gap& gap) {
     if (auto* b = board.childAs<rt::MovieClip>(gap.name)) b->gotoAndStop(*gap.fitted ? 2 : 1);

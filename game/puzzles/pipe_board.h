@@ -1,6 +1,6 @@
 // The pipe rotation board `Symbol128_656`, behind a small door: frame 1 the
-// closed door `w2`; frame 2 the two gaps `b1`, `b2` where the pipes (objects
-// 25 and 26) are used on `w1`; frame 3 the twenty pieces `d1`..`d20`, each
+// closed door `w2`; frame 2 the two gaps `b1`, `b2` where the two pipes are
+// used on `w1`; frame 3 the twenty pieces `d1`..`d20`, each
 // turned a quarter clockwise by a tap. Pieces that stand right glow; a
 // complete path plays the opening (frames 4..18), which closes the close-up.
 #pragma once
@@ -19,7 +19,7 @@ public:
 
     /// Shows the pipes already fitted in their gaps.
     void showFittedPipes();
-    /// Arms the gaps' use target `w1` (`w1_fun1`) for objects 25 and 26.
+    /// Arms the gaps' use target `w1` (`w1_fun1`) for the two pipes.
     void clickfun();
     /// Both pipes fitted: the board shows.
     void checks();

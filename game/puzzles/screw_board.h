@@ -1,6 +1,6 @@
 // The screw board `Symbol22_542`: four screws come out one by one, then the
-// cover comes off, the board (object 4) goes in and the pendrive (object 5)
-// after it. It is a scene object: its row gives the rest frames and steps.
+// cover comes off, the board goes in and the pendrive after it.
+// It is a scene object: its row gives the rest frames and steps.
 // The fourth screw's tap records the board done at once (checks()), so that a
 // save while that screw turns holds it; the cover comes off when the screw is
 // out (takeCoverOff()), and a closed board shown with all four screws out

@@ -6,13 +6,13 @@
 #include "game/objects/scene_host.h"
 #include "game/button.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kSlide = 10;
 constexpr int kBoardFrame = 2;
 constexpr int kOpeningStart = 3;
 constexpr int kOpened = 15;
@@ -40,7 +40,7 @@ const MemberRow& tileBoardRow() {
                          MemberKind::CloseUp,
                          {{&MyVar::diamond_used, stopAt(kOpened)}},
                          {rest(1, {click("w2", nullptr, stopAt(kBoardFrame))}), rest(kBoardFrame).entering(setUp),
-                          rest({kOpened, "s2"}, {take("sk", kSlide, &MyVar::slide_taken)})},
+                          rest({kOpened, "s2"}, {take("sk", object::Slide, &MyVar::slide_taken)})},
                          {animation(kOpeningStart, kOpened - 1)},
                          tiles};
     }();

@@ -3,7 +3,7 @@
 // under the touch cells `c1`..`c37`. A tap selects a tile, a tap on a side
 // neighbour slides the two into each other's place; once the seven diamonds
 // (kind 4) line the right-hand border and both clues were seen, the board
-// opens (frames 3..14) and "s2" offers the slide (object 10).
+// opens (frames 3..14) and "s2" offers the slide.
 #pragma once
 
 #include "game/objects/scene_object.h"
