@@ -68,7 +68,6 @@ public:
     bool filled(int socket) const { return filled_[socket - 1]; }
     bool dragging() const { return down_; }
     int dragged() const { return dragged_; }
-    int placedCount() const { return fcount_; }
 
 private:
     std::array<bool, kChips> placed_{};

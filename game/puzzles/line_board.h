@@ -52,7 +52,6 @@ private:
     void startOver();
     /// Ends a stroke in progress when a cover has come over the game: its touches are no longer the player's.
     bool cancelledByCover();
-    rt::Point fingerPosition() const;
     rt::Point dotCentre(int k) const;
 
     LineStroke stroke_;
