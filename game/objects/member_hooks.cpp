@@ -2,7 +2,6 @@
 
 #include "game/objects/scene_host.h"
 #include "game/objects/scene_object.h"
-#include "game/puzzles/screw_board.h"
 #include "game/state/my_var.h"
 #include "game/state/objects.h"
 #include "game/views/view_controller.h"
@@ -17,6 +16,8 @@ constexpr int kScreenPulled = 3;
 void showScrewIcon(SceneObject& screw, bool shown) {
     if (rt::MovieClip* icon = screw.host().icon(object::Screw)) icon->setVisible(shown);
 }
+
+MemberHolder* holderOf(SceneObject& member) { return dynamic_cast<MemberHolder*>(member.parent()); }
 
 /// Set on the pan while the bowl it gave is still flying into the strip.
 struct PanFlyIn {
@@ -59,12 +60,12 @@ void cardMachineSwitch(SceneObject& machine) {
 
 void screwTurning(SceneObject& screw) {
     showScrewIcon(screw, false);
-    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->checks();
+    if (MemberHolder* holder = holderOf(screw)) holder->memberTouched(screw);
 }
 
 void screwOut(SceneObject& screw) {
     if (!MyVar::all_screw_hitted) showScrewIcon(screw, true);  // the fourth screw's tap used the screw up
-    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->takeCoverOff();
+    if (MemberHolder* holder = holderOf(screw)) holder->memberAnimationEnded(screw);
 }
 
 void panTakeStarted(SceneObject& pan) {

@@ -43,6 +43,10 @@ const MemberRow& ScrewBoard::row() {
 
 ScrewBoard::ScrewBoard() : SceneObject(row()) {}
 
+void ScrewBoard::memberTouched(SceneObject&) { checks(); }
+
+void ScrewBoard::memberAnimationEnded(SceneObject&) { takeCoverOff(); }
+
 bool ScrewBoard::checks() {
     if (MyVar::all_screw_hitted || !allScrewsOut(currentFlags())) return false;
     MyVar::all_screw_hitted = true;
