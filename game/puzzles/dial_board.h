@@ -1,13 +1,13 @@
 // The rotary dial board `gdgdfg_443`: the rings `m1` and `m2`, turned by the
-// slide handles `a1`..`a4` (dial_model.h holds the rules), and the reset
+// slide handles `a1`..`a4` (dial_board_model.h holds the rules), and the reset
 // control `st`. A handle follows the finger from its touch-down to the
 // release anywhere; solved, the board plays its holder, the dial box, from "s1".
 #pragma once
 
 #include <optional>
 
-#include "game/puzzles/dial_model.h"
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/dial_board_model.h"
+#include "game/puzzles/stage_listener.h"
 #include "runtime/movie_clip.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/puzzles/pull_screen_model.h"
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/stage_listener.h"
 #include "runtime/movie_clip.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/puzzles/digit_wheel_locks.h"
+#include "game/puzzles/wheel_lock.h"
 #include "game/puzzles/line_board.h"
 #include "game/puzzles/pipe_board.h"
 #include "game/puzzles/tile_board.h"

@@ -1,10 +1,10 @@
 #include "game/puzzles/puzzles_ii.h"
 
-#include "game/puzzles/block_boards.h"
+#include "game/puzzles/colour_box_board.h"
 #include "game/puzzles/dial_board.h"
 #include "game/puzzles/pull_screen.h"
 #include "game/puzzles/screw_board.h"
-#include "game/puzzles/small_puzzles.h"
+#include "game/puzzles/key_sequence.h"
 #include "runtime/clip_registry.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // clue's positions open the box once the clue was seen.
 #include <gtest/gtest.h>
 
-#include "game/puzzles/dial_model.h"
+#include "game/puzzles/dial_board_model.h"
 
 using game::DialModel;
 

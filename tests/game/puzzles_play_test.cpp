@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/dial_model.h"
-#include "game/puzzles/mail_model.h"
+#include "game/puzzles/dial_board_model.h"
+#include "game/puzzles/mail_computer_model.h"
 #include "game/state/my_var.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/glasses_model.h"
+#include "game/puzzles/four_glasses_model.h"
 #include "game/puzzles/key_sequence_model.h"
-#include "game/puzzles/mail_model.h"
+#include "game/puzzles/mail_computer_model.h"
 #include "game/puzzles/pull_screen_model.h"
 #include "game/puzzles/screw_board_model.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/digit_wheels_model.h"
+#include "game/puzzles/wheel_lock_model.h"
 #include "game/state/my_var.h"
 
 using game::KeypadButton;

@@ -1,4 +1,4 @@
-#include "game/puzzles/dial_model.h"
+#include "game/puzzles/dial_board_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/puzzles/block_boards.h"
+#include "game/puzzles/colour_box_board.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/puzzles/digit_wheel_locks.h"
+#include "game/puzzles/wheel_lock.h"
 
 #include <map>
 #include <string>

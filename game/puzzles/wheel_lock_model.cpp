@@ -1,4 +1,4 @@
-#include "game/puzzles/digit_wheels_model.h"
+#include "game/puzzles/wheel_lock_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/puzzles/block_board_model.h"
+#include "game/puzzles/colour_box_board_model.h"
 
 #include <cmath>
 

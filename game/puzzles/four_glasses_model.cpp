@@ -1,4 +1,4 @@
-#include "game/puzzles/glasses_model.h"
+#include "game/puzzles/four_glasses_model.h"
 
 #include <algorithm>
 

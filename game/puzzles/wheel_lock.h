@@ -11,7 +11,7 @@
 #pragma once
 
 #include "game/objects/scene_object.h"
-#include "game/puzzles/digit_wheels_model.h"
+#include "game/puzzles/wheel_lock_model.h"
 #include "runtime/movie_clip.h"
 
 namespace game {

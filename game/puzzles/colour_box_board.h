@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "game/objects/scene_object.h"
-#include "game/puzzles/block_board_model.h"
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/colour_box_board_model.h"
+#include "game/puzzles/stage_listener.h"
 #include "runtime/movie_clip.h"
 
 namespace game {

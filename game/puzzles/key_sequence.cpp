@@ -1,14 +1,14 @@
-#include "game/puzzles/small_puzzles.h"
+#include "game/puzzles/key_sequence.h"
 
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
 #include "game/objects/scene_host.h"
-#include "game/puzzles/glasses_model.h"
-#include "game/puzzles/mail_model.h"
+#include "game/puzzles/four_glasses_model.h"
+#include "game/puzzles/mail_computer_model.h"
 #include "game/button.h"
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/stage_listener.h"
 #include "game/state/my_var.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"
