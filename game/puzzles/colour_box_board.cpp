@@ -64,8 +64,8 @@ ColourBoxBoard::ColourBoxBoard() {
 
 void ColourBoxBoard::setUp() {
     stop();
-    std::array<double, ColourBoxModel::kBlocks> angles{};
-    for (int num = 1; num <= ColourBoxModel::kBlocks; ++num)
+    std::array<double, ColourBoxBoardModel::kBlocks> angles{};
+    for (int num = 1; num <= ColourBoxBoardModel::kBlocks; ++num)
         if (rt::DisplayObject* block = child(blockName(num))) angles[num - 1] = block->rotation();
     model_.emplace(angles);
     dup_.setUp(child("dup"));
@@ -78,7 +78,7 @@ void ColourBoxBoard::setUp() {
 }
 
 void ColourBoxBoard::box_fun() {
-    for (int num = 1; num <= ColourBoxModel::kBlocks; ++num) {
+    for (int num = 1; num <= ColourBoxBoardModel::kBlocks; ++num) {
         rt::DisplayObject* block = child(blockName(num));
         if (!block) continue;
         block->values<PieceValues>() = {.num = num, .hits = model_->placed(num - 1)};
@@ -132,7 +132,7 @@ void ColourBoxBoard::on_ups() {
         block->setVisible(true);
     }
     dup_.goHome();
-    for (int n = 1; n <= ColourBoxModel::kBlocks; ++n)
+    for (int n = 1; n <= ColourBoxBoardModel::kBlocks; ++n)
         if (rt::DisplayObject* b = child(blockName(n))) b->off(rt::EventType::TouchDown, kDownKey);
     box_fun();
     if (model_->complete()) checkFun();
@@ -141,7 +141,7 @@ void ColourBoxBoard::on_ups() {
 void ColourBoxBoard::checkFun() {
     if (!MyVar::colourbox_seen) return;
     MyVar::blocks_solved = true;
-    for (int n = 1; n <= ColourBoxModel::kBlocks; ++n)
+    for (int n = 1; n <= ColourBoxBoardModel::kBlocks; ++n)
         if (rt::DisplayObject* b = child(blockName(n))) {
             b->off(rt::EventType::TouchDown, kDownKey);
             b->off(rt::EventType::Click, kClickKey);

@@ -52,7 +52,7 @@ private:
     void stopListening();
     void destroyed() override { stopListening(); }
 
-    std::optional<ColourBoxModel> model_;
+    std::optional<ColourBoxBoardModel> model_;
     DragCopy dup_;
     StageListener release_;
 };

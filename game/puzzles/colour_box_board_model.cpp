@@ -16,25 +16,25 @@ double normalisedAngle(double degrees) {
 
 }  // namespace
 
-ColourBoxModel::ColourBoxModel(std::array<double, kBlocks> startAngles) {
+ColourBoxBoardModel::ColourBoxBoardModel(std::array<double, kBlocks> startAngles) {
     for (int b = 0; b < kBlocks; ++b) angles_[b] = normalisedAngle(startAngles[b]);
 }
 
-bool ColourBoxModel::startTurn(int block) { return !placed_[block] && !down_; }
+bool ColourBoxBoardModel::startTurn(int block) { return !placed_[block] && !down_; }
 
-void ColourBoxModel::turnEnded(int block) {
+void ColourBoxBoardModel::turnEnded(int block) {
     angles_[block] = normalisedAngle(angles_[block] + 180);
     draggable_[block] = true;
 }
 
-bool ColourBoxModel::touchDown(int block) {
+bool ColourBoxBoardModel::touchDown(int block) {
     if (down_ || !draggable_[block] || placed_[block]) return false;
     down_ = true;
     dragged_ = block;
     return true;
 }
 
-bool ColourBoxModel::release(bool marksOverlap) {
+bool ColourBoxBoardModel::release(bool marksOverlap) {
     if (!down_) return false;
     int block = dragged_;
     bool fits = marksOverlap && !placed_[block] && block + 1 == fcount_ && angles_[block] == 0;

@@ -2,7 +2,7 @@
 // the pieces, moves the drag copy and asks the pixel overlap test; these
 // models decide what may be dragged and what fits where.
 //
-//   ColourBoxModel box({180, 0, 180, 0});   // the blocks' start angles
+//   ColourBoxBoardModel box({180, 0, 180, 0});   // the blocks' start angles
 //   box.startTurn(0); box.turnEnded(0);      // a half turn: block 1 upright, draggable
 //   box.touchDown(0);
 //   bool fits = box.release(overlap);        // the next in order, upright, on the target's mark
@@ -18,10 +18,10 @@
 namespace game {
 
 /// Four blocks dropped into the frame in the order 1, 2, 3, 4, each upright.
-class ColourBoxModel {
+class ColourBoxBoardModel {
 public:
     static constexpr int kBlocks = 4;
-    explicit ColourBoxModel(std::array<double, kBlocks> startAngles);
+    explicit ColourBoxBoardModel(std::array<double, kBlocks> startAngles);
 
     /// A click on a block: a half turn starts unless the block is placed or a drag is active.
     bool startTurn(int block);

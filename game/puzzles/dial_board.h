@@ -36,7 +36,7 @@ private:
     void stopListening();
     void destroyed() override { stopListening(); }
 
-    std::optional<DialModel> model_;
+    std::optional<DialBoardModel> model_;
     StageListener move_;
     StageListener release_;
 };

@@ -122,7 +122,7 @@ void FourGlasses::armGlasses() {
 void FourGlasses::pour() {
     auto flags = glassFlags();
     SceneHost& host = this->host();
-    GlassesModel model({*flags[0], *flags[1], *flags[2], *flags[3]});
+    FourGlassesModel model({*flags[0], *flags[1], *flags[2], *flags[3]});
     int glass = model.pour([&](int object) { return host.isSelected(object); });
     if (glass < 0) return;
     *flags[glass] = true;
@@ -133,7 +133,7 @@ void FourGlasses::pour() {
 
 void FourGlasses::checks() {
     auto flags = glassFlags();
-    if (!GlassesModel({*flags[0], *flags[1], *flags[2], *flags[3]}).allPoured()) return;
+    if (!FourGlassesModel({*flags[0], *flags[1], *flags[2], *flags[3]}).allPoured()) return;
     MyVar::all_glass_hitted = true;
     gotoAndStop(2);
 }

@@ -15,9 +15,9 @@
 
 namespace game {
 
-class LineBoardClip : public rt::MovieClip {
+class LineBoard : public rt::MovieClip {
 public:
-    LineBoardClip();
+    LineBoard();
 
     /// Parks the helper dots and arms every dot for a touch-down.
     void fun1();
@@ -36,7 +36,7 @@ public:
     void EndFun();
 
     rt::MovieClip* dot(int k) const;
-    const LineStroke& stroke() const { return stroke_; }
+    const LineBoardModel& stroke() const { return stroke_; }
     /// Segments kept so far, the rubber band not counted.
     int keptSegments() const { return static_cast<int>(eArr_.size()); }
     bool drawing() const { return listening_; }
@@ -54,7 +54,7 @@ private:
     bool cancelledByCover();
     rt::Point dotCentre(int k) const;
 
-    LineStroke stroke_;
+    LineBoardModel stroke_;
     std::vector<std::weak_ptr<rt::DisplayObject>> eArr_;  ///< the kept segments
     std::weak_ptr<rt::DisplayObject> con_;                ///< the rubber band
     std::weak_ptr<rt::DisplayObject> lines_;              ///< layer on top of the board holding every line

@@ -13,9 +13,12 @@ namespace game {
 
 /// The door, the frames' order by the flags and the opening follow the scene objects' rules; the gaps and the
 /// pieces are its own.
-class PipeBoardClip : public SceneObject {
+class PipeBoard : public SceneObject {
 public:
-    PipeBoardClip();
+    PipeBoard();
+    /// The scene-object row of the board: door 1 (`w2`), gaps 2, board 3, opening 4-18 that closes the
+    /// close-up, solved "s1".
+    static const MemberRow& row();
 
     /// Shows the pipes already fitted in their gaps.
     void showFittedPipes();
@@ -37,12 +40,8 @@ public:
     rt::MovieClip* piece(int k) const;
 
 private:
-    PipeBoard board_;
+    PipeBoardModel board_;
 };
-
-/// The scene-object row of the board: door 1 (`w2`), gaps 2, board 3, opening 4-18 that closes the close-up,
-/// solved "s1".
-const MemberRow& pipeBoardRow();
 
 /// The glow of a piece that stands right.
 rt::GlowFilter pipeGlow();

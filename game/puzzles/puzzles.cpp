@@ -31,9 +31,9 @@ void registerWheelLocks(rt::ClipRegistry& registry) {
 
 void registerPuzzlesI(rt::ClipRegistry& registry) {
     registerWheelLocks(registry);
-    registry.add<PipeBoardClip>(pipeBoardRow().className, expectations(pipeBoardRow()));
-    registry.add<TileBoardClip>(tileBoardRow().className, expectations(tileBoardRow()));
-    registry.add<LineBoardClip>("dfdss_391", {.children = numbered("d", kLineDots, {"dragclip"})});
+    registry.add<PipeBoard>(PipeBoard::row().className, expectations(PipeBoard::row()));
+    registry.add<TileBoard>(TileBoard::row().className, expectations(TileBoard::row()));
+    registry.add<LineBoard>("dfdss_391", {.children = numbered("d", kLineDots, {"dragclip"})});
 }
 
 }  // namespace game

@@ -13,9 +13,11 @@
 namespace game {
 
 /// The closed board, the opening and the opened compartment follow the scene objects' rules; the tiles are its own.
-class TileBoardClip : public SceneObject {
+class TileBoard : public SceneObject {
 public:
-    TileBoardClip();
+    TileBoard();
+    /// The scene-object row of the board: closed 1 (`w2`), the tiles 2, opening 3-14, opened "s2" with the slide.
+    static const MemberRow& row();
 
     /// The board afresh: start kinds, nothing selected, no swap running.
     void resetBoard();
@@ -28,18 +30,15 @@ public:
     void checkFun();
 
     rt::MovieClip* tile(int cell) const;
-    const TileBoard& board() const { return board_; }
+    const TileBoardModel& board() const { return board_; }
 
 private:
     void slide(int from, int to);
     void setSelected(int cell, bool selected);
 
-    TileBoard board_;
+    TileBoardModel board_;
     int correctCount_ = 0;  ///< slides ended of the running swap
 };
-
-/// The scene-object row of the board: closed 1 (`w2`), the tiles 2, opening 3-14, opened "s2" with the slide.
-const MemberRow& tileBoardRow();
 
 /// What every tile and touch cell carries.
 struct TileValues {
