@@ -8,6 +8,7 @@
 
 #include "game/puzzles/dial_board_model.h"
 #include "game/puzzles/stage_listener.h"
+#include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -19,6 +20,10 @@ struct DialHandleValues {
 
 class DialBoard : public rt::MovieClip {
 public:
+    /// The art's class of the board, and what its code looks up there.
+    static constexpr const char* kClipClass = "gdgdfg_443";
+    static rt::ArtExpectation expectedArt();
+
     DialBoard();
 
 private:

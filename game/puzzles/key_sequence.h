@@ -1,20 +1,13 @@
-// The small puzzles that sit in close-ups like any scene object: the key
-// sequence `Symbol61_430`, the four glasses `Symbol145_216` (the inspection
-// panel's frame 5) and the mail computer `Symbol67_463`. Each is a scene
-// object whose row gives its rest frames, clicks and animations; the keypad,
-// the pours and the typing hang on its rests as hooks. The screw board has
-// its own header (screw_board.h).
+// The key sequence `Symbol61_430` (key_sequence_model.h holds its rules): a
+// scene object whose row gives its rest frames and its opening; the keypad of
+// the keys `m1`..`m10` (class `PuzzleKey`) hangs on its frame 2 as a hook and
+// shows what was pressed in `strr`. The right presses play the opening, whose
+// last frame shows the mail address.
 #pragma once
-
-#include <string>
 
 #include "game/objects/scene_object.h"
 #include "game/puzzles/key_sequence_model.h"
 #include "runtime/movie_clip.h"
-
-namespace rt {
-class TextField;
-}
 
 namespace game {
 
@@ -26,6 +19,10 @@ struct KeyValues {
 /// A keypad key: rests on frame 1; played on from frame 2 it shows the press and comes back to rest.
 class KeypadKey : public rt::MovieClip {
 public:
+    /// The art's class of a key, and what its code looks up there.
+    static constexpr const char* kClipClass = "PuzzleKey";
+    static rt::ArtExpectation expectedArt() { return {.minFrames = 2}; }
+
     KeypadKey();
 };
 
@@ -40,30 +37,6 @@ private:
     void showPressed();
 
     KeySequenceModel keys_;
-};
-
-class FourGlasses : public SceneObject {
-public:
-    FourGlasses();
-    static const MemberRow& row();
-
-private:
-    void showPoured();
-    void armGlasses();
-    void pour();
-    void checks();
-};
-
-class MailComputer : public SceneObject {
-public:
-    MailComputer();
-    static const MemberRow& row();
-
-private:
-    void typing();
-    void changed(rt::TextField& field);
-
-    std::string expected_;
 };
 
 }  // namespace game

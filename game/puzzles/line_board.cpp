@@ -32,6 +32,12 @@ rt::GlowFilter lineGlow() {
     return {.color = 0xFF33FF, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 3, .quality = 2};
 }
 
+rt::ArtExpectation LineBoard::expectedArt() {
+    std::vector<std::string> named = {"dragclip"};
+    for (int k = 1; k <= kLineDots; ++k) named.push_back("d" + std::to_string(k));
+    return {.children = named};
+}
+
 LineBoard::LineBoard() {
     setFrameScript(1, [this] {
         stop();

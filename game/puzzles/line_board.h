@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/puzzles/line_board_model.h"
+#include "runtime/clip_registry.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
@@ -17,6 +18,10 @@ namespace game {
 
 class LineBoard : public rt::MovieClip {
 public:
+    /// The art's class of the board, and what its code looks up there.
+    static constexpr const char* kClipClass = "dfdss_391";
+    static rt::ArtExpectation expectedArt();
+
     LineBoard();
 
     /// Parks the helper dots and arms every dot for a touch-down.

@@ -8,6 +8,7 @@
 
 #include "game/puzzles/pull_screen_model.h"
 #include "game/puzzles/stage_listener.h"
+#include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -20,6 +21,10 @@ struct PullHandleValues {
 
 class PullScreen : public rt::MovieClip {
 public:
+    /// The art's class of the board, and what its code looks up there.
+    static constexpr const char* kClipClass = "Symbol5copy3_487";
+    static rt::ArtExpectation expectedArt();
+
     PullScreen();
 
 private:

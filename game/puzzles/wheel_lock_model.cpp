@@ -44,9 +44,4 @@ const WheelLockRule* wheelLockRule(std::string_view clipClass) {
 
 int steppedWheel(int frame, int lastFrame) { return frame >= lastFrame ? 1 : frame + 1; }
 
-int steppedCounter(int frame, KeypadButton button, int lastFrame) {
-    if (button == KeypadButton::Down) return std::max(frame - 1, 1);
-    return std::min(frame + 1, lastFrame);
-}
-
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzles/chip_board_model.h"
 #include "game/puzzles/colour_box_board_model.h"
 
 using game::ChipBoardModel;

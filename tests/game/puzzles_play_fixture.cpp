@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/objects/members.h"
-#include "game/puzzles/puzzles_ii.h"
+#include "game/puzzles/puzzles.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "tests/runtime/test_scene.h"
@@ -84,7 +84,7 @@ PuzzleStage::PuzzleStage() : dir(copyPuzzleArt()), art(rt::ArtLibrary::load(dir.
     art.validate();
     registry.add<TestHost>("TestHost");
     game::registerSceneObjects(registry);
-    game::registerPuzzlesII(registry);
+    game::registerPuzzles(registry);
     runtime_ = std::make_unique<rt::Runtime>(art, registry, devices.platform());
     renderer = std::make_unique<rt::Renderer>(art, 800, 480);
     runtime().setPixelOverlapTest(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/puzzles/lift_keypad_model.h"
 #include "game/puzzles/wheel_lock_model.h"
 #include "game/state/my_var.h"
 
