@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/button.h"
 #include "game/objects/member_hooks.h"
 #include "game/objects/scene_host.h"
-#include "game/button.h"
 #include "game/state/my_var.h"
 #include "game/state/objects.h"
 #include "runtime/runtime.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/objects/scene_host.h"
 #include "game/button.h"
+#include "game/objects/scene_host.h"
 #include "game/state/my_var.h"
 #include "game/state/objects.h"
 #include "runtime/runtime.h"

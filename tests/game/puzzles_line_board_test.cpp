@@ -233,10 +233,7 @@ TEST_F(LineBoardInPlay, TheAdBreaksCoverEndsAStrokeInProgressWithoutJudgingIt) {
 
 TEST_F(LineBoardInPlay, TheSolvedBoxIsOpenAtOnceInAContinuedGame) {
     MyVar::Lines_used = MyVar::screw_taken = true;
-    game.ads().saveFun();
-    MyVar::resetAll();  // what follows comes from the save store alone
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();  // what follows comes from the save store alone
     MyVar::TopCount = 1;
     again.ads().gotoAndStop("main");
     again.ads().gotoAndStop("f1");

@@ -154,10 +154,7 @@ TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
 
 TEST_F(PipeBoardInPlay, AContinuedGameKeepsTheFittedPipeButNeverATurnedPiece) {
     MyVar::door_clicked = MyVar::pipe_hitted2 = true;
-    game.ads().saveFun();
-    MyVar::resetAll();  // what follows comes from the save store alone
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();  // what follows comes from the save store alone
     MyVar::TopCount = kPipeBoard.top;
     MyVar::BotCount = kPipeBoard.bottom;
     again.ads().gotoAndStop("main");

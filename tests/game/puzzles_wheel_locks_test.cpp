@@ -201,10 +201,7 @@ TEST_F(WheelLocksInPlay, TheWheelsLockOpensOnTheCodeTheLightSwitchShows) {
 
 TEST_F(WheelLocksInPlay, AContinuedGameLandsOnTheOpenedLockWithItsUntakenObjects) {
     MyVar::early_used = true;
-    game.ads().saveFun();
-    MyVar::resetAll();  // what follows comes from the save store alone
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();  // what follows comes from the save store alone
     MyVar::TopCount = 2;
     again.ads().gotoAndStop("f1");
     again.ads().gotoAndStop("main");
