@@ -12,14 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/inventory.h"
+#include "game/objects/members.h"
 #include "game/state/my_var.h"
 #include "game/state/objects.h"
 #include "runtime/text_field.h"
-#include "game/objects/members.h"
 #include "tests/game/game_harness.h"
 #include "tests/game/objects_fixture.h"
-#include "tests/game/objects_places.h"
 #include "tests/game/objects_states.h"
+#include "tools/contact_sheet/member_places.h"
 
 using game::MyVar;
 

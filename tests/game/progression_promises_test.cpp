@@ -18,7 +18,7 @@
 #include "game/views/view_controller.h"
 #include "tests/game/game_harness.h"
 #include "tests/game/objects_fixture.h"
-#include "tests/game/objects_places.h"
+#include "tools/contact_sheet/member_places.h"
 
 using game::MyVar;
 
