@@ -15,11 +15,10 @@ namespace game {
 
 class ColourBoxBoard : public rt::MovieClip {
 public:
-    /// The art's class of the board, and what its code looks up there.
+    ColourBoxBoard();
+    /// The board's class in the art, and what its code looks up there.
     static constexpr const char* kClipClass = "sfdgfd_633";
     static rt::ArtExpectation expectedArt();
-
-    ColourBoxBoard();
 
 private:
     void setUp();

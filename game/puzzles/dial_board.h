@@ -20,11 +20,10 @@ struct DialHandleValues {
 
 class DialBoard : public rt::MovieClip {
 public:
-    /// The art's class of the board, and what its code looks up there.
+    DialBoard();
+    /// The board's class in the art, and what its code looks up there.
     static constexpr const char* kClipClass = "gdgdfg_443";
     static rt::ArtExpectation expectedArt();
-
-    DialBoard();
 
 private:
     void build();

@@ -19,11 +19,10 @@ struct KeyValues {
 /// A keypad key: rests on frame 1; played on from frame 2 it shows the press and comes back to rest.
 class KeypadKey : public rt::MovieClip {
 public:
-    /// The art's class of a key, and what its code looks up there.
+    KeypadKey();
+    /// The key's class in the art, and what its code looks up there.
     static constexpr const char* kClipClass = "PuzzleKey";
     static rt::ArtExpectation expectedArt() { return {.minFrames = 2}; }
-
-    KeypadKey();
 };
 
 class KeySequence : public SceneObject {

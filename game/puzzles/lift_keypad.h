@@ -11,11 +11,10 @@ namespace game {
 /// The lift keypad `Symbol34_410`: `d1` up, `d2` down, the counter `nn`.
 class LiftKeypad : public rt::MovieClip {
 public:
-    /// The art's class of the board, and what its code looks up there.
+    LiftKeypad();
+    /// The board's class in the art, and what its code looks up there.
     static constexpr const char* kClipClass = "Symbol34_410";
     static rt::ArtExpectation expectedArt();
-
-    LiftKeypad();
 
     /// Numbers the buttons 1 and 2 and gives them the click handler.
     void DiscountFun();

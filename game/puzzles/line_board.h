@@ -18,11 +18,10 @@ namespace game {
 
 class LineBoard : public rt::MovieClip {
 public:
-    /// The art's class of the board, and what its code looks up there.
+    LineBoard();
+    /// The board's class in the art, and what its code looks up there.
     static constexpr const char* kClipClass = "dfdss_391";
     static rt::ArtExpectation expectedArt();
-
-    LineBoard();
 
     /// Parks the helper dots and arms every dot for a touch-down.
     void fun1();

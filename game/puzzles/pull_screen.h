@@ -21,11 +21,10 @@ struct PullHandleValues {
 
 class PullScreen : public rt::MovieClip {
 public:
-    /// The art's class of the board, and what its code looks up there.
+    PullScreen();
+    /// The board's class in the art, and what its code looks up there.
     static constexpr const char* kClipClass = "Symbol5copy3_487";
     static rt::ArtExpectation expectedArt();
-
-    PullScreen();
 
 private:
     void rolledUp();

@@ -22,14 +22,16 @@ namespace game {
 
 namespace {
 
-/// Registers the puzzle clip `Puzzle` under its art's class with what its code looks up there: a scene
+/// Registers the puzzle clip class under its art's class with what its code looks up there: a scene
 /// object's row says both, any other board says them as kClipClass and expectedArt().
-template <class Puzzle> void add(rt::ClipRegistry& registry) {
+template <class Puzzle> void addOne(rt::ClipRegistry& registry) {
     if constexpr (std::is_base_of_v<SceneObject, Puzzle>)
         registry.add<Puzzle>(Puzzle::row().className, expectations(Puzzle::row()));
     else
         registry.add<Puzzle>(Puzzle::kClipClass, Puzzle::expectedArt());
 }
+
+template <class... Puzzles> void add(rt::ClipRegistry& registry) { (addOne<Puzzles>(registry), ...); }
 
 }  // namespace
 
@@ -38,19 +40,8 @@ void registerPuzzles(rt::ClipRegistry& registry) {
     for (const WheelLockRule& rule : wheelLockRules())
         registry.addFactory(rule.clipClass, [&rule] { return std::make_shared<WheelLock>(rule); },
                             expectations(wheelLockRow(rule)));
-    add<LiftKeypad>(registry);
-    add<PipeBoard>(registry);
-    add<TileBoard>(registry);
-    add<LineBoard>(registry);
-    add<DialBoard>(registry);
-    add<ColourBoxBoard>(registry);
-    add<ChipBoard>(registry);
-    add<ScrewBoard>(registry);
-    add<PullScreen>(registry);
-    add<KeypadKey>(registry);
-    add<KeySequence>(registry);
-    add<FourGlasses>(registry);
-    add<MailComputer>(registry);
+    add<LiftKeypad, PipeBoard, TileBoard, LineBoard, DialBoard, ColourBoxBoard, ChipBoard, ScrewBoard, PullScreen,
+        KeypadKey, KeySequence, FourGlasses, MailComputer>(registry);
 }
 
 }  // namespace game
