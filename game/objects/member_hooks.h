@@ -4,7 +4,7 @@
 //
 //   rest(3, {click("ww", nullptr, leaveTo("f6"))}),                       // no hook needed
 //   animation(2, 26).endingWith(closeTheCloseUp),                          // the key door's lock
-//   take("sk", 31, &MyVar::bowl_taken, playFrom(7)).alsoRuns(panTakeStarted),
+//   take("sk", object::Bowl, &MyVar::bowl_taken, playFrom(7)).alsoRuns(panTakeStarted),
 #pragma once
 
 namespace game {
