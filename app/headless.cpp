@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/product.h"
 #include "game/game.h"
 #include "game/objects/game_steps.h"
 #include "game/services/settings.h"
@@ -66,7 +67,7 @@ int runHeadless(const Options& options, const rt::ArtLibrary& art, rt::SaveStore
     game::registerClips(registry, context);
     // The ads mode set by the driver's `ads` command lasts to the next start.
     const std::string adsModeFile = (std::filesystem::path(store.path()).parent_path() / "ads-mode").string();
-    rt::HouseAds ads(rt::readAdsMode(adsModeFile));
+    rt::HouseAds ads(kProduct.houseAds, rt::readAdsMode(adsModeFile));
     rt::DeviceRatePrompt rate(devices.browser, game::readSettings(art.directory() + "/settings.json").ratingsPage);
     rt::Runtime runtime(art, registry,
                         {devices.sound, devices.lifecycle, devices.network, devices.browser, ads, rate});

@@ -5,6 +5,7 @@
 #include "app/data_folder_lock.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/product.h"
 #include "app/window.h"
 #include "runtime/art_library.h"
 #include "runtime/save_store.h"
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
         std::cout << "office-escape " << OE_VERSION << "\n";
         return 0;
     }
-    const std::string dataDir = options->dataDir.empty() ? rt::SaveStore::defaultDirectory() : options->dataDir;
+    const std::string dataDir =
+        options->dataDir.empty() ? rt::SaveStore::defaultDirectory(app::kProduct.dataFolder) : options->dataDir;
     // Two games on one folder would write over each other's saves.
     std::string problem;
     std::optional<app::DataFolderLock> lock = app::DataFolderLock::take(dataDir, problem);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/product.h"
 #include "app/quit_signals.h"
 #include "game/game.h"
 #include "game/services/settings.h"
@@ -40,7 +41,7 @@ int runWindow(const Options& options, const rt::ArtLibrary& art, rt::SaveStore& 
     }
     rt::LinuxNetwork network;
     rt::LinuxBrowser browser;
-    rt::HouseAds ads;
+    rt::HouseAds ads(kProduct.houseAds);
     rt::DeviceRatePrompt rate(browser, game::readSettings(art.directory() + "/settings.json").ratingsPage);
 
     game::GameContext context{store};

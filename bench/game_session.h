@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "game/game.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"
@@ -99,7 +100,7 @@ struct GameSession {
     rt::RecordingPlatform devices;
     game::GameContext context{store};
     rt::ClipRegistry registry;
-    rt::HouseAds ads{rt::HouseAdsMode{}};
+    rt::HouseAds ads{app::kProduct.houseAds};
     rt::Runtime runtime;
     rt::Renderer renderer;
     rt::Driver driver;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/bench_goal.h"
+#include "game/game.h"
 #include "runtime/save_store.h"
 
 namespace {
@@ -68,7 +69,7 @@ int main() {
     double wall = 0;
     std::vector<double> whole, syncs, work;
     {
-        rt::SaveStore store("tamblesave", dir);
+        rt::SaveStore store(game::kSaveStoreName, dir);
         fillGameSizedRecord(store);
         double seconds = 0;
         wall = bench::medianMicros(
@@ -84,7 +85,7 @@ int main() {
     }
     double open = bench::medianMicros(
         [&] {
-            rt::SaveStore store("tamblesave", dir);
+            rt::SaveStore store(game::kSaveStoreName, dir);
             asm volatile("" : : "r"(store.record().size()) : "memory");
         },
         200, 9);

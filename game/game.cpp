@@ -4,7 +4,7 @@
 #include "game/inventory/inventory_clips.h"
 #include "game/objects/members.h"
 #include "game/puzzles/puzzles.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/shell/shell_clips.h"
 #include "game/state/my_var.h"
 #include "game/views/views.h"

@@ -1,6 +1,6 @@
 // The game's entry points: what a front end needs to start Office Escape on a runtime.
 //
-//   rt::SaveStore store("tamblesave", dataDir);
+//   rt::SaveStore store(game::kSaveStoreName, dataDir);
 //   game::GameContext context{store};
 //   rt::ClipRegistry registry;
 //   game::registerClips(registry, context);
@@ -12,23 +12,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/shell/game_context.h"
+#include "runtime/save_store.h"
+
 namespace rt {
 class ClipRegistry;
 class Runtime;
-class SaveStore;
 }  // namespace rt
 
 namespace game {
 
 /// The symbol of the main timeline in the art.
 inline constexpr const char* kMainTimeline = "Ads";
-/// The name of the game's save store on the device.
-inline constexpr const char* kSaveStoreName = "tamblesave";
-
-/// What the game's clips need from outside the runtime; it must outlive the runtime.
-struct GameContext {
-    rt::SaveStore& store;
-};
+/// The name of the game's save store on the device, and the format its files carry.
+inline constexpr rt::StoreName kSaveStoreName{"tamblesave", "office-escape-store"};
 
 /// Registers the C++ class of every clip class the game's code drives.
 void registerClips(rt::ClipRegistry& registry, GameContext& context);

@@ -47,6 +47,13 @@ void checkClip(const std::string& symbol, const ClipDef& def, const ArtExpectati
 
 }  // namespace
 
+std::vector<std::string> checkClipArt(const ArtLibrary& art, const std::string& symbol, const ArtExpectation& expects) {
+    if (!art.has(symbol)) return {"the art has no clip '" + symbol + "'"};
+    std::vector<std::string> problems;
+    checkClip(symbol, art.clip(symbol), expects, problems);
+    return problems;
+}
+
 std::vector<std::string> ClipRegistry::checkAgainst(const ArtLibrary& art,
                                                     const std::function<bool(const std::string&)>& mayLackArt) const {
     std::vector<std::string> problems;

@@ -1,6 +1,7 @@
 // Maps clip class names from the art to the C++ classes that code registers.
 // Each registration also states which children and labels the code looks up,
-// and on which frames, so that a test can check every registration against the art.
+// and on which frames, so that a test can check every registration against the art;
+// checkClipArt() checks one clip the same way, for code that looks clips up by symbol.
 //
 //   registry.add<Hotspots>("Symbol31_164", {.children = {"m1", "m2", "m3"}});
 //   registry.add<Tap>("Symbol84_567", {.minFrames = 43, .childrenOnFrames = {{"w1", 1}, {"w2", 28}},
@@ -33,6 +34,10 @@ struct ArtExpectation {
     std::vector<OnFrame> childrenOnFrames;  ///< instance names placed on these frames
     std::vector<OnFrame> labelsOnFrames;    ///< labels on exactly these frames
 };
+
+/// Every mismatch between `expects` and the art's clip `symbol`, one message each; a clip the art lacks is one.
+/// For art that code looks up by symbol rather than by a registered class.
+std::vector<std::string> checkClipArt(const ArtLibrary& art, const std::string& symbol, const ArtExpectation& expects);
 
 class ClipRegistry {
 public:

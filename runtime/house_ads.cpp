@@ -16,10 +16,6 @@ namespace rt {
 
 namespace {
 
-constexpr const char* kBannerClip = "HouseAdBanner";
-constexpr const char* kInterstitialClip = "HouseAdInterstitial";
-constexpr const char* kRewardedClip = "HouseAdRewarded";
-constexpr const char* kCloseClip = "HouseAdClose";
 constexpr const char* kNoFill = "No fill";
 constexpr const char* kNoNetwork = "Network error";
 
@@ -34,36 +30,27 @@ std::string_view fullScreenName(FullScreenAd kind) {
     return "none";
 }
 
-/// Checks that the art holds every clip, child and label the layer looks up.
-void checkArt(const ArtLibrary& art) {
-    struct Need {
-        const char* symbol;
-        std::vector<std::string> children, labels;
-    };
-    const std::vector<Need> needs = {
-        {kBannerClip, {}, {"standard", "smart"}},
-        {kCloseClip, {}, {"off", "on"}},
-        {kInterstitialClip, {"countdown_txt", "close"}, {}},
-        {kRewardedClip, {"countdown_txt", "close", "bar"}, {}},
-    };
-    for (const Need& need : needs) {
-        if (!art.has(need.symbol)) throw ArtError(std::string("house ads: the art has no clip '") + need.symbol + "'");
-        const ClipDef& def = art.clip(need.symbol);
-        for (const std::string& child : need.children)
-            if (!def.hasChild(child)) throw ArtError(def.file + ": clip '" + def.symbol + "': no child '" + child + "'");
-        for (const std::string& label : need.labels)
-            if (!def.frameOfLabel(label))
-                throw ArtError(def.file + ": clip '" + def.symbol + "': no frame labelled '" + label + "'");
-    }
-}
-
 }  // namespace
 
-HouseAds::HouseAds(HouseAdsMode startMode)
-    : supported_(startMode != HouseAdsMode::Unsupported), mode_(supported_ ? startMode : HouseAdsMode::Fill) {}
+HouseAds::HouseAds(HouseAdClips clips, HouseAdsMode startMode)
+    : bannerClip_(clips.banner), interstitialClip_(clips.interstitial), rewardedClip_(clips.rewarded),
+      closeClip_(clips.close), supported_(startMode != HouseAdsMode::Unsupported),
+      mode_(supported_ ? startMode : HouseAdsMode::Fill) {}
+
+std::vector<std::pair<std::string, ArtExpectation>> HouseAds::artExpectations() const {
+    return {
+        {bannerClip_, {.labels = {"standard", "smart"}}},
+        {closeClip_, {.labels = {"off", "on"}}},
+        {interstitialClip_, {.children = {"countdown_txt", "close"}}},
+        {rewardedClip_, {.children = {"countdown_txt", "close", "bar"}}},
+    };
+}
 
 void HouseAds::attach(Runtime& runtime) {
-    checkArt(runtime.art());
+    for (const auto& [symbol, expects] : artExpectations()) {
+        std::vector<std::string> problems = checkClipArt(runtime.art(), symbol, expects);
+        if (!problems.empty()) throw ArtError("house ads: " + problems.front());
+    }
     runtime_ = &runtime;
     auto layer = std::make_shared<DisplayObject>();
     runtime.stage().addChild(layer, "ads");
@@ -111,7 +98,7 @@ void HouseAds::bannerArrived(BannerType type) {
     }
     DisplayObject& layer = *this->layer();
     if (DisplayObject* old = layer.child("banner")) layer.removeChild(old);
-    auto strip = MovieClip::create(kBannerClip, runtime_->art(), runtime_->registry());
+    auto strip = MovieClip::create(bannerClip_, runtime_->art(), runtime_->registry());
     strip->gotoAndStop(bannerName(type));
     Rect size = strip->localBounds();
     strip->setPosition((StageConfig::width - size.width) / 2 - size.x, StageConfig::height - size.height - size.y);
@@ -194,15 +181,15 @@ void HouseAds::showPending(FullScreenAd kind) {
 
 void HouseAds::expectLoadedCovers() {
     std::vector<std::string> covers;
-    if (interstitial_.ready) covers.push_back(kInterstitialClip);
-    if (rewarded_.ready) covers.push_back(kRewardedClip);
+    if (interstitial_.ready) covers.push_back(interstitialClip_);
+    if (rewarded_.ready) covers.push_back(rewardedClip_);
     if (DisplayObject* l = layer()) l->expectChildren(std::move(covers));
 }
 
 void HouseAds::showCover(FullScreenAd kind) {
     bool rewarded = kind == FullScreenAd::Rewarded;
     DisplayObject& layer = *this->layer();
-    auto clip = MovieClip::create(rewarded ? kRewardedClip : kInterstitialClip, runtime_->art(), runtime_->registry());
+    auto clip = MovieClip::create(rewarded ? rewardedClip_ : interstitialClip_, runtime_->art(), runtime_->registry());
     layer.addChild(clip, "cover");
     runtime_->stage().moveToTop(&layer);
     cover_ = {.kind = kind,

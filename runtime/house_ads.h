@@ -1,8 +1,8 @@
-// House ads: the maker's own promotion ("More Office Escape rooms coming
-// soon") served through the ad-network interface, drawn from the art clips
-// HouseAd*. Loads arrive kLoadDelayMs after the request on the runtime's
-// clock. The banner is a strip at the bottom centre of the stage that takes
-// the touches on itself; interstitials and rewarded videos cover the whole
+// House ads: the maker's own promotion served through the ad-network
+// interface, drawn from the art clips it is given (HouseAdClips). Loads
+// arrive kLoadDelayMs after the request on the runtime's clock. The banner
+// is a strip at the bottom centre of the stage that takes the touches on
+// itself; interstitials and rewarded videos cover the whole
 // stage, take every touch, count down and close with their "X". Everything
 // sits in one container on the stage above the main timeline, "stage.ads",
 // with the children "banner" and "cover" (".close", ".countdown_txt").
@@ -26,10 +26,10 @@
 // rewarded load (false) while banners still show; Unsupported, given at
 // construction, makes supported() false and every call a no-op for the run.
 //
-//   rt::HouseAds ads(rt::readAdsMode(dataDir + "/ads-mode"));
+//   rt::HouseAds ads({"Strip", "Cover", "Video", "CloseX"}, rt::readAdsMode(dataDir + "/ads-mode"));
 //   rt::Runtime runtime(art, registry, {sound, lifecycle, network, browser, ads, rate});
 //   ads.attach(runtime);      // before start(): the game initialises its ads on its first frame
-//   runtime.start("Ads");
+//   runtime.start("Main");
 //   driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, dataDir + "/ads-mode"));
 #pragma once
 
@@ -38,8 +38,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "runtime/clip_registry.h"
 #include "runtime/clock.h"
 #include "runtime/driver.h"
 #include "runtime/platform.h"
@@ -53,17 +55,25 @@ class Runtime;
 enum class HouseAdsMode { Fill, NoFill, Refuse, Unsupported };
 enum class FullScreenAd { None, Interstitial, Rewarded };
 
+/// The art clips the house ads are drawn from, by symbol.
+struct HouseAdClips {
+    std::string_view banner;        ///< the strip, on frames labelled "standard" and "smart"
+    std::string_view interstitial;  ///< its cover, with the children "countdown_txt" and "close"
+    std::string_view rewarded;      ///< its cover, with "countdown_txt", "close" and the progress "bar"
+    std::string_view close;         ///< the covers' "X", on frames labelled "off" and "on"
+};
+
 class HouseAds : public AdNetwork {
 public:
     static constexpr double kLoadDelayMs = 500;
     static constexpr int kInterstitialSeconds = 5;  ///< until the "X" works
     static constexpr int kRewardedSeconds = 10;     ///< length of the video
 
-    /// Unsupported makes supported() false for this run; the layer must outlive the runtime.
-    explicit HouseAds(HouseAdsMode startMode = HouseAdsMode::Fill);
+    /// Drawn from `clips`; Unsupported makes supported() false for this run. The layer must outlive the runtime.
+    explicit HouseAds(HouseAdClips clips, HouseAdsMode startMode = HouseAdsMode::Fill);
 
-    /// Puts the layer's container on the runtime's stage; throws ArtError when the art lacks its clips.
-    /// Until then every load is refused and nothing shows.
+    /// Puts the layer's container on the runtime's stage; throws ArtError when the art lacks a clip, child or
+    /// label the layer looks up. Until then every load is refused and nothing shows.
     void attach(Runtime& runtime);
     /// How requests are answered from now on; Unsupported changes nothing now (support is fixed at start).
     void setMode(HouseAdsMode mode);
@@ -106,6 +116,8 @@ private:
         double shownAt = 0;
     };
 
+    /// Each clip the layer draws from, by symbol, with what the layer looks up in it.
+    std::vector<std::pair<std::string, ArtExpectation>> artExpectations() const;
     DisplayObject* layer() const;
     TimerHandle afterLoadDelay(std::function<void()> arrive);
     Slot& slotOf(FullScreenAd kind) { return kind == FullScreenAd::Interstitial ? interstitial_ : rewarded_; }
@@ -125,6 +137,7 @@ private:
     template <class... Params, class... Args>
     void raise(std::function<void(Params...)> AdEvents::*event, Args... args);
 
+    std::string bannerClip_, interstitialClip_, rewardedClip_, closeClip_;
     bool supported_;
     HouseAdsMode mode_;
     Runtime* runtime_ = nullptr;

@@ -43,7 +43,8 @@ public:
 class Browser {
 public:
     virtual ~Browser() = default;
-    /// Opens an http or https address in the system browser; anything else is refused (false).
+    /// Opens an http or https address (webAddress, runtime/web_address.h) in the system browser; anything
+    /// else is refused (false).
     virtual bool open(const std::string& url) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "runtime/recording_platform.h"
 
-#include "runtime/linux/linux_browser.h"
+#include "runtime/web_address.h"
 
 namespace rt {
 

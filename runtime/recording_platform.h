@@ -42,7 +42,7 @@ public:
     bool poll() override;
 };
 
-/// Accepts and records exactly the addresses the desktop browser opens (webAddress).
+/// Accepts and records exactly the addresses every browser opens (webAddress).
 class RecordingBrowser : public Browser {
 public:
     std::vector<std::string> opened;

@@ -4,7 +4,7 @@
 // time order.
 //
 //   rt::Runtime runtime(art, registry, platform);
-//   runtime.start("Ads");          // builds the main timeline and enters its frame 1
+//   runtime.start("Main");         // builds the main timeline and enters its frame 1
 //   runtime.input().push({...});   // touches, keys, lifecycle notices
 //   runtime.advance(1000);         // one simulated second: 30 frames, timers, tweens
 #pragma once

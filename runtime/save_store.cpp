@@ -28,7 +28,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kFormat = "office-escape-store";
 constexpr int kVersion = 1;
 
 std::string checksumText(std::string_view canonical) {
@@ -130,15 +129,15 @@ std::string recordText(const StoreRecord& record) {
 }
 
 // The header's keys in order around the record, as the JSON library writes the whole document.
-std::string fileText(const StoreRecord& record) {
+std::string fileText(std::string_view format, const StoreRecord& record) {
     const std::string text = recordText(record);
     std::string file;
     file.reserve(text.size() + 96);
     file += R"({"checksum":")";
     file += checksumText(text);
-    file += R"(","format":")";
-    file += kFormat;
-    file += R"(","record":)";
+    file += R"(","format":)";
+    appendText(file, std::string(format));
+    file += R"(,"record":)";
     file += text;
     file += R"(,"version":)";
     file += std::to_string(kVersion);
@@ -193,15 +192,16 @@ bool nestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
-FileRead checkFileText(const std::string& text) {
+FileRead checkFileText(std::string_view format, const std::string& text) {
     if (text.empty()) return damaged("empty file");
     if (nestsDeeperThan(text, SaveStore::kMaxNesting)) {
         return damaged("nested deeper than " + std::to_string(SaveStore::kMaxNesting) + " levels");
     }
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return damaged("not JSON, or cut short");
-    const json* format = doc.is_object() ? field(doc, "format") : nullptr;
-    if (!format || *format != kFormat) return damaged("not a store file");
+    const json* named = doc.is_object() ? field(doc, "format") : nullptr;
+    if (!named || !named->is_string() || named->get_ref<const std::string&>() != format)
+        return damaged("not a store file");
     const json* version = field(doc, "version");
     if (!version || !version->is_number_integer()) return damaged("no format version");
     if (*version != kVersion) return damaged("format version " + version->dump() + " is not supported");
@@ -214,7 +214,7 @@ FileRead checkFileText(const std::string& text) {
     return sound;
 }
 
-FileRead readRecordFile(const std::string& path) {
+FileRead readRecordFile(const std::string& path, std::string_view format) {
     SmallFile file = readSmallFile(path, SaveStore::kMaxFileBytes);
     switch (file.state) {
     case SmallFile::State::Missing: return {};
@@ -224,7 +224,7 @@ FileRead readRecordFile(const std::string& path) {
         return {FileRead::State::Unreadable, {}, {}, std::string("unreadable: ") + std::strerror(file.error), {}};
     case SmallFile::State::Read: break;
     }
-    FileRead read = checkFileText(file.text);
+    FileRead read = checkFileText(format, file.text);
     if (read.state == FileRead::State::Sound) read.stamp = stampOf(file.info);
     return read;
 }
@@ -325,19 +325,20 @@ std::string homeDirectory() {
 
 }  // namespace
 
-SaveStore::SaveStore(std::string name, std::string directory) : name_(std::move(name)), dir_(std::move(directory)) {
+SaveStore::SaveStore(StoreName name, std::string directory)
+    : file_(name.file), format_(name.format), dir_(std::move(directory)) {
     load();
 }
 
-std::string SaveStore::defaultDirectory() {
+std::string SaveStore::defaultDirectory(std::string_view folder) {
     // Only an absolute XDG_DATA_HOME counts; a relative one is ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
-        return std::string(data) + "/office-escape";
+        return std::string(data) + "/" + std::string(folder);
     }
-    return homeDirectory() + "/.local/share/office-escape";
+    return homeDirectory() + "/.local/share/" + std::string(folder);
 }
 
-std::string SaveStore::path() const { return dir_ + "/" + name_ + ".json"; }
+std::string SaveStore::path() const { return dir_ + "/" + file_ + ".json"; }
 std::string SaveStore::backupPath() const { return path() + ".bak"; }
 std::string SaveStore::tempPath() const { return path() + ".tmp"; }
 
@@ -381,7 +382,7 @@ void SaveStore::load() {
         record_ = std::move(read.record);
         for (const auto& [key, value] : read.dropped) dropped_.insert(key);
     };
-    FileRead main = readRecordFile(path());
+    FileRead main = readRecordFile(path(), format_);
     if (main.state == FileRead::State::Sound) {
         takeRecord(path(), main);
         knownSound_ = main.stamp;
@@ -389,7 +390,7 @@ void SaveStore::load() {
     }
     // The record file is missing (a save stopped between its two renames, or it was damaged
     // before), damaged or unreadable: the backup stands in when it is sound.
-    FileRead backup = readRecordFile(backupPath());
+    FileRead backup = readRecordFile(backupPath(), format_);
     const bool useBackup = backup.state == FileRead::State::Sound;
     const char* instead = useBackup ? "using the backup" : "the store starts empty";
     if (main.state == FileRead::State::Damaged) {
@@ -409,10 +410,13 @@ void SaveStore::load() {
 }
 
 
-std::string SaveStore::fileTextOf(const StoreRecord& record) { return fileText(record); }
+std::string SaveStore::fileTextOf(std::string_view format, const StoreRecord& record) {
+    return fileText(format, record);
+}
 
-std::optional<StoreRecord> SaveStore::parse(const std::string& fileText, std::string& problem) {
-    FileRead read = checkFileText(fileText);
+std::optional<StoreRecord> SaveStore::parse(std::string_view format, const std::string& fileText,
+                                            std::string& problem) {
+    FileRead read = checkFileText(format, fileText);
     problem = read.problem;
     if (read.state != FileRead::State::Sound) return std::nullopt;
     return std::move(read.record);
@@ -420,7 +424,7 @@ std::optional<StoreRecord> SaveStore::parse(const std::string& fileText, std::st
 
 std::optional<StoreRecord> SaveStore::readDevice() const {
     for (const std::string& file : {path(), backupPath()}) {
-        FileRead read = readRecordFile(file);
+        FileRead read = readRecordFile(file, format_);
         if (read.state == FileRead::State::Sound) return std::move(read.record);
     }
     return std::nullopt;
@@ -435,7 +439,7 @@ bool SaveStore::flush() {
     }
     const std::string temp = tempPath();
     std::optional<FileStamp> written;
-    if (!writeTempFile(temp, fileText(record_), written)) {
+    if (!writeTempFile(temp, fileText(format_, record_), written)) {
         ::unlink(temp.c_str());
         knownSound_.reset();
         return false;
@@ -466,7 +470,7 @@ void SaveStore::keepBackup() {
     if (!present && (errno == ENOENT || errno == ENOTDIR)) return;  // nothing to keep
     const bool known = present && knownSound_ && S_ISREG(info.st_mode) && stampOf(info) == *knownSound_;
     if (!known) {
-        const FileRead current = readRecordFile(path());
+        const FileRead current = readRecordFile(path(), format_);
         if (current.state == FileRead::State::Damaged) {
             report(path() + " is damaged (" + current.problem + "); " + setAside(path(), ".corrupt"));
             return;

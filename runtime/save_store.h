@@ -2,8 +2,9 @@
 // kept in memory and written to the device on flush().
 //
 // The record lives in <directory>/<name>.json, wrapped in a small header
-// (format name, version and a CRC-32 of the record text) so that damage is
-// detected. A damaged, truncated or foreign file, one larger than kMaxFileBytes
+// (the format name the store was opened with, version and a CRC-32 of the
+// record text) so that damage is detected. A damaged, truncated or foreign
+// file (one of another format included), one larger than kMaxFileBytes
 // or nested deeper than kMaxNesting (neither parsed), or anything there that is
 // not a regular file (a folder, a pipe: never waited on) is moved aside with a
 // ".corrupt" suffix (never deleted) and reported on stderr; the backup is used
@@ -37,7 +38,7 @@
 // place to the same size within one tick of the file system's clock after the
 // store's own write is the one change the stamp cannot see.
 //
-//   rt::SaveStore store("tamblesave", rt::SaveStore::defaultDirectory());
+//   rt::SaveStore store({"progress", "my-game-store"}, rt::SaveStore::defaultDirectory("my-game"));
 //   store.set("lastFrame", 5.0);
 //   store.set("array", std::vector<double>{12, 3});
 //   if (!store.flush()) { /* reported on stderr; the game goes on */ }
@@ -49,6 +50,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -73,13 +75,19 @@ struct FolderChange {
     bool operator==(const FolderChange&) const = default;
 };
 
+/// Which store a SaveStore opens: its file, and the format name that every file of it carries.
+struct StoreName {
+    std::string_view file;    ///< a plain file name; the record lives in <file>.json
+    std::string_view format;  ///< written in each file's header; a file naming another format is foreign
+};
+
 class SaveStore {
 public:
-    /// Opens the store `name` (a plain file name) in `directory` and loads its record.
-    SaveStore(std::string name, std::string directory);
+    /// Opens the store `name` in `directory` and loads its record.
+    SaveStore(StoreName name, std::string directory);
 
-    /// $XDG_DATA_HOME/office-escape when that is an absolute path, else ~/.local/share/office-escape.
-    static std::string defaultDirectory();
+    /// $XDG_DATA_HOME/<folder> when that is an absolute path, else ~/.local/share/<folder>.
+    static std::string defaultDirectory(std::string_view folder);
 
     std::optional<StoreValue> get(const std::string& key) const;
     /// Typed reads: a value of another type reads as absent.
@@ -110,10 +118,11 @@ public:
     /// A deeper file is damaged: the record is flat (the header, the record, a list of numbers), and a
     /// hand-edited value one or two levels deeper is still only left out.
     static constexpr int kMaxNesting = 8;
-    /// Checks the text of a store file; its record, or nullopt with the reason in `problem`.
-    static std::optional<StoreRecord> parse(const std::string& fileText, std::string& problem);
-    /// The text of the file a save of `record` writes.
-    static std::string fileTextOf(const StoreRecord& record);
+    /// Checks the text of a store file of `format`; its record, or nullopt with the reason in `problem`.
+    static std::optional<StoreRecord> parse(std::string_view format, const std::string& fileText,
+                                            std::string& problem);
+    /// The text of the file a save of `record` writes in a store of `format`.
+    static std::string fileTextOf(std::string_view format, const StoreRecord& record);
 
     /// Test hook: a later flush() in this process calls _exit(kCrashExitCode) right after `step`;
     /// nullopt turns it off. Tests run the flush in a forked child.
@@ -134,7 +143,8 @@ private:
     void keepBackup();
     std::string tempPath() const;
 
-    std::string name_;
+    std::string file_;
+    std::string format_;
     std::string dir_;
     StoreRecord record_;
     std::set<std::string> dropped_;

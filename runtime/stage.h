@@ -27,8 +27,6 @@ class Stage : public DisplayObject {
 public:
     explicit Stage(Runtime& runtime);
     Runtime& owner() const { return runtime_; }
-    int stageWidth() const { return StageConfig::width; }
-    int stageHeight() const { return StageConfig::height; }
 
     /// The main timeline, or null before it is placed.
     MovieClip* mainTimeline() const;
@@ -103,7 +101,6 @@ public:
 
 private:
     void dispatchBubbling(EventType type, DisplayObject* target, Point p);
-    DisplayObject* hitIn(const DisplayObject& obj, Point p, bool& absorbed) const;
     /// The held button, if any, is held no more.
     void releaseHeld();
     void gatherTickLists();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/product.h"
 #include "game/game.h"
 #include "game/services/settings.h"
 #include "runtime/art_library.h"
@@ -45,7 +46,7 @@ struct Game {
     rt::WebNetwork network;
     rt::WebBrowser browser;
     std::string adsModeFile = std::string(kDataDir) + "/ads-mode";
-    rt::HouseAds ads{rt::readAdsMode(adsModeFile)};
+    rt::HouseAds ads{app::kProduct.houseAds, rt::readAdsMode(adsModeFile)};
     rt::DeviceRatePrompt rate{browser, game::readSettings(std::string(kArtDir) + "/settings.json").ratingsPage};
     game::GameContext context{store};
     rt::ClipRegistry registry;

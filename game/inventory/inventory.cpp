@@ -2,14 +2,22 @@
 #include "game/inventory/inventory.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
+#include "game/state/objects.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
 
-rt::MovieClip* Inventory::content() const { return root_.partClip("pannals.content"); }
+InventoryHost& inventoryHost(const rt::DisplayObject& obj) {
+    auto* host = dynamic_cast<InventoryHost*>(obj.root());
+    if (!host) throw std::logic_error("\"" + obj.name() + "\" is not on a stage whose root holds the inventory");
+    return *host;
+}
+
+rt::MovieClip* Inventory::content() const { return host_.partClip("pannals.content"); }
 
 rt::MovieClip* Inventory::icon(int n) const {
     rt::MovieClip* strip = content();
@@ -28,7 +36,7 @@ rt::MovieClip* Inventory::marker(int slot) const {
 }
 
 void Inventory::switchOff() {
-    for (int n = 1; n <= root_.total; ++n)
+    for (int n = 1; n <= object::kCount; ++n)
         if (rt::MovieClip* each = icon(n)) {
             each->setButtonMode(false);
             each->off(rt::EventType::TouchDown, "pannalscontentclicks");

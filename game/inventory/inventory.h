@@ -1,15 +1,15 @@
 // The inventory: the strip of held objects on the left of every room view,
 // the take animations, the counted objects, selection, the inspection panel,
-// using and removing objects. The main timeline owns one; clips reach it
-// through their root.
+// using and removing objects. The main timeline owns one and is its
+// InventoryHost; clips reach it through their root.
 //
-//   Inventory& inv = ads(*this).inventory();
-//   inv.subtakeInv(13);                        // the key flies into the first slot
-//   if (inv.isSelected(18)) { MyVar::bottle_hitted = true; inv.coomonremo(); play(); }
-//   inv.takeCountedPiece(kCoin);              // a coin: full take, or one more on the count
-//   if (inv.spendCounted(kGlass, 2, MyVar::glass_hitted2)) play();
+//   Inventory& inv = inventoryHost(*this).inventory();
+//   inv.subtakeInv(object::Key);               // the key flies into the first slot
+//   if (inv.isSelected(object::Bottle)) { MyVar::bottle_hitted = true; inv.coomonremo(); play(); }
+//   inv.takeCountedPiece(object::Coins);       // a coin: full take, or one more on the count
+//   if (inv.spendCounted(object::Glass, 2, MyVar::glass_hitted2)) play();
 //
-// Every animation here brackets itself with the main timeline's input lock
+// Every animation here brackets itself with the host's input lock
 // (`DisabledFunc` / `EnabledFunc`): a take holds it for about 1.6 s.
 #pragma once
 
@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/state/objects.h"
 #include "runtime/display_object.h"
 
 namespace rt {
@@ -27,14 +28,14 @@ class MovieClip;
 
 namespace game {
 
-class Ads;
+class InventoryHost;
 
-/// Object numbers run from 1 to kObjectCount; these few are named by the code.
-inline constexpr int kObjectCount = 45;
-inline constexpr int kCoin = 33;     ///< counted: MyVar::IconCount
-inline constexpr int kCard = 34;     ///< counted: MyVar::IconCount1
-inline constexpr int kGlass = 35;    ///< counted: MyVar::IconCount2
-inline constexpr int kGlasses = 45;  ///< the four glasses with the poured drinks
+/// Short names of a few object numbers that the save record and the game's steps use.
+inline constexpr int kObjectCount = object::kCount;
+inline constexpr int kCoin = object::Coins;     ///< counted: MyVar::IconCount
+inline constexpr int kCard = object::Cards;     ///< counted: MyVar::IconCount1
+inline constexpr int kGlass = object::Glass;    ///< counted: MyVar::IconCount2
+inline constexpr int kGlasses = object::Glasses;
 
 /// The counter of a counted object (MyVar::IconCount, IconCount1, IconCount2), or null for any other.
 int* countOf(int n);
@@ -46,12 +47,12 @@ struct ObjectId {
 
 class Inventory {
 public:
-    explicit Inventory(Ads& root) : root_(root) {}
+    explicit Inventory(InventoryHost& host) : host_(host) {}
     Inventory(const Inventory&) = delete;
     Inventory& operator=(const Inventory&) = delete;
 
-    // The objects held are the main timeline's `array` (newest first, saved with the game);
-    // `total` there is the number of icons. These are the inventory's working fields:
+    // The objects held are the host's `array` (newest first, saved with the game); there is one
+    // icon for each object number. These are the inventory's working fields:
     int zm = 0;                                      ///< tweens finished in the take's first phase
     std::weak_ptr<rt::DisplayObject> anothermov;     ///< the icon touched last
     std::string ans;                                 ///< its object number, as text
@@ -60,7 +61,7 @@ public:
     // Taking (take.cpp).
     /// Takes a new object: the fly-in, then n in the first slot.
     void subtakeInv(int n);
-    /// The pulse of one more piece of a counted object already held (33, 34, 35 only), counted at the tap.
+    /// The pulse of one more piece of a counted object already held (coins, cards, glass only), counted at the tap.
     void subtakeInv1(int n);
     /// The counted-object rule after the piece's own flag is set and the piece hidden.
     void takeCountedPiece(int n);
@@ -71,21 +72,22 @@ public:
     /// End of the pulse: the count text of the object `called` shows is refreshed and input comes back.
     void same_funloops();
 
-    // Count texts of icons 33, 34 and 35 (take.cpp).
+    // Count texts of the counted objects' icons (take.cpp).
+    /// Refreshes the three count texts from their counters.
     void same_obj_funs();
+    /// The coins' icon `md33` shows MyVar::IconCount.
     void icon_text();
+    /// The cards' icon `md34` shows MyVar::IconCount1.
     void icon_text1();
+    /// The glass icon `md35` shows MyVar::IconCount2.
     void icon_text2();
-    void icon_hitted_text() { icon_text(); }
-    void icon_hitted_text1() { icon_text1(); }
-    void icon_hitted_text2() { icon_text2(); }
 
     // Set-up of a started or continued game (selection.cpp).
     /// Lays the icons out from `array`, arms them and refreshes the count texts.
     void rebuild();
     /// Arms the 45 icons and the inspection panel's close button.
     void inventrys();
-    /// Hands out the glasses (45) once any drink has been poured.
+    /// Hands out the glasses once any drink has been poured.
     void handOutGlasses();
 
     // Selection and the inspection panel (selection.cpp).
@@ -107,19 +109,7 @@ public:
     // Using and removing (removal.cpp).
     /// Uses up the selected object: its icon leaves the strip and the rest close the gap.
     void coomonremo();
-    void liquid_used_fun();
-    void camera_used_fun();
-    void slide_used_fun();
-    void cardmachine_used_fun();
-    void tube_used_fun();
-    void water_used_fun();
-    void pen_used_fun();
-    void screw_used_fun();
-    void coin_used_fun();
-    void card_used_fun();
-    void glass_used_fun();
-    void glasses_used_fun();
-    /// Removes object n from the strip, selected or not.
+    /// Removes object n from the strip, selected or not: a target that uses up a fixed object.
     void removeObject(int n);
     /// The icon md<n>, or null.
     rt::MovieClip* icon(int n) const;
@@ -128,8 +118,10 @@ public:
     /// A target that takes `needed` pieces of counted object n; returns whether it acted.
     bool spendCounted(int n, int needed, bool& ownFlag);
 
-    // Paging (paging.cpp), the handlers of `pannals.Up_Arr` (touch-down) and `Down_Arr` (click).
+    // Paging (paging.cpp).
+    /// Touch-down on `pannals.Up_Arr`: the strip slides one page on, to later slots, up to the last page.
     void Up_ArrFun();
+    /// Click on `pannals.Down_Arr`: the strip slides one page back, down to the first.
     void Down_ArrFun();
     /// Gives the paging arrows their handlers.
     void armArrows();
@@ -151,7 +143,7 @@ public:
 private:
     rt::MovieClip* content() const;
     rt::MovieClip* marker(int slot) const;
-    /// A listener that runs `fn` while the main timeline, and so this inventory, exists.
+    /// A listener that runs `fn` while the host, and so this inventory, exists.
     rt::Listener whileAlive(std::function<void()> fn);
     /// Every icon to frame 1 without filters, and the used slot markers to frame 1.
     void clearLooks();
@@ -172,7 +164,7 @@ private:
     void shake(int n, size_t step);
     void movePage(double by);
 
-    Ads& root_;
+    InventoryHost& host_;
     /// The tap under way while an object is selected, and what its targets asked of the selection.
     struct UseTry {
         int selected = 0;         ///< the object selected once the touch went down, or 0

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
 
@@ -25,7 +26,7 @@ public:
             if (auto* strip = childAs<rt::MovieClip>("content"))
                 for (const auto& part : strip->children())
                     if (auto* clip = dynamic_cast<rt::MovieClip*>(part.get())) clip->gotoAndStop(1);
-            Inventory& inventory = ads(*this).inventory();
+            Inventory& inventory = inventoryHost(*this).inventory();
             inventory.armArrows();
             inventory.showPage();
         });
@@ -55,7 +56,7 @@ public:
 std::vector<std::string> contentNames() {
     std::vector<std::string> names;
     for (int slot = 0; slot < kSlots; ++slot) names.push_back("nn" + std::to_string(slot));
-    for (int n = 1; n <= kObjectCount; ++n) names.push_back("md" + std::to_string(n));
+    for (int n = 1; n <= object::kCount; ++n) names.push_back("md" + std::to_string(n));
     return names;
 }
 
@@ -80,7 +81,7 @@ void registerInventoryClips(rt::ClipRegistry& registry) {
     registry.add<rt::MovieClip>("InvIcon17", {.children = {"kk"}, .minFrames = 2});
     for (const char* counted : {"InvIcon33", "InvIcon34", "InvIcon35"})
         registry.add<rt::MovieClip>(counted, {.children = {"gtxt"}, .minFrames = 2});
-    registry.add<rt::MovieClip>("BigObject", {.minFrames = kObjectCount});
+    registry.add<rt::MovieClip>("BigObject", {.minFrames = object::kCount});
 }
 
 }  // namespace game

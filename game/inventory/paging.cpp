@@ -4,9 +4,11 @@
 // icons of the page shown are visible, so nothing of another page can be touched.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "game/button.h"
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 
@@ -28,12 +30,12 @@ constexpr int kDimmed = 2;
 void Inventory::armArrows() {
     rt::MovieClip* strip = content();
     if (!strip) return;
-    rt::DisplayObject* up = root_.part("pannals.Up_Arr");
+    rt::DisplayObject* up = host_.part("pannals.Up_Arr");
     if (up && strip->y() > kLastUpFrom) {
         makeButton(*up);
         up->on(rt::EventType::TouchDown, "Up_ArrFun", whileAlive([this] { Up_ArrFun(); }));
     }
-    if (rt::DisplayObject* down = root_.part("pannals.Down_Arr")) {
+    if (rt::DisplayObject* down = host_.part("pannals.Down_Arr")) {
         makeButton(*down);
         down->on(rt::EventType::Click, "Down_ArrFun", whileAlive([this] { Down_ArrFun(); }));
     }
@@ -51,11 +53,11 @@ void Inventory::Down_ArrFun() {
 
 void Inventory::movePage(double by) {
     rt::MovieClip* strip = content();
-    root_.DisabledFunc();
+    host_.DisabledFunc();
     prev();
     showEveryPage();
-    root_.runtime().tweens().to(*strip, 1, {.y = strip->y() + by}, rt::Ease::QuadOut, [this] {
-        root_.EnabledFunc();
+    host_.timeline().runtime().tweens().to(*strip, 1, {.y = strip->y() + by}, rt::Ease::QuadOut, [this] {
+        host_.EnabledFunc();
         armArrows();
         showPage();
     });
@@ -69,29 +71,31 @@ int Inventory::page() const {
 
 void Inventory::showPage() {
     int shown = page();
-    if (rt::MovieClip* marks = root_.partClip("pannals.pages")) marks->gotoAndStop(shown + 1);
-    if (rt::MovieClip* down = root_.partClip("pannals.Down_Arr")) down->gotoAndStop(shown > 0 ? kLit : kDimmed);
-    bool moreBeyond = root_.array.size() > static_cast<size_t>((shown + 1) * kSlotsPerPage);
-    if (rt::MovieClip* up = root_.partClip("pannals.Up_Arr")) up->gotoAndStop(moreBeyond ? kLit : kDimmed);
-    for (size_t slot = 0; slot < root_.array.size(); ++slot)
-        if (rt::MovieClip* held = icon(root_.array[slot]))
+    if (rt::MovieClip* marks = host_.partClip("pannals.pages")) marks->gotoAndStop(shown + 1);
+    if (rt::MovieClip* down = host_.partClip("pannals.Down_Arr")) down->gotoAndStop(shown > 0 ? kLit : kDimmed);
+    const std::vector<int>& array = host_.held();
+    bool moreBeyond = array.size() > static_cast<size_t>((shown + 1) * kSlotsPerPage);
+    if (rt::MovieClip* up = host_.partClip("pannals.Up_Arr")) up->gotoAndStop(moreBeyond ? kLit : kDimmed);
+    for (size_t slot = 0; slot < array.size(); ++slot)
+        if (rt::MovieClip* held = icon(array[slot]))
             held->setVisible(static_cast<int>(slot) / kSlotsPerPage == shown);
     expectInspections(shown);
 }
 
 void Inventory::expectInspections(int shown) {
-    rt::MovieClip* panel = root_.partClip("panel");
+    rt::MovieClip* panel = host_.partClip("panel");
     if (!panel) return;
+    const std::vector<int>& array = host_.held();
     std::vector<int> frames;
-    for (size_t slot = 0; slot < root_.array.size(); ++slot) {
-        int frame = static_cast<int>(slot) / kSlotsPerPage == shown ? panelFrameFor(root_.array[slot]) : 0;
+    for (size_t slot = 0; slot < array.size(); ++slot) {
+        int frame = static_cast<int>(slot) / kSlotsPerPage == shown ? panelFrameFor(array[slot]) : 0;
         if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
     }
     panel->expectFrames(frames);
 }
 
 void Inventory::showEveryPage() {
-    for (int n : root_.array)
+    for (int n : host_.held())
         if (rt::MovieClip* held = icon(n)) held->setVisible(true);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -20,7 +20,7 @@ void Inventory::coomonremo() {
     if (!selected || selected->currentFrame() != 2) return;  // nothing selected: nothing to use up
     int n = selected->values<ObjectId>().id;
     prev();
-    std::erase(root_.array, n);
+    std::erase(host_.held(), n);
     selected->setPosition(kUsedIconAt.x, kUsedIconAt.y);
     funloop();
 }
@@ -28,22 +28,9 @@ void Inventory::coomonremo() {
 void Inventory::removeObject(int n) {
     prev();
     if (rt::MovieClip* used = icon(n)) used->setPosition(kUsedIconAt.x, kUsedIconAt.y);
-    std::erase(root_.array, n);
+    std::erase(host_.held(), n);
     funloop();
 }
-
-void Inventory::liquid_used_fun() { removeObject(1); }
-void Inventory::camera_used_fun() { removeObject(6); }
-void Inventory::slide_used_fun() { removeObject(10); }
-void Inventory::cardmachine_used_fun() { removeObject(15); }
-void Inventory::tube_used_fun() { removeObject(17); }
-void Inventory::water_used_fun() { removeObject(21); }
-void Inventory::pen_used_fun() { removeObject(27); }
-void Inventory::screw_used_fun() { removeObject(3); }
-void Inventory::coin_used_fun() { removeObject(kCoin); }
-void Inventory::card_used_fun() { removeObject(kCard); }
-void Inventory::glass_used_fun() { removeObject(kGlass); }
-void Inventory::glasses_used_fun() { removeObject(kGlasses); }
 
 bool Inventory::spendCounted(int n, int needed, bool& ownFlag) {
     int* count = countOf(n);

@@ -4,11 +4,14 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "game/button.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_clips.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/stage.h"
@@ -26,13 +29,13 @@ bool anyDrinkPoured() {
     return MyVar::juice_hitted1 || MyVar::juice_hitted2 || MyVar::coffee_hitted || MyVar::tea_hitted;
 }
 
-bool isDrink(int n) { return n >= 37 && n <= 40; }
+bool isDrink(int n) { return n >= object::Coffee && n <= object::SecondJuice; }
 
 }  // namespace
 
 rt::Listener Inventory::whileAlive(std::function<void()> fn) {
     // The inventory lives exactly as long as its main timeline.
-    return [root = root_.weak(), fn = std::move(fn)](const rt::Event&) {
+    return [root = host_.timeline().weak(), fn = std::move(fn)](const rt::Event&) {
         if (root.lock()) fn();
     };
 }
@@ -44,14 +47,14 @@ void Inventory::rebuild() {
 }
 
 void Inventory::inventrys() {
-    for (int n = 1; n <= root_.total; ++n) {
+    for (int n = 1; n <= object::kCount; ++n) {
         rt::MovieClip* each = icon(n);
         if (!each) continue;
         each->values<ObjectId>().id = n;
         makeButton(*each);
         each->on(rt::EventType::TouchDown, "pannalscontentclicks", whileAlive([this, n] { pannalscontentclicks(n); }));
     }
-    if (rt::DisplayObject* close = root_.part("panel.btn")) {
+    if (rt::DisplayObject* close = host_.part("panel.btn")) {
         makeButton(*close);
         close->on(rt::EventType::TouchDown, "btncloserfuns", whileAlive([this] { btncloserfuns(); }));
     }
@@ -59,7 +62,7 @@ void Inventory::inventrys() {
 }
 
 void Inventory::listenForRefusedUses() {
-    rt::Stage* stage = root_.stage();
+    rt::Stage* stage = host_.timeline().stage();
     if (!stage) return;
     // The stage hears a touch last, after every target below the finger has had it.
     stage->on(rt::EventType::TouchDown, "refusedUseDown", whileAlive([this] {
@@ -70,23 +73,24 @@ void Inventory::listenForRefusedUses() {
         UseTry tap = std::exchange(try_, {});
         if (!tap.selected || !tap.asked || selectedObject() != tap.selected || progress() != tap.progress) return;
         shake(tap.selected, 0);
-        root_.playSound("refuse");
+        host_.playSound("refuse");
     }));
 }
 
-nlohmann::json Inventory::progress() const { return {MyVar::toJson(), root_.array}; }
+nlohmann::json Inventory::progress() const { return {MyVar::toJson(), host_.held()}; }
 
 void Inventory::shake(int n, size_t step) {
     // Offsets from the slot, in pixels: a short shake that ends on the slot.
     static constexpr std::array<double, 5> kOffsets{7, -6, 4, -2, 0};
     static constexpr double kStepSeconds = 0.07;  // the whole shake lasts about a third of a second
-    auto held = std::find(root_.array.begin(), root_.array.end(), n);
-    rt::MovieClip* place = held == root_.array.end() ? nullptr : marker(static_cast<int>(held - root_.array.begin()));
+    const std::vector<int>& array = host_.held();
+    auto held = std::find(array.begin(), array.end(), n);
+    rt::MovieClip* place = held == array.end() ? nullptr : marker(static_cast<int>(held - array.begin()));
     rt::MovieClip* each = place ? icon(n) : nullptr;
     if (!each || step >= kOffsets.size()) return;
     // Each step aims at the slot the icon holds now, so the shake always ends where the strip puts it.
-    root_.runtime().tweens().to(*each, kStepSeconds, {.x = place->x() + kOffsets[step]}, rt::Ease::Linear,
-                                [root = root_.weak(), this, n, step] {
+    host_.timeline().runtime().tweens().to(*each, kStepSeconds, {.x = place->x() + kOffsets[step]}, rt::Ease::Linear,
+                                [root = host_.timeline().weak(), this, n, step] {
                                     if (root.lock()) shake(n, step + 1);
                                 });
 }
@@ -94,7 +98,7 @@ void Inventory::shake(int n, size_t step) {
 void Inventory::handOutGlasses() {
     if (!anyDrinkPoured() || MyVar::glassNum != 0) return;
     MyVar::glassNum = 1;
-    subtakeInv(kGlasses);
+    subtakeInv(object::Glasses);
 }
 
 void Inventory::pannalscontentclicks(int n) {
@@ -102,16 +106,16 @@ void Inventory::pannalscontentclicks(int n) {
     if (!touched) return;
     ans = touched->name().substr(2);
     anothermov = touched->weak();
-    if (rt::MovieClip* called = root_.partClip("called")) {
+    if (rt::MovieClip* called = host_.partClip("called")) {
         dummymovieclip = called->weak();
         called->values<ObjectId>().id = touched->values<ObjectId>().id;
         called->gotoAndStop(n);
     }
     prev();
     touched->gotoAndStop(2);
-    auto held = std::find(root_.array.begin(), root_.array.end(), n);
-    if (held != root_.array.end())
-        if (rt::MovieClip* slot = marker(static_cast<int>(held - root_.array.begin()))) slot->gotoAndStop(2);
+    const std::vector<int>& array = host_.held();
+    if (auto held = std::find(array.begin(), array.end(), n); held != array.end())
+        if (rt::MovieClip* slot = marker(static_cast<int>(held - array.begin()))) slot->gotoAndStop(2);
     same_obj_funs();
     openInspection(n);
 }
@@ -125,42 +129,43 @@ bool Inventory::isSelected(int n) const {
 
 int Inventory::selectedObject() const {
     rt::MovieClip* strip = content();
-    for (int n = 1; strip && n <= root_.total; ++n)
+    for (int n = 1; strip && n <= object::kCount; ++n)
         if (auto* each = strip->childAs<rt::MovieClip>("md" + std::to_string(n)); each && each->currentFrame() == 2)
             return n;
     return 0;
 }
 
 void Inventory::prev() {
-    for (int n = 1; n <= root_.total; ++n)
+    for (int n = 1; n <= object::kCount; ++n)
         if (rt::MovieClip* each = icon(n)) each->gotoAndStop(1);
-    for (size_t slot = 0; slot < root_.array.size(); ++slot)
+    for (size_t slot = 0; slot < host_.held().size(); ++slot)
         if (rt::MovieClip* place = marker(static_cast<int>(slot))) place->gotoAndStop(1);
 }
 
 void Inventory::clearLooks() {
     prev();
-    for (int n = 1; n <= root_.total; ++n)
+    for (int n = 1; n <= object::kCount; ++n)
         if (rt::MovieClip* each = icon(n)) each->setFilters({});
 }
 
 int Inventory::panelFrameFor(int n) {
+    using namespace object;
     switch (n) {
-        case 6: return 2;    // camera
-        case 21: return 3;   // water
-        case 27: return 4;   // pen
-        case 37: case 38: case 39: case 40: case kGlasses: return kGlassesFrame;  // drinks and glasses
-        case 15: return 6;   // card machine
-        case 17: return 7;   // tube
-        case 1: return 8;    // liquid
-        case 10: return 9;   // slide
+        case Camera: return 2;
+        case Water: return 3;
+        case Pen: return 4;
+        case Coffee: case Tea: case FirstJuice: case SecondJuice: case Glasses: return kGlassesFrame;
+        case CardMachine: return 6;
+        case Tube: return 7;
+        case Liquid: return 8;
+        case Slide: return 9;
         default: return 0;
     }
 }
 
 void Inventory::openInspection(int n) {
     int frame = panelFrameFor(n);
-    rt::MovieClip* panel = frame ? root_.partClip("panel") : nullptr;
+    rt::MovieClip* panel = frame ? host_.partClip("panel") : nullptr;
     if (!panel) return;
     int shown = panel->currentFrame();
     // While another object's inspection is open, selecting only selects: the object is for use in it.
@@ -172,7 +177,7 @@ void Inventory::openInspection(int n) {
 }
 
 void Inventory::btncloserfuns() {
-    rt::MovieClip* panel = root_.partClip("panel");
+    rt::MovieClip* panel = host_.partClip("panel");
     if (!panel) return;
     if (panel->currentFrame() == kGlassesFrame) {
         handOutGlasses();
@@ -181,11 +186,11 @@ void Inventory::btncloserfuns() {
     prev();
     panel->setPosition(kPanelClosedAt.x, kPanelClosedAt.y);
     panel->gotoAndStop(kPanelClosed);
-    if (!MyVar::pframe.empty()) root_.gotoAndStop(MyVar::pframe);
+    if (!MyVar::pframe.empty()) host_.timeline().gotoAndStop(MyVar::pframe);
 }
 
 void Inventory::glassVis() {
-    if (rt::MovieClip* glasses = icon(kGlasses)) markPouredGlasses(*glasses);
+    if (rt::MovieClip* glasses = icon(object::Glasses)) markPouredGlasses(*glasses);
 }
 
 }  // namespace game

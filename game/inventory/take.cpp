@@ -2,10 +2,12 @@
 // piece, the layout of the strip and the count texts.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -25,33 +27,33 @@ constexpr double kParkedX = -500;
 
 int* countOf(int n) {
     switch (n) {
-        case kCoin: return &MyVar::IconCount;
-        case kCard: return &MyVar::IconCount1;
-        case kGlass: return &MyVar::IconCount2;
+        case object::Coins: return &MyVar::IconCount;
+        case object::Cards: return &MyVar::IconCount1;
+        case object::Glass: return &MyVar::IconCount2;
         default: return nullptr;
     }
 }
 
 void Inventory::subtakeInv(int n) {
-    root_.DisabledFunc();
-    root_.playSound("object");
-    root_.array.insert(root_.array.begin(), n);
+    host_.DisabledFunc();
+    host_.playSound("object");
+    host_.held().insert(host_.held().begin(), n);
     clearLooks();
     if (rt::MovieClip* taken = icon(n)) taken->setY(kWaitingIconY);
-    rt::MovieClip* called = root_.partClip("called");
-    rt::DisplayObject* drops = root_.part("drops");
+    rt::MovieClip* called = host_.partClip("called");
+    rt::DisplayObject* drops = host_.part("drops");
     rt::MovieClip* strip = content();
     if (!called || !drops || !strip) return newscale();  // nothing to animate: just lay out
     called->setAlpha(1);
     called->setVisible(true);
     called->gotoAndStop(n);
-    rt::Point touch = root_.pointerPosition();
+    rt::Point touch = host_.timeline().pointerPosition();
     called->setPosition(touch.x, touch.y);
     called->setScale(0);
     drops->setPosition(kCentre.x, kCentre.y);
     drops->setAlpha(0);
     drops->setScale(1.2);
-    rt::Tweener& tweens = root_.runtime().tweens();
+    rt::Tweener& tweens = host_.timeline().runtime().tweens();
     showEveryPage();
     tweens.to(*strip, 0.2, {.y = 0}, rt::Ease::QuadOut, [this] { showPage(); });
     tweens.to(*drops, 0.3, {.alpha = 0.7}, rt::Ease::QuadOut, [this] { centreReached(); });
@@ -62,23 +64,23 @@ void Inventory::subtakeInv(int n) {
 void Inventory::centreReached() {
     if (++zm < 2) return;  // the sparkle's fade and the picture's flight both end here
     zm = 0;
-    rt::DisplayObject* called = root_.part("called");
-    rt::DisplayObject* drops = root_.part("drops");
+    rt::DisplayObject* called = host_.part("called");
+    rt::DisplayObject* drops = host_.part("drops");
     if (!called || !drops) return newscale();
     drops->setPosition(called->x(), called->y());
     drops->setScale(1.2);
-    root_.runtime().tweens().to(*drops, 0.3, {.scale = 1, .alpha = 1}, rt::Ease::BounceOut, [this] {
-        root_.runtime().clock().after(100, root_.weak(), [this] { flyToStrip(); });
+    host_.timeline().runtime().tweens().to(*drops, 0.3, {.scale = 1, .alpha = 1}, rt::Ease::BounceOut, [this] {
+        host_.timeline().runtime().clock().after(100, host_.timeline().weak(), [this] { flyToStrip(); });
     });
 }
 
 void Inventory::flyToStrip() {
-    rt::DisplayObject* called = root_.part("called");
-    rt::DisplayObject* drops = root_.part("drops");
+    rt::DisplayObject* called = host_.part("called");
+    rt::DisplayObject* drops = host_.part("drops");
     if (!called || !drops) return newscale();
     drops->setX(kParkedX);
     rt::Point landing = firstSlotFor(*called);
-    root_.runtime().tweens().to(*called, 0.4, {.x = landing.x, .y = landing.y, .scale = 0.4},
+    host_.timeline().runtime().tweens().to(*called, 0.4, {.x = landing.x, .y = landing.y, .scale = 0.4},
                                 rt::Ease::SineIn, [this] {
                                     parkBigPicture();
                                     newscale();
@@ -93,20 +95,20 @@ rt::Point Inventory::firstSlotFor(const rt::DisplayObject& flying) const {
 }
 
 void Inventory::parkBigPicture() {
-    if (rt::DisplayObject* called = root_.part("called")) {
+    if (rt::DisplayObject* called = host_.part("called")) {
         called->setFilters({});
         called->setX(kParkedX);
         called->setScale(1);
     }
-    if (rt::DisplayObject* drops = root_.part("drops")) drops->setX(kParkedX);
+    if (rt::DisplayObject* drops = host_.part("drops")) drops->setX(kParkedX);
 }
 
 void Inventory::newscale() {
     funloop();
-    rt::MovieClip* newest = root_.array.empty() ? nullptr : icon(root_.array.front());
-    if (!newest) return root_.EnabledFunc();
+    rt::MovieClip* newest = host_.held().empty() ? nullptr : icon(host_.held().front());
+    if (!newest) return host_.EnabledFunc();
     newest->setScale(0.8);
-    root_.runtime().tweens().to(*newest, 0.5, {.scale = 1}, rt::Ease::BounceOut, [this] { root_.EnabledFunc(); });
+    host_.timeline().runtime().tweens().to(*newest, 0.5, {.scale = 1}, rt::Ease::BounceOut, [this] { host_.EnabledFunc(); });
 }
 
 void Inventory::subtakeInv1(int n) {
@@ -115,11 +117,11 @@ void Inventory::subtakeInv1(int n) {
         std::cerr << "inventory: subtakeInv1(" << n << ") is only for the counted objects 33, 34 and 35\n";
         return;
     }
-    root_.DisabledFunc();
-    root_.playSound("object");
+    host_.DisabledFunc();
+    host_.playSound("object");
     clearLooks();
-    rt::MovieClip* called = root_.partClip("called");
-    rt::DisplayObject* drops = root_.part("drops");
+    rt::MovieClip* called = host_.partClip("called");
+    rt::DisplayObject* drops = host_.part("drops");
     if (!called || !drops) return same_funloops();
     called->setAlpha(1);
     called->setVisible(true);
@@ -127,11 +129,11 @@ void Inventory::subtakeInv1(int n) {
     called->setPosition(kCentre.x, kCentre.y);
     called->setScale(1);
     drops->setPosition(kCentre.x, kCentre.y);
-    rt::Tweener& tweens = root_.runtime().tweens();
+    rt::Tweener& tweens = host_.timeline().runtime().tweens();
     tweens.to(*called, 0.4, {.scale = 1.8}, rt::Ease::QuadOut, [this] {
-        rt::DisplayObject* big = root_.part("called");
+        rt::DisplayObject* big = host_.part("called");
         if (!big) return same_funloops();
-        root_.runtime().tweens().to(*big, 0.4, {.scale = 1}, rt::Ease::QuadOut, [this] {
+        host_.timeline().runtime().tweens().to(*big, 0.4, {.scale = 1}, rt::Ease::QuadOut, [this] {
             parkBigPicture();
             same_funloops();
         });
@@ -139,12 +141,12 @@ void Inventory::subtakeInv1(int n) {
 }
 
 void Inventory::same_funloops() {
-    rt::MovieClip* called = root_.partClip("called");
+    rt::MovieClip* called = host_.partClip("called");
     int shown = called ? called->currentFrame() : 0;
     if (!countOf(shown)) return;
     refreshCount(shown);
     funloop();
-    root_.EnabledFunc();
+    host_.EnabledFunc();
 }
 
 void Inventory::takeCountedPiece(int n) {
@@ -162,8 +164,9 @@ void Inventory::takeCountedPiece(int n) {
 }
 
 void Inventory::funloop() {
-    for (size_t slot = 0; slot < root_.array.size(); ++slot) {
-        rt::MovieClip* held = icon(root_.array[slot]);
+    const std::vector<int>& array = host_.held();
+    for (size_t slot = 0; slot < array.size(); ++slot) {
+        rt::MovieClip* held = icon(array[slot]);
         rt::MovieClip* place = marker(static_cast<int>(slot));
         if (held && place) held->setPosition(place->x(), place->y());
     }
@@ -184,8 +187,8 @@ void Inventory::same_obj_funs() {
     icon_text2();
 }
 
-void Inventory::icon_text() { refreshCount(kCoin); }
-void Inventory::icon_text1() { refreshCount(kCard); }
-void Inventory::icon_text2() { refreshCount(kGlass); }
+void Inventory::icon_text() { refreshCount(object::Coins); }
+void Inventory::icon_text1() { refreshCount(object::Cards); }
+void Inventory::icon_text2() { refreshCount(object::Glass); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
 #include "game/state/objects.h"
 #include "runtime/driver.h"
@@ -1214,7 +1214,7 @@ void addStepsCommand(rt::Driver& driver, rt::Runtime& runtime) {
         if (!a.empty()) throw rt::DriverError("usage: steps");
         rt::MovieClip* root = runtime.stage().mainTimeline();
         if (!root) throw rt::DriverError("no game runs");
-        StepRecord record = StepRecord::current(ads(*root).array);
+        StepRecord record = StepRecord::current(inventoryHost(*root).held());
         StepReport report = checkSteps(record);
         const Step* next = nextStep(record);
         std::vector<std::string_view> done;

@@ -5,9 +5,9 @@
 // without the shell.
 //
 //   SceneHost& host = sceneHost(*this);            // from any clip on stage
-//   if (host.isSelected(18)) { MyVar::bottle_hitted = true; host.coomonremo(); play(); }
+//   if (host.isSelected(object::Bottle)) { MyVar::bottle_hitted = true; host.coomonremo(); play(); }
 //   host.DisabledFunc();                           // first frame of an animation
-//   host.subtakeInv(21);                           // the water flies into the strip
+//   host.subtakeInv(object::Water);                // the water flies into the strip
 //   closeCloseUp(*this);                           // the view controller's endFun
 #pragma once
 
@@ -27,9 +27,9 @@ public:
     // Taking.
     /// Takes object n with the fly-in; input is locked until it ends.
     virtual void subtakeInv(int n) = 0;
-    /// The pulse of one more piece of counted object n (33 or 34) already held; the caller has counted it.
+    /// The pulse of one more piece of counted object n (coins or cards) already held; the caller has counted it.
     virtual void subtakeInv1(int n) = 0;
-    /// Refreshes the count shown on the slot of counted object n (33, 34, 35).
+    /// Refreshes the count shown on the slot of counted object n (coins, cards, glass).
     virtual void showCount(int n) = 0;
 
     // Using.
@@ -39,7 +39,7 @@ public:
     virtual void coomonremo() = 0;
     /// Deselects every slot.
     virtual void prev() = 0;
-    /// Removes object n from the strip whether or not it is selected (the `..._used_fun` removals).
+    /// Removes object n from the strip whether or not it is selected: a target that uses up a fixed object.
     virtual void removeObject(int n) = 0;
     /// The icon `pannals.content.md<n>`, or null.
     virtual rt::MovieClip* icon(int n) const = 0;

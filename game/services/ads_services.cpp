@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "game/services/event_handlers.h"
+#include "game/services/service_host.h"
+#include "game/services/services.h"
 #include "game/services/settings.h"
-#include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"
@@ -20,132 +21,129 @@ constexpr double kOfflineDelayMs = 2000;
 
 }  // namespace
 
-void Ads::loadSettings() {
-    Settings settings = readSettings(runtime().art().directory() + "/settings.json");
-    bta = settings.bannerUnit;
-    ita = settings.interstitialUnit;
-    mta = settings.rewardedUnit;
-    developerPage = settings.developerPage;
-    walkthroughPage = settings.walkthroughPage;
+rt::Platform& Services::devices() const { return host_.timeline().runtime().platform(); }
+
+void Services::loadSettings() {
+    Settings settings = readSettings(host_.timeline().runtime().art().directory() + "/settings.json");
+    f_.bta = settings.bannerUnit;
+    f_.ita = settings.interstitialUnit;
+    f_.mta = settings.rewardedUnit;
+    f_.developerPage = settings.developerPage;
+    f_.walkthroughPage = settings.walkthroughPage;
 }
 
-void Ads::initAdNetwork() {
+void Services::initAdNetwork() {
     rt::AdNetwork& network = devices().ads;
     if (!network.supported()) return;
-    network.initialise(bta, rt::AdEvents{
-                                .failedToReceive = whileAlive(*this, &Ads::onFailedReceiveAd),
-                                .received = whileAlive(*this, &Ads::onReceiveAd),
-                                .screenPresented = whileAlive(*this, &Ads::onScreenPresented),
-                                .screenDismissed = whileAlive(*this, &Ads::onScreenDismissed),
-                                .leftApplication = whileAlive(*this, &Ads::onLeaveApplication),
-                                .rewardedOpened = whileAlive(*this, &Ads::onRewardedVideoOpened),
-                                .rewardedStarted = whileAlive(*this, &Ads::onRewardedVideoStarted),
-                                .rewardedRewarded = whileAlive(*this, &Ads::onRewardedVideoRewarded),
-                                .rewardedClosed = whileAlive(*this, &Ads::onRewardedVideoClosed),
+    network.initialise(f_.bta, rt::AdEvents{
+                                .failedToReceive = whileAlive(host_, &Services::onFailedReceiveAd),
+                                .received = whileAlive(host_, &Services::onReceiveAd),
+                                .screenDismissed = whileAlive(host_, &Services::onScreenDismissed),
+                                .rewardedClosed = whileAlive(host_, &Services::onRewardedVideoClosed),
                             });
 }
 
-void Ads::showSmartBanner() {
-    if (!devices().ads.supported() || smartVis2) return;
-    smartVis1 = true;
+void Services::showSmartBanner() {
+    if (!devices().ads.supported() || f_.smartVis2) return;
+    f_.smartVis1 = true;
     destroyAd();
     devices().ads.showBanner(rt::BannerType::Smart);
 }
 
-void Ads::showAdBottomCenter() {
-    if (!devices().ads.supported() || smartVis1) return;
-    smartVis2 = true;
+void Services::showAdBottomCenter() {
+    if (!devices().ads.supported() || f_.smartVis1) return;
+    f_.smartVis2 = true;
     devices().ads.showBanner(rt::BannerType::Standard);
 }
 
-void Ads::destroyAd() {
+void Services::destroyAd() {
     if (!devices().ads.supported()) return;
-    smartVis2 = false;
+    f_.smartVis2 = false;
     devices().ads.removeBanner();
 }
 
-void Ads::banner_new() {
-    if (gametimeStart) showSmartBanner();
+void Services::banner_new() {
+    if (f_.gametimeStart) showSmartBanner();
 }
 
-void Ads::showInterstitialAd() {
-    if (devices().ads.supported()) devices().ads.loadInterstitial(ita, true);
+void Services::showInterstitialAd() {
+    if (devices().ads.supported()) devices().ads.loadInterstitial(f_.ita, true);
 }
 
-void Ads::preloadInterstitialAd() {
-    if (devices().ads.supported()) devices().ads.loadInterstitial(ita, false);
+void Services::preloadInterstitialAd() {
+    if (devices().ads.supported()) devices().ads.loadInterstitial(f_.ita, false);
 }
 
-void Ads::showPendingInterstitial() {
+void Services::showPendingInterstitial() {
     rt::AdNetwork& network = devices().ads;
     if (network.supported() && network.interstitialReady()) network.showPendingInterstitial();
 }
 
-void Ads::preloadRewardedVideoAd() {
-    if (devices().ads.supported()) devices().ads.loadRewarded(mta, false);
+void Services::preloadRewardedVideoAd() {
+    if (devices().ads.supported()) devices().ads.loadRewarded(f_.mta, false);
 }
 
-void Ads::showPendingRewardedVideo() {
+void Services::showPendingRewardedVideo() {
     rt::AdNetwork& network = devices().ads;
     if (network.supported() && network.rewardedReady()) network.showPendingRewarded();
 }
 
-void Ads::onFailedReceiveAd(const std::string&, bool interstitial, bool rewarded) {
-    smartVis1 = false;
+void Services::onFailedReceiveAd(const std::string&, bool interstitial, bool rewarded) {
+    f_.smartVis1 = false;
     if (interstitial) preloadInterstitialAd();
     if (!MyVar::screenDismiss && rewarded) preloadRewardedVideoAd();
     // A failed banner during play gives way to the standard banner.
-    if (!interstitial && gametimeStart) showAdBottomCenter();
+    if (!interstitial && f_.gametimeStart) showAdBottomCenter();
 }
 
-void Ads::onReceiveAd(bool, int, int) {
-    if (auto* text = childAs<rt::TextField>("ftxt")) text->setText("success");
-    if (smartVis1) smartVis2 = false;
+void Services::onReceiveAd(bool, int, int) {
+    if (auto* text = host_.timeline().childAs<rt::TextField>("ftxt")) text->setText("success");
+    if (f_.smartVis1) f_.smartVis2 = false;
 }
 
-void Ads::onScreenDismissed(bool rewarded) {
+void Services::onScreenDismissed(bool rewarded) {
     preloadInterstitialAd();
     if (rewarded) preloadRewardedVideoAd();
 }
 
-void Ads::onRewardedVideoClosed(bool rewarded) {
+void Services::onRewardedVideoClosed(bool rewarded) {
     if (rewarded) preloadRewardedVideoAd();
     if (MyVar::screenDismiss) return;
-    playnofun();
+    host_.playnofun();
     MyVar::screenDismiss = true;
     openWalkthrough();
 }
 
-void Ads::isConnectionOn() {
+void Services::isConnectionOn() {
     rt::NetworkInfo& network = devices().network;
     std::vector<rt::NetworkInterface> interfaces;
     if (network.supported()) interfaces = network.interfaces();
     for (const rt::NetworkInterface& i : interfaces) {
-        hasWifi = i.active;
-        if (hasWifi) break;
+        f_.hasWifi = i.active;
+        if (f_.hasWifi) break;
     }
     // Only once a game has been entered does a lost connection cover the game.
-    bool armed = once || MyVar::monopen;
-    if (hasWifi) {
-        if (rt::DisplayObject* popUp = part("popUp")) popUp->setVisible(false);
+    bool armed = f_.once || MyVar::monopen;
+    if (f_.hasWifi) {
+        if (rt::DisplayObject* popUp = host_.part("popUp")) popUp->setVisible(false);
         if (!armed || !MyVar::monVal) return;
         MyVar::monVal = false;
-        if (!gametimeStart) return;
+        if (!f_.gametimeStart) return;
         destroyAd();
         banner_new();
-        soundFun_new();
+        host_.soundFun_new();
         return;
     }
     if (!armed) return;
     MyVar::monVal = true;
-    runtime().clock().after(kOfflineDelayMs, weak(), [this] {
+    host_.timeline().runtime().clock().after(kOfflineDelayMs, host_.timeline().weak(), [this] {
         if (!MyVar::monVal) return;
-        stopAllSounds();
+        host_.stopAllSounds();
         destroyAd();
-        if (rt::DisplayObject* popUp = part("popUp")) popUp->setVisible(true);
+        if (rt::DisplayObject* popUp = host_.part("popUp")) popUp->setVisible(true);
     });
 }
 
-void Ads::onNetwork_ChangeHandler() { isConnectionOn(); }
+void Services::onNetwork_ChangeHandler() { isConnectionOn(); }
 
 }  // namespace game

@@ -1,20 +1,22 @@
-// Device events delivered to operations of the main timeline: each handler
-// reaches the main timeline only while it exists, so a device layer that
-// outlives the game calls nothing that is gone.
+// Device events delivered to operations of the services: each handler
+// reaches them only while their host exists, so a device layer that outlives
+// the game calls nothing that is gone.
 //
-//   network.initialise(bta, {.received = whileAlive(*this, &Ads::onReceiveAd), ...});
+//   network.initialise(f_.bta, {.received = whileAlive(host_, &Services::onReceiveAd), ...});
 #pragma once
 
 #include <functional>
 
-#include "game/shell/ads.h"
+#include "game/services/service_host.h"
+#include "game/services/services.h"
 
 namespace game {
 
-/// A callback with the operation's own parameters that runs `op` on `root` while it exists.
-template <class... Args> std::function<void(Args...)> whileAlive(Ads& root, void (Ads::*op)(Args...)) {
-    return [self = root.weak(), op](Args... args) {
-        if (auto alive = self.lock()) (static_cast<Ads&>(*alive).*op)(args...);
+/// A callback with the operation's own parameters that runs `op` on the host's services while it exists.
+template <class... Args>
+std::function<void(Args...)> whileAlive(ServiceHost& host, void (Services::*op)(Args...)) {
+    return [self = host.timeline().weak(), &host, op](Args... args) {
+        if (self.lock()) (host.services().*op)(args...);
     };
 }
 

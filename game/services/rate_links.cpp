@@ -1,12 +1,13 @@
 // The rate prompt and the outside pages: the ratings page, the maker's page
 // and the walkthrough video page, all opened in the system browser.
 #include "game/services/event_handlers.h"
-#include "game/shell/ads.h"
+#include "game/services/service_host.h"
+#include "game/services/services.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
-void Ads::initRatePrompt() {
+void Services::initRatePrompt() {
     rt::RatePrompt& prompt = devices().rate;
     if (!prompt.supported()) return;
     prompt.create(
@@ -19,24 +20,22 @@ void Ads::initRatePrompt() {
          .first = 0,
          .second = 3,
          .third = 0},
-        {.didRate = whileAlive(*this, &Ads::onDidRate),
-         .declinedToRate = whileAlive(*this, &Ads::onDeclinedToRate),
-         .willNeverRate = whileAlive(*this, &Ads::onWillNeverRate),
-         .notDisplayed = whileAlive(*this, &Ads::onRateNotDisplayed),
-         .displayed = whileAlive(*this, &Ads::onRateDisplayed)});
-    stage()->on(rt::EventType::Invoke, "onInvoke", handler(&Ads::onInvoke));
+        // The player's answers change nothing in the game: no handler listens to them.
+        {});
+    host_.timeline().stage()->on(rt::EventType::Invoke, "onInvoke", [invoked = whileAlive(host_, &Services::onInvoke)](
+                                                                          const rt::Event&) { invoked(); });
 }
 
-void Ads::onInvoke() { devices().rate.launched(); }
+void Services::onInvoke() { devices().rate.launched(); }
 
-void Ads::rateBtnFun() { showRatingsPageNow(); }
+void Services::rateBtnFun() { showRatingsPageNow(); }
 
-void Ads::showRatingsPageNow() {
+void Services::showRatingsPageNow() {
     if (devices().rate.supported()) devices().rate.goToRatingsNow();
 }
 
-void Ads::inst_fun() { devices().browser.open(developerPage); }
+void Services::inst_fun() { devices().browser.open(f_.developerPage); }
 
-void Ads::openWalkthrough() { devices().browser.open(walkthroughPage); }
+void Services::openWalkthrough() { devices().browser.open(f_.walkthroughPage); }
 
 }  // namespace game

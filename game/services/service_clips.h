@@ -1,9 +1,9 @@
-// The small clips of the services and the title menu's way out: the
-// connectivity check, the ad break's pending-interstitial clip, the pictures
-// laid over a view that let touches through, and the quit message.
+// The small clips of the services: the connectivity check, the ad break's
+// pending-interstitial clip, and the pictures laid over a view that let
+// touches through.
 //
 //   rt::ClipRegistry registry;
-//   game::registerServiceClips(registry);   // "Symbol6copy4_385", "qwDS", "Symbol1copy41_35", ...
+//   game::registerServiceClips(registry);   // "Symbol6copy4_385", "Symbol1copy18_34", "qwDS", ...
 #pragma once
 
 namespace rt {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/runtime.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // the game's steps; and a rewarded video first, then the walkthrough page
 // directly for the rest of the game.
 #include "game/objects/game_steps.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/text_field.h"
 
@@ -11,7 +11,7 @@ namespace game {
 
 void Ads::walk_fun() {
     if (MyVar::screenDismiss) {
-        openWalkthrough();
+        services_.openWalkthrough();
         return;
     }
     MyVar::Hint_clicked = true;
@@ -43,7 +43,7 @@ void Ads::showHint() {
 void Ads::playVideo() {
     if (MyVar::yes_Clicked) {
         MyVar::yes_Clicked = false;
-        if (!MyVar::screenDismiss) showPendingRewardedVideo();
+        if (!MyVar::screenDismiss) services_.showPendingRewardedVideo();
     }
     if (MyVar::no_Clicked) {
         MyVar::no_Clicked = false;

@@ -2,7 +2,7 @@
 // moving them to y 0 and hidden by moving them above the stage.
 #include <vector>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/art_library.h"
 #include "runtime/runtime.h"
 
@@ -36,7 +36,7 @@ void Ads::mg_btn() {
     playSound("button");
     inventory_.prev();
     gametimeStart = false;
-    destroyAd();
+    services_.destroyAd();
     stopAllSounds();
     stopTimers();
     if (rt::DisplayObject* menu = part("menubg")) menu->setY(kPanelHiddenY);

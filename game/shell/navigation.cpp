@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
@@ -72,6 +72,11 @@ void Ads::showViewArrows() {
     if (view.right) arm("Right_btn", rt::EventType::Click, "Right_btnFun", &Ads::Right_btnFun);
 }
 
+void Ads::hideViewArrows() {
+    if (rt::DisplayObject* left = part("Left_btn")) left->setVisible(false);
+    if (rt::DisplayObject* right = part("Right_btn")) right->setVisible(false);
+}
+
 void Ads::Right_btnFun() {
     playSound("button");
     inventory_.prev();
@@ -101,12 +106,12 @@ void Ads::coomonfunscalls() {
     if (!ef_mut) restartMusic();
     runtime().clock().stop(gid);
     gid = runtime().clock().every(1000, weak(), [this] { gametimer(); });
-    showSmartBanner();
+    services_.showSmartBanner();
     armPlayControls();
     inventory_.rebuild();
     if (rt::DisplayObject* prompt = part("watch_vid")) prompt->setVisible(false);
     arm("walk_btn", rt::EventType::Click, "walk_fun", &Ads::walk_fun);
-    arm("menubg.more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
+    arm("menubg.more_btn", rt::EventType::Click, "inst_fun", &Services::inst_fun);
     arm("menubg.hm_btn", rt::EventType::Click, "mg_btn", &Ads::mg_btn);
     inventory_.handOutGlasses();
 }
@@ -117,8 +122,8 @@ void Ads::armPlayControls() {
     arm("Left_btn", rt::EventType::Click, "Left_btnFun", &Ads::Left_btnFun);
     arm("menubtn", rt::EventType::TouchDown, "menubtnFun", &Ads::menubtnFun);
     arm("Down_btn", rt::EventType::TouchDown, "Down_btnFun", &Ads::Down_btnFun);
-    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
-    arm("menubg.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
+    arm("menubg.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
 }
 
 }  // namespace game

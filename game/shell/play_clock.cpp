@@ -2,7 +2,7 @@
 // the game and the end screen.
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -79,12 +79,12 @@ void Ads::allremovedfuns() {
 
 void Ads::endScreen() {
     stop();
-    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
     gametimeStart = false;
     stopTimers();
     gameStatus = true;
     stopAllSounds();
-    destroyAd();
+    services_.destroyAd();
     if (rt::TextField* text = partText("total_txt")) text->setText(std::to_string(score));
     arm("again_btn", rt::EventType::TouchDown, "playNow", &Ads::playNow);
 }
@@ -95,7 +95,7 @@ void Ads::playNow() {
     MyVar::reset_fun();
     clearStore();
     gametimeStart = false;
-    destroyAd();
+    services_.destroyAd();
     gotoAndStop("playpage");
 }
 

@@ -1,15 +1,16 @@
-// The save record: MyVar's saved fields plus five fields of the main timeline,
-// each under its own name.
+// The save record: the saved rows of MyVar's table and of the main timeline's
+// (state_fields.cpp), each under its own name, and the values that follow from
+// the progress flags rebuilt when their keys were damaged.
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <map>
 #include <set>
 
 #include "game/inventory/inventory.h"
 #include "game/objects/game_steps.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
@@ -17,11 +18,6 @@
 namespace game {
 
 namespace {
-
-/// Ceiling of the play clock's seconds (about three years of play): the score, seven times it,
-/// and every sum the clock makes stay far inside an int.
-constexpr int kMaxPlaySeconds = 100'000'000;
-constexpr int kMaxScore = 7 * kMaxPlaySeconds;
 
 /// How long the failed-save notice stays, then fades, in seconds.
 constexpr double kNoticeSeconds = 2.5, kNoticeFadeSeconds = 0.5;
@@ -45,25 +41,6 @@ void noticeFailedSave(Ads& ads) {
     });
 }
 
-/// The held objects as saved; numbers that are not object numbers, or repeat, are dropped, and
-/// then `damaged` is set.
-std::vector<int> loadArray(const rt::SaveStore& store, int total, bool& damaged) {
-    std::vector<int> held;
-    for (double v : store.getNumbers("array").value_or(std::vector<double>{})) {
-        bool object = v == std::trunc(v) && v >= 1 && v <= total;
-        int n = object ? static_cast<int>(v) : 0;
-        bool repeated = object && std::find(held.begin(), held.end(), n) != held.end();
-        if (object && !repeated) {
-            held.push_back(n);
-        } else {
-            damaged = true;
-            std::cerr << "save store \"" << store.path() << "\": array holds " << v
-                      << (repeated ? " twice" : ", not an object") << "; dropped\n";
-        }
-    }
-    return held;
-}
-
 // ---- Values that follow from the progress flags
 
 bool holds(const std::vector<int>& array, int n) { return std::find(array.begin(), array.end(), n) != array.end(); }
@@ -73,7 +50,7 @@ int glassesHandedOut(const Ads& ads) {
     const StepRecord record = StepRecord::current(ads.array);
     for (const Step& s : gameSteps())
         if (stepDone(s, record) && std::find(s.needs.begin(), s.needs.end(), "glassNum") != s.needs.end()) return 1;
-    return holds(ads.array, kGlasses) ? 1 : 0;
+    return holds(ads.array, object::Glasses) ? 1 : 0;
 }
 
 /// The pieces of object `n` the steps done leave held.
@@ -93,7 +70,7 @@ std::vector<int> heldBySteps(const Ads& ads) {
             for (int n : steps[i].takes) lastTaken[n] = i;
     std::vector<int> lacking;
     for (const auto& [n, pieces] : piecesLeft(record))
-        if (pieces > 0 && n >= 1 && n <= ads.total && !holds(ads.array, n)) lacking.push_back(n);
+        if (pieces > 0 && n >= 1 && n <= object::kCount && !holds(ads.array, n)) lacking.push_back(n);
     std::stable_sort(lacking.begin(), lacking.end(), [&](int a, int b) { return lastTaken[a] > lastTaken[b]; });
     std::vector<int> held = ads.array;
     held.insert(held.end(), lacking.begin(), lacking.end());
@@ -111,9 +88,9 @@ struct Dependent {
 
 const Dependent kDependents[] = {
     {"glassNum", [](Ads& ads) -> nlohmann::json { return MyVar::glassNum = glassesHandedOut(ads); }},
-    {"IconCount", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount = piecesOf(ads, kCoin); }},
-    {"IconCount1", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount1 = piecesOf(ads, kCard); }},
-    {"IconCount2", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount2 = piecesOf(ads, kGlass); }},
+    {"IconCount", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount = piecesOf(ads, object::Coins); }},
+    {"IconCount1", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount1 = piecesOf(ads, object::Cards); }},
+    {"IconCount2", [](Ads& ads) -> nlohmann::json { return MyVar::IconCount2 = piecesOf(ads, object::Glass); }},
     {"array", [](Ads& ads) -> nlohmann::json { return ads.array = heldBySteps(ads); }},
 };
 
@@ -126,10 +103,11 @@ void rebuildDamaged(Ads& ads, const rt::SaveStore& store, const std::set<std::st
 }
 
 /// Brings the counts and glassNum in line with the objects held: a counted object is held
-/// exactly while its count is 1 or more, and holding object 45 means it was handed out.
+/// exactly while its count is 1 or more, and holding the glasses means they were handed out.
 void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
     auto holds = [&](int n) { return std::find(held.begin(), held.end(), n) != held.end(); };
-    const std::pair<int, const char*> counted[] = {{kCoin, "IconCount"}, {kCard, "IconCount1"}, {kGlass, "IconCount2"}};
+    const std::pair<int, const char*> counted[] = {
+        {object::Coins, "IconCount"}, {object::Cards, "IconCount1"}, {object::Glass, "IconCount2"}};
     for (const auto& [n, name] : counted) {
         int& count = *countOf(n);
         int agreed = holds(n) ? std::max(count, 1) : 0;
@@ -138,8 +116,8 @@ void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
                       << n << (holds(n) ? " held" : " not held") << "; using " << agreed << "\n";
         count = agreed;
     }
-    if (holds(kGlasses) && MyVar::glassNum != 1) {
-        std::cerr << "save store \"" << store.path() << "\": object " << kGlasses
+    if (holds(object::Glasses) && MyVar::glassNum != 1) {
+        std::cerr << "save store \"" << store.path() << "\": object " << object::Glasses
                   << " is held, so glassNum is 1, not 0\n";
         MyVar::glassNum = 1;
     }
@@ -148,11 +126,7 @@ void agreeWithArray(const rt::SaveStore& store, const std::vector<int>& held) {
 }  // namespace
 
 void Ads::resetvaribl() {
-    array.clear();
-    once = false;
-    timerunss = 0;
-    score = 0;
-    total = 45;
+    resetFields(fieldTable());
     inventory_.reset();
 }
 
@@ -160,11 +134,7 @@ void Ads::saveFun() {
     if (!once) return;
     rt::SaveStore& s = store();
     MyVar::saveTo(s);
-    s.set("timeCnt", static_cast<double>(timeCnt));
-    s.set("gameStatus", gameStatus);
-    s.set("array", std::vector<double>(array.begin(), array.end()));
-    s.set("timerunss", static_cast<double>(timerunss));
-    s.set("score", static_cast<double>(score));
+    saveFields(fieldTable(), s);
     savedProgress_ = MyVar::progress();
     if (!s.flush()) noticeFailedSave(*this);
 }
@@ -172,20 +142,9 @@ void Ads::saveFun() {
 void Ads::loadFun() {
     const rt::SaveStore& s = store();
     std::set<std::string> damaged = MyVar::loadFrom(s);
-    timeCnt = loadedInt(s, "timeCnt", kAdInterval, {0, kAdInterval, kAdInterval});
-    gameStatus = s.getBool("gameStatus").value_or(false);
-    if (s.get("gameStatus") && !s.getBool("gameStatus")) reportBadValue(s, "gameStatus", "not a truth value; using false");
-    bool arrayDamaged = s.droppedKeys().count("array") > 0;
-    array = loadArray(s, total, arrayDamaged);
-    if (s.get("array") && !s.getNumbers("array")) {
-        reportBadValue(s, "array", "not a list of numbers");
-        arrayDamaged = true;
-    }
-    if (arrayDamaged) damaged.insert("array");
+    damaged.merge(loadFields(fieldTable(), s));
     rebuildDamaged(*this, s, damaged);
     agreeWithArray(s, array);
-    timerunss = loadedInt(s, "timerunss", 0, {0, kMaxPlaySeconds, 0});
-    score = loadedInt(s, "score", 0, {0, kMaxScore, 0});
     savedProgress_ = MyVar::progress();
 }
 

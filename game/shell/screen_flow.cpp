@@ -2,7 +2,7 @@
 // game, the input lock and the application's lifecycle.
 #include <iostream>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 #include "runtime/art_library.h"
@@ -20,16 +20,16 @@ constexpr int kLastHoldFrame = 88;
 }  // namespace
 
 void Ads::whenCreated() {
-    loadSettings();
-    initAdNetwork();
-    initRatePrompt();
+    services_.loadSettings();
+    services_.initAdNetwork();
+    services_.initRatePrompt();
 }
 
 void Ads::startUp() {
     if (rt::DisplayObject* popUp = part("popUp")) popUp->setVisible(false);
     hasWifi = false;
-    isConnectionOn();
-    stage()->on(rt::EventType::NetworkChange, "onNetwork_ChangeHandler", handler(&Ads::onNetwork_ChangeHandler));
+    services_.isConnectionOn();
+    stage()->on(rt::EventType::NetworkChange, "onNetwork_ChangeHandler", handler(&Services::onNetwork_ChangeHandler));
     stop();
     gametimePause = false;
     gameStatus = false;
@@ -41,7 +41,7 @@ void Ads::startUp() {
     once = false;
     score = 0;
     timerunss = 0;
-    total = 45;
+    total = object::kCount;
     ef_mut = false;
     inventory_.reset();
     expectFrames(std::vector<std::string>{"playpage"});
@@ -68,7 +68,7 @@ void Ads::subscribeLifecycle() {
 
 void Ads::titleScreen() {
     stop();
-    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
     arm("play_btn", rt::EventType::TouchDown, "playNow1", &Ads::playNow1);
     if (rt::MovieClip* load = partClip("loadbtn")) {
         bool resumable = holdsGameToContinue(store());
@@ -119,17 +119,17 @@ std::vector<std::string> Ads::reopenedHotspots(int view) const {
 
 void Ads::wireTitleMenu() {
     arm("menubtn1", rt::EventType::TouchDown, "menubtnFun1", &Ads::menubtnFun1);
-    arm("menubg1.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
-    arm("menubg1.more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
+    arm("menubg1.rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
+    arm("menubg1.more_btn", rt::EventType::Click, "inst_fun", &Services::inst_fun);
     arm("menubg1.hm_btn", rt::EventType::Click, "hm_fun", &Ads::hm_fun);
 }
 
 void Ads::instructionsScreen() {
     stop();
-    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Ads::rateBtnFun);
+    arm("rateBtn", rt::EventType::TouchDown, "rateBtnFun", &Services::rateBtnFun);
     EnabledFunc();
     wireTitleMenu();
-    arm("more_btn", rt::EventType::Click, "inst_fun", &Ads::inst_fun);
+    arm("more_btn", rt::EventType::Click, "inst_fun", &Services::inst_fun);
     arm("next_btn", rt::EventType::TouchDown, "nxtpage", &Ads::nxtpage);
     expectFrames(std::vector<std::string>{"main"});
 }
@@ -149,7 +149,7 @@ void Ads::nxtpage() {
     ef_mut = false;  // a new game always starts with sound on
     MyVar::monopen = true;
     initAds();
-    showSmartBanner();
+    services_.showSmartBanner();
     gotoAndStop("main");
 }
 
@@ -158,7 +158,7 @@ void Ads::loadbtn_fun() {
     gametimePause = false;
     once = false;  // the first view entered runs the first-entry set-up again
     restartCountdown();
-    showSmartBanner();
+    services_.showSmartBanner();
     loadFun();
     MyVar::monopen = true;
     gotoAndStop(resumeFrame());

@@ -1,7 +1,7 @@
 #include "game/shell/shell_clips.h"
 
 #include "game/services/service_clips.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/clip_registry.h"
 #include "runtime/runtime.h"
@@ -21,11 +21,11 @@ public:
         setFrameScript(1, [this] {
             stop();
             Ads& root = ads(*this);
-            root.preloadRewardedVideoAd();
-            root.preloadInterstitialAd();
+            root.services().preloadRewardedVideoAd();
+            root.services().preloadInterstitialAd();
             runtime().clock().after(kHoldMs, weak(), [this] { gotoAndPlay(2); });
         });
-        setFrameScript(kShowAdFrame, [this] { ads(*this).showPendingInterstitial(); });
+        setFrameScript(kShowAdFrame, [this] { ads(*this).services().showPendingInterstitial(); });
         setFrameScript(kLastFrame, [this] {
             stop();
             ads(*this).gotoAndStop("playpage");
@@ -45,7 +45,7 @@ public:
         setFrameScript(3, [this] {
             coverWhileShown();
             stop();
-            ads(*this).showSmartBanner();
+            ads(*this).services().showSmartBanner();
         });
         setFrameScript(4, [this] { coverWhileShown(); });
         setFrameScript(5, [this] {
@@ -71,7 +71,7 @@ public:
     AdBreakCountdown() {
         setFrameScript(kLastFrame, [this] {
             Ads& root = ads(*this);
-            root.showInterstitialAd();
+            root.services().showInterstitialAd();
             root.restartCountdown();
             if (auto* adBreak = dynamic_cast<rt::MovieClip*>(parent())) adBreak->gotoAndStop("ends");
         });
@@ -190,6 +190,39 @@ private:
     }
 };
 
+/// `Symbol1copy41_35`, the quit message `quit_msg`: OK closes the application, CANCEL hides the message.
+class QuitMessage : public rt::MovieClip {
+public:
+    QuitMessage() {
+        setFrameScript(1, [this] {
+            stop();
+            onClick("okBtn", "quit", [this] { runtime().platform().lifecycle.quit(); });
+            onClick("cancelBtn", "hideQuitMessage", [this] { setY(kPanelHiddenY); });
+        });
+    }
+
+private:
+    template <class F> void onClick(const std::string& button, const std::string& key, F act) {
+        rt::DisplayObject* b = child(button);
+        if (!b) return;
+        makeButton(*b);
+        b->on(rt::EventType::Click, key, [act](const rt::Event&) { act(); });
+    }
+};
+
+/// `quit_btn` of the title menu: shows the quit message.
+class QuitButton : public rt::MovieClip {
+public:
+    QuitButton() {
+        setFrameScript(1, [this] {
+            makeButton(*this);
+            on(rt::EventType::Click, "showQuitMessage", [this](const rt::Event&) {
+                if (rt::DisplayObject* message = ads(*this).part("quit_msg")) message->setY(kPanelShownY);
+            });
+        });
+    }
+};
+
 }  // namespace
 
 void registerShellClips(rt::ClipRegistry& registry, GameContext& context) {
@@ -212,6 +245,8 @@ void registerShellClips(rt::ClipRegistry& registry, GameContext& context) {
     registry.add<InstructionsOpenButton>("Symbol66copy_120", {.children = {"mc"}});
     registry.add<InstructionsCloseButton>("Symbol68copy_124", {.children = {"mc"}});
     registry.add<HintPrompt>("Symbol2copy30_370", {.children = {"hint_txt", "more_btn", "vid_Btn", "vidNo_Btn"}});
+    registry.add<QuitMessage>("Symbol1copy41_35", {.children = {"okBtn", "cancelBtn"}});
+    registry.add<QuitButton>("ShellQuitButton");
     registerServiceClips(registry);
 }
 

@@ -1,7 +1,7 @@
 // The shell's clip classes and their registration: the main timeline, the
-// intro, the ad break, the menu panels and their buttons, the hint prompt,
-// and the instructions overlay's buttons; with them, the service clips of
-// game/services.
+// intro, the ad break, the menu panels and their buttons, the quit message,
+// the hint prompt, and the instructions overlay's buttons; with them, the
+// service clips of game/services.
 //
 //   rt::ClipRegistry registry;
 //   game::registerShellClips(registry, context);   // "Ads", "Symbol1copy15_27", ...

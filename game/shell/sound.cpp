@@ -1,7 +1,7 @@
 // Sound: effects once, the background music looped, one music track at most.
 #include <limits>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 

@@ -1,10 +1,12 @@
 #include "game/state/my_var.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
 
+#include "game/state/objects.h"
 #include "runtime/save_store.h"
 
 namespace game {
@@ -13,10 +15,10 @@ namespace {
 
 using Kind = StateField::Kind;
 
-StateField run(std::string_view name, bool& field) { return {name, FieldSlot<bool>{&field, false}, Kind::Run}; }
-StateField flag(std::string_view name, bool& field) { return {name, FieldSlot<bool>{&field, false}, Kind::Saved}; }
+StateField run(std::string_view name, bool& field) { return fieldRow(name, field, Kind::Run); }
+StateField flag(std::string_view name, bool& field) { return fieldRow(name, field, Kind::Saved); }
 StateField counter(std::string_view name, int& field, int high) {
-    return {name, FieldSlot<int>{&field, 0}, Kind::Saved, {0, high, 0}};
+    return fieldRow(name, field, Kind::Saved, 0, {0, high, 0});
 }
 
 std::vector<StateField> makeTable() {
@@ -29,13 +31,13 @@ std::vector<StateField> makeTable() {
         run("monVal", MyVar::monVal),
 
         // Present but outside the nine views, it continues in the first view.
-        {"lastFrame", FieldSlot<int>{&MyVar::lastFrame, 0}, Kind::Saved,
-         {MyVar::kFirstView, MyVar::kLastView, MyVar::kFirstView}},
-        {"pframe", FieldSlot<std::string>{&MyVar::pframe, ""}, Kind::Saved},
+        fieldRow("lastFrame", MyVar::lastFrame, Kind::Saved, 0,
+                 {MyVar::kFirstView, MyVar::kLastView, MyVar::kFirstView}),
+        fieldRow("pframe", MyVar::pframe, Kind::Saved),
         counter("TopCount", MyVar::TopCount, MyVar::kMaxHotspot),
         counter("BotCount", MyVar::BotCount, MyVar::kMaxHotspot),
         // Nothing depends on it after a reset, so a reset leaves it.
-        {"HitClip", FieldSlot<bool>{&MyVar::HitClip, false}, Kind::SavedKept},
+        fieldRow("HitClip", MyVar::HitClip, Kind::SavedKept),
         counter("IconCount", MyVar::IconCount, MyVar::kMaxCount),
         counter("IconCount1", MyVar::IconCount1, MyVar::kMaxCount),
         counter("IconCount2", MyVar::IconCount2, MyVar::kMaxCount),
@@ -193,13 +195,8 @@ std::vector<StateField> makeTable() {
     };
 }
 
-template <class T> void restore(const FieldSlot<T>& s) { *s.field = s.byDefault; }
-
-void resetFields(bool keepSticky) {
-    for (const StateField& f : MyVar::fields()) {
-        if (keepSticky && f.kind == Kind::SavedKept) continue;
-        std::visit([](const auto& s) { restore(s); }, f.slot);
-    }
+void restore(const StateField& f) {
+    std::visit([](const auto& s) { *s.field = s.byDefault; }, f.slot);
 }
 
 // The stored value as a short text for a message.
@@ -240,6 +237,33 @@ bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::
     return store.get(key) && !store.getText(key);
 }
 
+// A list of object numbers: an entry that is not one, or repeats, is dropped and reported.
+bool load(const rt::SaveStore& store, const StateField& f, const FieldSlot<std::vector<int>>& s) {
+    const std::string key(f.name);
+    const std::optional<std::vector<double>> stored = store.getNumbers(key);
+    if (!stored) {
+        *s.field = s.byDefault;
+        if (store.get(key)) reportBadValue(store, key, "not a list of numbers");
+        return store.get(key).has_value();
+    }
+    bool damaged = false;
+    std::vector<int> kept;
+    for (double v : *stored) {
+        const bool isObject = v == std::trunc(v) && v >= 1 && v <= object::kCount;
+        const int n = isObject ? static_cast<int>(v) : 0;
+        const bool repeated = isObject && std::find(kept.begin(), kept.end(), n) != kept.end();
+        if (isObject && !repeated) {
+            kept.push_back(n);
+        } else {
+            damaged = true;
+            std::cerr << "save store \"" << store.path() << "\": " << key << " holds " << v
+                      << (repeated ? " twice" : ", not an object") << "; dropped\n";
+        }
+    }
+    *s.field = std::move(kept);
+    return damaged;
+}
+
 void save(rt::SaveStore& store, const std::string& key, const FieldSlot<bool>& s) { store.set(key, *s.field); }
 void save(rt::SaveStore& store, const std::string& key, const FieldSlot<int>& s) {
     store.set(key, static_cast<double>(*s.field));
@@ -247,17 +271,50 @@ void save(rt::SaveStore& store, const std::string& key, const FieldSlot<int>& s)
 void save(rt::SaveStore& store, const std::string& key, const FieldSlot<std::string>& s) {
     store.set(key, *s.field);
 }
+void save(rt::SaveStore& store, const std::string& key, const FieldSlot<std::vector<int>>& s) {
+    store.set(key, std::vector<double>(s.field->begin(), s.field->end()));
+}
 
 }  // namespace
+
+void resetFields(const std::vector<StateField>& table) {
+    for (const StateField& f : table)
+        if (f.kind == Kind::Run || f.kind == Kind::Saved) restore(f);
+}
+
+void saveFields(const std::vector<StateField>& table, rt::SaveStore& store) {
+    for (const StateField& f : table)
+        if (f.saved()) std::visit([&](const auto& s) { save(store, std::string(f.name), s); }, f.slot);
+}
+
+std::set<std::string> loadFields(const std::vector<StateField>& table, const rt::SaveStore& store) {
+    std::set<std::string> damaged;
+    for (const StateField& f : table) {
+        if (!f.saved()) continue;
+        const std::string key(f.name);
+        if (std::visit([&](const auto& s) { return load(store, f, s); }, f.slot) || store.droppedKeys().count(key))
+            damaged.insert(key);
+    }
+    return damaged;
+}
+
+nlohmann::json fieldValues(const std::vector<StateField>& table) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const StateField& f : table)
+        std::visit([&](const auto& s) { out[std::string(f.name)] = *s.field; }, f.slot);
+    return out;
+}
 
 const std::vector<StateField>& MyVar::fields() {
     static const std::vector<StateField> table = makeTable();
     return table;
 }
 
-void MyVar::reset_fun() { resetFields(true); }
+void MyVar::reset_fun() { resetFields(fields()); }
 
-void MyVar::resetAll() { resetFields(false); }
+void MyVar::resetAll() {
+    for (const StateField& f : fields()) restore(f);
+}
 
 bool& MyVar::glassTaken(int n) {
     switch (n) {
@@ -269,21 +326,9 @@ bool& MyVar::glassTaken(int n) {
     throw std::out_of_range("no glass number " + std::to_string(n) + " (glasses are 1 to 4)");
 }
 
-void MyVar::saveTo(rt::SaveStore& store) {
-    for (const StateField& f : fields())
-        if (f.saved()) std::visit([&](const auto& s) { save(store, std::string(f.name), s); }, f.slot);
-}
+void MyVar::saveTo(rt::SaveStore& store) { saveFields(fields(), store); }
 
-std::set<std::string> MyVar::loadFrom(const rt::SaveStore& store) {
-    std::set<std::string> damaged;
-    for (const StateField& f : fields()) {
-        if (!f.saved()) continue;
-        const std::string key(f.name);
-        if (std::visit([&](const auto& s) { return load(store, f, s); }, f.slot) || store.droppedKeys().count(key))
-            damaged.insert(key);
-    }
-    return damaged;
-}
+std::set<std::string> MyVar::loadFrom(const rt::SaveStore& store) { return loadFields(fields(), store); }
 
 MyVar::Progress MyVar::progress() {
     static const std::vector<bool*> flags = [] {
@@ -299,12 +344,7 @@ MyVar::Progress MyVar::progress() {
     return bits;
 }
 
-nlohmann::json MyVar::toJson() {
-    nlohmann::json out = nlohmann::json::object();
-    for (const StateField& f : fields())
-        std::visit([&](const auto& s) { out[std::string(f.name)] = *s.field; }, f.slot);
-    return out;
-}
+nlohmann::json MyVar::toJson() { return fieldValues(fields()); }
 
 std::optional<int> storedInt(const rt::SaveStore& store, const std::string& key) {
     std::optional<double> v = store.getNumber(key);

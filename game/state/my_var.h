@@ -1,6 +1,8 @@
 // The game's state record: static flags and counters that every clip reads
 // and writes directly, the save store they are kept in, and one table of all
 // of them that drives resetting, saving, loading and the driver's state dump.
+// Any table of rows of that kind goes through the same operations (resetFields,
+// saveFields, loadFields, fieldValues).
 //
 //   if (MyVar::key_hitted) door.gotoAndStop(2);
 //   MyVar::glassTaken(3) = true;             // the flag glass_taken3
@@ -13,6 +15,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,7 +28,7 @@ class SaveStore;
 
 namespace game {
 
-/// A field of MyVar with its default; the type of the default is the type of the field.
+/// A field with its default; the type of the default is the type of the field.
 template <class T> struct FieldSlot {
     T* field;
     T byDefault;
@@ -37,18 +41,42 @@ struct IntRange {
     int whenOutside = 0;
 };
 
+/// A row of a table of state fields: the field, the key it is saved and shown under, and what a
+/// reset does to it.
 struct StateField {
     enum class Kind {
-        Run,          ///< lives for one run of the application; never saved
+        Run,          ///< lives for one run of the application, never saved; a game-state reset restores its default
+        RunKept,      ///< lives for one run, never saved; a game-state reset leaves it as it is
         Saved,        ///< in the save record; a game-state reset restores its default
         SavedKept,    ///< in the save record; a game-state reset leaves it as it is
     };
     std::string_view name;
-    std::variant<FieldSlot<bool>, FieldSlot<int>, FieldSlot<std::string>> slot;
+    /// A list holds distinct object numbers: the inventory's.
+    std::variant<FieldSlot<bool>, FieldSlot<int>, FieldSlot<std::string>, FieldSlot<std::vector<int>>> slot;
     Kind kind;
     IntRange range{};  ///< whole-number fields only
-    bool saved() const { return kind != Kind::Run; }
+    bool saved() const { return kind == Kind::Saved || kind == Kind::SavedKept; }
 };
+
+/// The row of `field` under `name`; `byDefault` is what a missing key loads as and a reset restores.
+template <class T>
+StateField fieldRow(std::string_view name, T& field, StateField::Kind kind, std::type_identity_t<T> byDefault = {},
+                    IntRange range = {}) {
+    return {name, FieldSlot<T>{&field, std::move(byDefault)}, kind, range};
+}
+
+/// A game-state reset of the table's fields: each Run and Saved field back to its default.
+void resetFields(const std::vector<StateField>& table);
+/// Writes each saved field of the table to the store's record in memory (no write to the device).
+void saveFields(const std::vector<StateField>& table, rt::SaveStore& store);
+/// Reads each saved field of the table back, key by key: a missing key gives the default; a value of
+/// another kind, or a number outside the field's range, gives the default too (`range.whenOutside`
+/// for a whole number) and is reported on stderr with its key and value; a list keeps its entries
+/// that are object numbers, each once, and reports the others. Returns the keys so damaged, with
+/// those the store left out as of no kind it holds.
+std::set<std::string> loadFields(const std::vector<StateField>& table, const rt::SaveStore& store);
+/// Each field of the table by name with its current value.
+nlohmann::json fieldValues(const std::vector<StateField>& table);
 
 /// Never instantiated. Statics start zeroed, which is every field's default.
 struct MyVar {
@@ -67,8 +95,8 @@ struct MyVar {
     static inline std::string pframe;     ///< label of the view shown
     static inline int TopCount, BotCount; ///< open close-up at the top and the nested level; 0 for none
     static inline bool HitClip;           ///< a close-up is open
-    static inline int IconCount, IconCount1, IconCount2;  ///< counts of objects 33, 34 and 35
-    static inline int glassNum;           ///< 1 once object 45 has been handed out
+    static inline int IconCount, IconCount1, IconCount2;  ///< counts of object::Coins, Cards and Glass
+    static inline int glassNum;           ///< 1 once object::Glasses has been handed out
 
     // Progress flags; each only goes from false to true, except the two lift flags.
     // Taken: an object was picked up into the inventory.
@@ -115,10 +143,8 @@ struct MyVar {
     static bool& glassTaken(int n);
     /// Writes every saved field to the store's record in memory (no write to the device).
     static void saveTo(rt::SaveStore& store);
-    /// Reads every saved field back, key by key: a missing key gives the default; a value of
-    /// another kind, or a number outside the field's range, gives the default too (lastFrame:
-    /// "main") and is reported on stderr with its key and value. Returns the keys so damaged,
-    /// with those the store left out as of no kind it holds.
+    /// Reads every saved field back as loadFields does (a lastFrame outside the views: "main").
+    /// Returns the keys damaged.
     static std::set<std::string> loadFrom(const rt::SaveStore& store);
     /// Every field by name with its current value.
     static nlohmann::json toJson();

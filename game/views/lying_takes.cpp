@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "game/button.h"
 #include "game/inventory/inventory.h"
-#include "game/shell/ads.h"
+#include "game/inventory/inventory_host.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "game/views/view_controller.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kBottle = 18;
-constexpr int kCap = 20;
 constexpr int kGlassCount = 4;
 
 /// One object lying in the view, taken by a touch-down unless its flag already holds.
@@ -31,7 +31,7 @@ void armTake(ViewController& controller, const std::string& name, bool& taken, i
         taken = true;
         touched.setVisible(false);
         touched.off(rt::EventType::TouchDown, "takeFun");
-        ads(touched).inventory().subtakeInv(object);
+        inventoryHost(touched).inventory().subtakeInv(object);
     });
 }
 
@@ -39,14 +39,14 @@ void takeGlass(rt::DisplayObject& glass) {
     MyVar::glassTaken(glass.values<GlassValues>().num) = true;
     glass.setVisible(false);
     glass.off(rt::EventType::TouchDown, "takeGlass");
-    ads(glass).inventory().takeCountedPiece(kGlass);
+    inventoryHost(glass).inventory().takeCountedPiece(object::Glass);
 }
 
 }  // namespace
 
 void armBottleAndCap(ViewController& controller) {
-    armTake(controller, "sk", MyVar::bottle_taken, kBottle);
-    armTake(controller, "sk1", MyVar::cap_taken, kCap);
+    armTake(controller, "sk", MyVar::bottle_taken, object::Bottle);
+    armTake(controller, "sk1", MyVar::cap_taken, object::Cap);
 }
 
 void armGlasses(ViewController& controller) {

@@ -15,9 +15,9 @@ struct GlassValues {
     int num = 0;  ///< the glass number 1..4 (instance pt<num>, flag glass_taken<num>)
 };
 
-/// `sk` (object 18, bottle_taken) and `sk1` (object 20, cap_taken).
+/// `sk` (the bottle, bottle_taken) and `sk1` (the cap, cap_taken).
 void armBottleAndCap(ViewController& controller);
-/// `pt1`..`pt4` (object 35, glass_taken1..4), taken one at a time by the counted-object rule.
+/// `pt1`..`pt4` (the counted glass, glass_taken1..4), taken one at a time by the counted-object rule.
 void armGlasses(ViewController& controller);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/views/view_containers.h"
 
-#include "game/shell/ads.h"
+#include "game/button.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 

@@ -1,11 +1,13 @@
 #include "game/views/view_controller.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
-#include "game/shell/ads.h"
+#include "game/button.h"
 #include "game/state/my_var.h"
 #include "game/views/view_containers.h"
+#include "game/views/view_host.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -148,19 +150,21 @@ void ViewController::showArrowsFor(bool closeUpOpen) {
     ViewContainer* view = viewContainerOf(*this);
     rt::DisplayObject* viewArrow = view ? view->arrow() : nullptr;
     if (row_.level == ControllerLevel::Top) {
-        Ads& root = ads(*this);
-        if (closeUpOpen) {
-            setShown(root.part("Left_btn"), false);
-            setShown(root.part("Right_btn"), false);
-        } else {
-            root.showViewArrows();
-        }
+        ViewHost& host = viewHost(*this);
+        if (closeUpOpen) host.hideViewArrows();
+        else host.showViewArrows();
         setShown(viewArrow, closeUpOpen);
     } else {
         auto* nested = dynamic_cast<CloseUpContainer*>(parent());
         setShown(nested ? nested->arrow() : nullptr, closeUpOpen);
         setShown(viewArrow, !closeUpOpen);
     }
+}
+
+ViewHost& viewHost(const rt::DisplayObject& obj) {
+    auto* host = dynamic_cast<ViewHost*>(obj.root());
+    if (!host) throw std::logic_error("\"" + obj.name() + "\" is not on a stage whose root is a view host");
+    return *host;
 }
 
 std::string hotspotName(int k) { return std::string("m").append(std::to_string(k)); }

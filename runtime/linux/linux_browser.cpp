@@ -5,11 +5,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <thread>
+
+#include "runtime/web_address.h"
 
 extern char** environ;
 
@@ -17,20 +18,12 @@ namespace rt {
 
 namespace {
 
-bool startsWithNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
-}
-
-bool controlOrSpace(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u == 0x7f;
-}
-
 // The address as it can be shown in a message: control characters become '?'.
 std::string printable(std::string text) {
-    std::ranges::replace_if(text, [](char c) { return controlOrSpace(c) && c != ' '; }, '?');
+    std::ranges::replace_if(text, [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    }, '?');
     return text;
 }
 
@@ -44,19 +37,6 @@ void reapLater(pid_t pid) {
 }
 
 }  // namespace
-
-bool webAddress(const std::string& url) {
-    std::string rest;
-    if (startsWithNoCase(url, "http://")) {
-        rest = url.substr(7);
-    } else if (startsWithNoCase(url, "https://")) {
-        rest = url.substr(8);
-    } else {
-        return false;
-    }
-    if (rest.empty() || rest.front() == '/') return false;
-    return std::ranges::none_of(url, controlOrSpace);
-}
 
 bool spawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;

@@ -1,6 +1,6 @@
 // Opens web pages in the desktop's browser: xdg-open is started directly,
 // without a shell, so the address reaches it as one argument whatever it
-// holds. Only http and https addresses are passed on.
+// holds. Only web addresses (runtime/web_address.h) are passed on.
 //
 //   rt::LinuxBrowser browser;
 //   browser.open("https://example.org/walkthrough");   // true once xdg-open started
@@ -15,8 +15,6 @@
 
 namespace rt {
 
-/// True for an http:// or https:// address with a host and no spaces or control characters.
-bool webAddress(const std::string& url);
 /// Starts argv[0] from the PATH with stdin and stdout on /dev/null and reaps it when it ends; false if it did not start.
 bool spawnDetached(const std::vector<std::string>& argv);
 

@@ -1,6 +1,6 @@
 #include "runtime/web/web_devices.h"
 
-#include "runtime/linux/linux_browser.h"
+#include "runtime/web_address.h"
 #include "runtime/web/page_calls.h"
 
 namespace rt {

@@ -5,18 +5,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/game.h"
 #include "runtime/save_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string_view format = game::kSaveStoreName.format;
     std::string problem;
-    std::optional<rt::StoreRecord> record = rt::SaveStore::parse(text, problem);
+    std::optional<rt::StoreRecord> record = rt::SaveStore::parse(format, text, problem);
     if (!record) {
         if (problem.empty()) std::abort();  // a refusal always says why
         return 0;
     }
     // Only records a save can write round-trip: text that is not UTF-8 is replaced when written.
     std::string again;
-    if (rt::SaveStore::parse(rt::SaveStore::fileTextOf(*record), again) == std::nullopt) std::abort();
+    if (rt::SaveStore::parse(format, rt::SaveStore::fileTextOf(format, *record), again) == std::nullopt) std::abort();
     return 0;
 }

@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "runtime/clip_registry.h"
 #include "runtime/driver.h"
 #include "runtime/recording_platform.h"

@@ -46,7 +46,7 @@ protected:
     /// Icons and slot markers at frame 2.
     int selectedLooks() {
         int shown = 0;
-        for (int n = 1; n <= game::kObjectCount; ++n) shown += icon(n)->currentFrame() == 2;
+        for (int n = 1; n <= game::object::kCount; ++n) shown += icon(n)->currentFrame() == 2;
         for (int slot = 0; slot < 25; ++slot) shown += marker(slot)->currentFrame() == 2;
         return shown;
     }

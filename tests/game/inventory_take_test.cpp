@@ -75,14 +75,14 @@ TEST_F(InventoryTest, TakeScrollsBackToTheFirstPageAndDeselects) {
 }
 
 TEST_F(InventoryTest, CountedObjectsTakeOnceThenOnlyCount) {
-    inv().takeCountedPiece(game::kCoin);
+    inv().takeCountedPiece(game::object::Coins);
     game.settle();
     hold({5});
     EXPECT_EQ(MyVar::IconCount, 1);
     EXPECT_EQ(game.text("pannals.content.md33.gtxt"), "1");
-    EXPECT_EQ(game.ads().array, (std::vector<int>{5, game::kCoin}));
+    EXPECT_EQ(game.ads().array, (std::vector<int>{5, game::object::Coins}));
 
-    inv().takeCountedPiece(game::kCoin);  // the second coin only pulses in the centre
+    inv().takeCountedPiece(game::object::Coins);  // the second coin only pulses in the centre
     EXPECT_TRUE(locked());
     EXPECT_EQ(game.find("called")->x(), 390);
     game.wait(400);
@@ -92,25 +92,25 @@ TEST_F(InventoryTest, CountedObjectsTakeOnceThenOnlyCount) {
     EXPECT_FALSE(locked());
     EXPECT_EQ(MyVar::IconCount, 2);
     EXPECT_EQ(game.text("pannals.content.md33.gtxt"), "2");
-    EXPECT_EQ(game.ads().array, (std::vector<int>{5, game::kCoin})) << "no icon moved";
+    EXPECT_EQ(game.ads().array, (std::vector<int>{5, game::object::Coins})) << "no icon moved";
     expectLaidOut();
     EXPECT_EQ(game.find("called")->x(), -500);
 
     // Spent down to none, the icon leaves; the next coin is a new object again.
     for (bool* flag : {&MyVar::coin_hitted1, &MyVar::coin_hitted2}) {
-        game.tap(iconPath(game::kCoin));
-        ASSERT_TRUE(inv().spendCounted(game::kCoin, 1, *flag));
+        game.tap(iconPath(game::object::Coins));
+        ASSERT_TRUE(inv().spendCounted(game::object::Coins, 1, *flag));
     }
     EXPECT_EQ(game.ads().array, (std::vector<int>{5}));
-    inv().takeCountedPiece(game::kCoin);
-    EXPECT_EQ(game.ads().array, (std::vector<int>{game::kCoin, 5}));
+    inv().takeCountedPiece(game::object::Coins);
+    EXPECT_EQ(game.ads().array, (std::vector<int>{game::object::Coins, 5}));
     game.settle();
     EXPECT_EQ(MyVar::IconCount, 1);
     expectLaidOut();
 }
 
 TEST_F(InventoryTest, AFurtherCountedPieceCountsAtTheTapSoThatASaveDuringItsPulseHoldsIt) {
-    for (int n : {game::kCoin, game::kCard, game::kGlass}) {
+    for (int n : {game::object::Coins, game::object::Cards, game::object::Glass}) {
         SCOPED_TRACE(n);
         inv().takeCountedPiece(n);
         game.settle();

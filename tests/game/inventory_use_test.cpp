@@ -146,24 +146,13 @@ TEST_F(InventoryTest, UsingTheSelectedObjectClosesTheGap) {
 }
 
 TEST_F(InventoryTest, FixedRemovalsTakeTheirOwnObjectWhereverItIs) {
-    struct Removal {
-        void (Inventory::*remove)();
-        int object;
-    };
-    const Removal removals[] = {
-        {&Inventory::liquid_used_fun, 1},       {&Inventory::camera_used_fun, 6},
-        {&Inventory::slide_used_fun, 10},       {&Inventory::cardmachine_used_fun, 15},
-        {&Inventory::tube_used_fun, 17},        {&Inventory::water_used_fun, 21},
-        {&Inventory::pen_used_fun, 27},         {&Inventory::screw_used_fun, 3},
-        {&Inventory::coin_used_fun, 33},        {&Inventory::card_used_fun, 34},
-        {&Inventory::glass_used_fun, 35},       {&Inventory::glasses_used_fun, 45},
-    };
+    const int removals[] = {1, 6, 10, 15, 17, 21, 27, 3, 33, 34, 35, 45};
     hold({1, 6, 10, 15, 17, 21, 27, 3, 33, 34, 35, 45, 7});
     game.tap(iconPath(45));
-    for (const Removal& r : removals) {
-        (inv().*r.remove)();
-        EXPECT_EQ(std::count(game.ads().array.begin(), game.ads().array.end(), r.object), 0) << r.object;
-        EXPECT_EQ(icon(r.object)->x(), 1500) << r.object;
+    for (int object : removals) {
+        inv().removeObject(object);
+        EXPECT_EQ(std::count(game.ads().array.begin(), game.ads().array.end(), object), 0) << object;
+        EXPECT_EQ(icon(object)->x(), 1500) << object;
         EXPECT_EQ(selectedLooks(), 0);
         expectLaidOut();
     }
@@ -182,13 +171,13 @@ TEST_F(InventoryTest, SpendingCountedPiecesNeedsEnoughOfThemSelected) {
         int left;
     };
     const Case cases[] = {
-        {"one of two coins", game::kCoin, 2, 1, true, false, true, 1},
-        {"the last coin", game::kCoin, 1, 1, true, false, true, 0},
-        {"the last card", game::kCard, 1, 1, true, false, true, 0},
-        {"two of three glasses", game::kGlass, 3, 2, true, false, true, 1},
-        {"two glasses, one held", game::kGlass, 1, 2, true, false, false, 1},
-        {"a coin not selected", game::kCoin, 2, 1, false, false, false, 2},
-        {"a target already served", game::kCoin, 2, 1, true, true, false, 2},
+        {"one of two coins", game::object::Coins, 2, 1, true, false, true, 1},
+        {"the last coin", game::object::Coins, 1, 1, true, false, true, 0},
+        {"the last card", game::object::Cards, 1, 1, true, false, true, 0},
+        {"two of three glasses", game::object::Glass, 3, 2, true, false, true, 1},
+        {"two glasses, one held", game::object::Glass, 1, 2, true, false, false, 1},
+        {"a coin not selected", game::object::Coins, 2, 1, false, false, false, 2},
+        {"a target already served", game::object::Coins, 2, 1, true, true, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -81,12 +81,12 @@ TEST(AdRequests, WithoutAdsNoOperationReachesTheAdLayer) {
     GameHarness game;
     game.startNewGame();
     game::Ads& ads = game.ads();
-    for (void (game::Ads::*op)() :
-         {&game::Ads::initAdNetwork, &game::Ads::showSmartBanner, &game::Ads::showAdBottomCenter,
-          &game::Ads::destroyAd, &game::Ads::banner_new, &game::Ads::showInterstitialAd,
-          &game::Ads::preloadInterstitialAd, &game::Ads::showPendingInterstitial, &game::Ads::preloadRewardedVideoAd,
-          &game::Ads::showPendingRewardedVideo})
-        (ads.*op)();
+    for (void (game::Services::*op)() :
+         {&game::Services::initAdNetwork, &game::Services::showSmartBanner, &game::Services::showAdBottomCenter,
+          &game::Services::destroyAd, &game::Services::banner_new, &game::Services::showInterstitialAd,
+          &game::Services::preloadInterstitialAd, &game::Services::showPendingInterstitial,
+          &game::Services::preloadRewardedVideoAd, &game::Services::showPendingRewardedVideo})
+        (ads.services().*op)();
     ads.timeCnt = 1;
     game.wait(1000 + 122 * 1000.0 / 30);  // a whole ad break
     EXPECT_EQ(game.clip("nMc")->currentLabel(), "ends");
@@ -113,11 +113,10 @@ TEST(AdEvents, DismissalsAndClosingsReloadTheirKindAndTheFirstClosedVideoOpensTh
         {"closed, not a rewarded video", false, [](rt::AdEvents& e) { e.rewardedClosed(false); }, {}, true},
         {"presented, left, opened, started, rewarded", false,
          [](rt::AdEvents& e) {
-             e.screenPresented();
-             e.leftApplication();
-             e.rewardedOpened();
-             e.rewardedStarted();
-             e.rewardedRewarded();
+             // The ad layer raises an event only where the game listens to it.
+             for (const auto& event : {e.screenPresented, e.leftApplication, e.rewardedOpened, e.rewardedStarted,
+                                       e.rewardedRewarded})
+                 if (event) event();
          },
          {}, false},
     };

@@ -32,9 +32,10 @@ TEST(RatePrompt, IsCreatedWithTheNineItemsAndCountsEveryInvoke) {
     // The player's answers change nothing in the game.
     nlohmann::json before = game.fields();
     rt::RatePromptEvents& events = game.devices.rate.events;
+    // The rate prompt raises an answer only where the game listens to it.
     for (const auto& event : {events.didRate, events.declinedToRate, events.willNeverRate, events.notDisplayed,
                               events.displayed})
-        event();
+        if (event) event();
     EXPECT_EQ(game.fields(), before);
 }
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "tests/game/game_harness.h"
 

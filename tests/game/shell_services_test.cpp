@@ -21,11 +21,11 @@ TEST(Banner, AFailedSmartBannerGivesWayToTheStandardOneUntilRemoved) {
     game.devices.ads.events.failedToReceive("no fill", false, false);
     EXPECT_FALSE(game.ads().smartVis1);
     EXPECT_TRUE(game.ads().smartVis2);
-    game.ads().showSmartBanner();
+    game.ads().services().showSmartBanner();
     EXPECT_EQ(game.devices.ads.calls, std::vector<std::string>{"showBanner standard"}) << "smart requests ignored";
 
-    game.ads().destroyAd();
-    game.ads().showSmartBanner();
+    game.ads().services().destroyAd();
+    game.ads().services().showSmartBanner();
     EXPECT_EQ(game.devices.ads.calls, (std::vector<std::string>{"showBanner standard", "removeBanner", "removeBanner",
                                                                 "showBanner smart"}));
     game.devices.ads.events.received(false, 320, 50);
@@ -91,10 +91,10 @@ TEST(Connectivity, InterfacesThatCannotBeListedLeaveTheLastResult) {
     EXPECT_TRUE(game.ads().hasWifi);
     game.devices.network.canList = true;
     game.devices.network.list = {{"lo", false}};
-    game.ads().isConnectionOn();
+    game.ads().services().isConnectionOn();
     EXPECT_FALSE(game.ads().hasWifi);
     game.devices.network.list = {{"lo", false}, {"wlan0", true}, {"eth1", false}};
-    game.ads().isConnectionOn();
+    game.ads().services().isConnectionOn();
     EXPECT_TRUE(game.ads().hasWifi) << "the first active interface ends the scan";
 }
 

@@ -1,15 +1,20 @@
 // MyVar's one table of fields: what it saves, what a reset keeps, and how a
-// record that is short of keys or holds the wrong types loads; then the whole
-// save record loaded key by key, a save that cannot be written, and the game
-// started on damaged save files.
+// record that is short of keys or holds the wrong types loads; the main
+// timeline's table of the same kind beside it; then the whole save record
+// loaded key by key, a save that cannot be written, and the game started on
+// damaged save files.
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +31,7 @@ using game::StateField;
 namespace {
 
 struct MyVarTest : testing::Test {
-    MyVarTest() : store("tamblesave", makeTempDir("myvar").string()) { MyVar::resetAll(); }
+    MyVarTest() : store(game::kSaveStoreName, makeTempDir("myvar").string()) { MyVar::resetAll(); }
     ~MyVarTest() override { MyVar::resetAll(); }
 
     /// Every field set away from its default, to a value it may hold.
@@ -37,7 +42,7 @@ struct MyVarTest : testing::Test {
                     using T = std::decay_t<decltype(*s.field)>;
                     if constexpr (std::is_same_v<T, bool>) *s.field = true;
                     else if constexpr (std::is_same_v<T, int>) *s.field = f.range.high;
-                    else *s.field = "f5";
+                    else if constexpr (std::is_same_v<T, std::string>) *s.field = "f5";
                 },
                 f.slot);
         }
@@ -113,6 +118,57 @@ TEST_F(MyVarTest, GlassesAreReachableByNumber) {
         EXPECT_EQ(&MyVar::glassTaken(n), flags[n - 1]);
     }
     EXPECT_THROW(MyVar::glassTaken(5), std::out_of_range);
+}
+
+}  // namespace
+
+// ---- The main timeline's table beside MyVar's
+
+namespace {
+
+// A row left naming another row's field shows as one address twice.
+TEST(StateTables, EveryRowOfBothTablesHoldsAFieldOfItsOwnUnderANameOfItsOwn) {
+    GameHarness game;
+    const std::vector<StateField> own = game.ads().fieldTable();
+    std::vector<StateField> rows = MyVar::fields();
+    rows.insert(rows.end(), own.begin(), own.end());
+    std::map<const void*, std::string_view> rowOf;
+    std::set<std::string_view> names;
+    for (const StateField& f : rows) {
+        const void* address = std::visit([](const auto& s) -> const void* { return s.field; }, f.slot);
+        const auto [first, fresh] = rowOf.emplace(address, f.name);
+        EXPECT_TRUE(fresh) << f.name << " holds the field of " << first->second;
+        EXPECT_TRUE(names.insert(f.name).second) << f.name << " is listed twice";
+    }
+    std::set<std::string_view> saved;
+    for (const StateField& f : own)
+        if (f.saved()) saved.insert(f.name);
+    EXPECT_EQ(saved, (std::set<std::string_view>{"array", "gameStatus", "score", "timeCnt", "timerunss"}));
+}
+
+TEST(StateTables, ANewGameResetsTheMainTimelinesGameFieldsAndLeavesTheRest) {
+    GameHarness game;
+    game.startNewGame();
+    game::Ads& ads = game.ads();
+    const std::string music = ads.bgSndObj;
+    ASSERT_FALSE(music.empty());
+    ads.array = {13, 3};
+    ads.timerunss = 60;
+    ads.score = 420;
+    ads.total = 7;
+    ads.timeCnt = 100;
+    ads.gameStatus = true;
+    ads.resetvaribl();
+    EXPECT_TRUE(ads.array.empty());
+    EXPECT_FALSE(ads.once);
+    EXPECT_EQ(ads.timerunss, 0);
+    EXPECT_EQ(ads.score, 0);
+    EXPECT_EQ(ads.total, 45);
+    // Left to the callers of a reset, and the shell's own state.
+    EXPECT_EQ(ads.timeCnt, 100);
+    EXPECT_TRUE(ads.gameStatus);
+    EXPECT_TRUE(ads.gametimeStart);
+    EXPECT_EQ(ads.bgSndObj, music);
 }
 
 }  // namespace
@@ -213,7 +269,7 @@ TEST(SaveRecordSaving, AFailedSaveKeepsTheOldRecordAndTellsThePlayerOnceWhilePla
     game.startNewGame();
     game.settle();
     game.run("key menu");  // a key press saves on a phone
-    const std::filesystem::path record = game.dataDir / (std::string(game::kSaveStoreName) + ".json");
+    const std::filesystem::path record = game.dataDir / (std::string(game::kSaveStoreName.file) + ".json");
     const std::string before = fileBytes(record);
     ASSERT_FALSE(before.empty());
     rt::MovieClip* notice = game.clip("saveNotice");
@@ -301,7 +357,7 @@ TEST(DamagedSaveFile, TheGameStartsAndContinuesWhatTheFilesStillHold) {
                 ASSERT_TRUE(store.flush());
             }
         }
-        row.damage(dir / (std::string(game::kSaveStoreName) + ".json"));
+        row.damage(dir / (std::string(game::kSaveStoreName.file) + ".json"));
         testing::internal::CaptureStderr();
         GameHarness game({.dataDir = dir});
         game.toTitle();

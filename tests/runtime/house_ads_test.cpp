@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/product.h"
 #include "runtime/house_ads.h"
 #include "runtime/text_field.h"
 #include "tests/runtime/test_scene.h"
@@ -39,7 +40,7 @@ const ArtLibrary& houseArt() {
 /// A runtime on that root with the house ads initialised; every event and lifecycle notice is recorded.
 struct AdsScene {
     explicit AdsScene(HouseAdsMode mode = HouseAdsMode::Fill)
-        : ads(mode),
+        : ads(app::kProduct.houseAds, mode),
           runtime(std::make_unique<Runtime>(houseArt(), registry,
                                             Platform{devices.sound, devices.lifecycle, devices.network,
                                                      devices.browser, ads, devices.rate})) {
@@ -428,12 +429,57 @@ TEST(HouseAds, CallsAfterTheRuntimeIsGoneDoNothing) {
 
 TEST(HouseAds, AttachNamesTheClipTheArtLacks) {
     TestScene scene({R"({"symbol": "Root"})"});
-    HouseAds ads;
+    HouseAds ads(app::kProduct.houseAds);
     try {
         ads.attach(*scene.runtime);
         FAIL() << "attached without its art";
     } catch (const ArtError& e) {
         EXPECT_NE(std::string(e.what()).find("HouseAdBanner"), std::string::npos) << e.what();
+    }
+}
+
+TEST(HouseAds, DrawsFromTheClipsItIsGivenOnceTheyHoldWhatItLooksUp) {
+    const std::string strip = R"({"symbol": "Strip", "frames": 2, "labels": {"standard": 1, "smart": 2},
+                                  "children": [{"picture": "box.svg"}]})";
+    const std::string closeX = R"({"symbol": "CloseX", "frames": 2, "labels": {"off": 1, "on": 2}})";
+    const std::string cover = R"({"symbol": "Cover", "children": [{"name": "countdown_txt", "picture": "box.svg"},
+                                                                  {"name": "close", "clip": "CloseX"}]})";
+    const std::string video = R"({"symbol": "Video", "children": [{"name": "countdown_txt", "picture": "box.svg"},
+                                                                  {"name": "close", "clip": "CloseX"},
+                                                                  {"name": "bar", "picture": "dot.svg"}]})";
+    auto without = [](std::string clip, const std::string& part) { return clip.replace(clip.find(part), part.size(), ""); };
+    struct Case {
+        std::vector<std::string> clips;
+        std::string lacking;  // what the error names; empty: the layer attaches
+    };
+    const std::vector<Case> cases = {
+        {{strip, closeX, cover, video}, ""},
+        {{closeX, cover, video}, "the art has no clip 'Strip'"},
+        {{without(strip, R"(, "smart": 2)"), closeX, cover, video}, "\"smart\""},
+        {{strip, closeX, cover, without(video, R"("name": "bar", )")}, "'bar'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> clips = c.clips;
+        clips.push_back(R"({"symbol": "Root"})");
+        TestScene scene(clips);
+        HouseAds ads({.banner = "Strip", .interstitial = "Cover", .rewarded = "Video", .close = "CloseX"});
+        if (!c.lacking.empty()) {
+            try {
+                ads.attach(*scene.runtime);
+                ADD_FAILURE() << "attached without " << c.lacking;
+            } catch (const ArtError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.lacking), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        ads.attach(*scene.runtime);
+        scene.start("Root");
+        ads.showBanner(BannerType::Smart);
+        ads.loadRewarded("house-rewarded", true);
+        scene.runtime->advance(HouseAds::kLoadDelayMs);
+        EXPECT_EQ(ads.banner(), BannerType::Smart);
+        EXPECT_EQ(ads.fullScreen(), FullScreenAd::Rewarded);
+        EXPECT_NE(scene.find("stage.ads.cover.bar"), nullptr) << "the rewarded cover is a Video";
     }
 }
 
@@ -498,7 +544,7 @@ TEST(HouseAdsCommand, ReportsSetsTheModeAndCloses) {
 
     r = s.drive("ads unsupported");
     EXPECT_EQ(r["supported"], true);  // from the next start
-    EXPECT_FALSE(HouseAds(readAdsMode(file)).supported());
+    EXPECT_FALSE(HouseAds(app::kProduct.houseAds, readAdsMode(file)).supported());
     EXPECT_TRUE(s.ads.loadRewarded("house-rewarded", false));  // still as nofill now
 
     for (const char* bad : {"ads sometimes", "ads fill now", "ads close now"}) {

@@ -27,6 +27,8 @@ using rt::SaveStore;
 using rt::StoreRecord;
 
 const std::string kName = "tamblesave";
+const std::string kFormat = "office-escape-store";  // the format storeFileText() writes
+const rt::StoreName kStore{kName, kFormat};
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,7 +68,7 @@ const StoreRecord kNew = {{"lastFrame", 7.0},
 /// Saves `record` over the one in `dir`, which becomes the backup; `record` must hold every key
 /// of the one it replaces (kNew holds all of kOld's), since clearing first would drop the backup.
 void saveRecord(const std::string& dir, const StoreRecord& record) {
-    SaveStore store(kName, dir);
+    SaveStore store(kStore, dir);
     for (const auto& [key, value] : record) store.set(key, value);
     ASSERT_TRUE(store.flush());
 }
@@ -103,12 +105,12 @@ TEST_F(SaveStoreTest, EveryValueTypeSurvivesAReopen) {
         {"no items", std::vector<double>{}},
     };
     {
-        SaveStore store(kName, root_);
+        SaveStore store(kStore, root_);
         for (const auto& [key, value] : record) store.set(key, value);
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(store.readDevice(), record);
     }
-    SaveStore reopened(kName, root_);
+    SaveStore reopened(kStore, root_);
     EXPECT_EQ(reopened.record(), record);
     EXPECT_EQ(reopened.getNumbers("no items"), std::vector<double>{});
     EXPECT_EQ(entriesIn(root_), std::set<std::string>{kName + ".json"});
@@ -135,7 +137,8 @@ TEST_F(SaveStoreTest, EveryRecordWrittenIsReadBackSound) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::string problem;
-        const std::optional<StoreRecord> back = SaveStore::parse(SaveStore::fileTextOf(row.record), problem);
+        const std::string text = SaveStore::fileTextOf(kFormat, row.record);
+        const std::optional<StoreRecord> back = SaveStore::parse(kFormat, text, problem);
         ASSERT_TRUE(back.has_value()) << problem;
         if (row.same) {
             EXPECT_EQ(*back, row.record);
@@ -144,7 +147,7 @@ TEST_F(SaveStoreTest, EveryRecordWrittenIsReadBackSound) {
 }
 
 TEST_F(SaveStoreTest, TypedReadOfAnotherTypeIsAbsent) {
-    SaveStore store(kName, root_);
+    SaveStore store(kStore, root_);
     store.set("flag", true);
     store.set("number", 3.0);
     store.set("text", std::string("main"));
@@ -165,7 +168,7 @@ TEST_F(SaveStoreTest, TypedReadOfAnotherTypeIsAbsent) {
 }
 
 TEST_F(SaveStoreTest, NumberThatIsNotFiniteIsRefused) {
-    SaveStore store(kName, root_);
+    SaveStore store(kStore, root_);
     store.set("score", 70.0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -176,11 +179,11 @@ TEST_F(SaveStoreTest, NumberThatIsNotFiniteIsRefused) {
         EXPECT_EQ(store.getNumber("score"), 70.0);
     }
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(SaveStore(kName, root_).getNumber("score"), 70.0);
+    EXPECT_EQ(SaveStore(kStore, root_).getNumber("score"), 70.0);
 }
 
 TEST_F(SaveStoreTest, HoldsDataFollowsTheRecordAndClearEmptiesTheDevice) {
-    SaveStore store(kName, root_);
+    SaveStore store(kStore, root_);
     EXPECT_FALSE(store.holdsData());
     EXPECT_EQ(store.readDevice(), std::nullopt);
     store.set("lastFrame", 4.0);
@@ -188,13 +191,13 @@ TEST_F(SaveStoreTest, HoldsDataFollowsTheRecordAndClearEmptiesTheDevice) {
     ASSERT_TRUE(store.flush());
     store.set("lastFrame", 5.0);
     ASSERT_TRUE(store.flush());  // the second save leaves a backup behind
-    EXPECT_TRUE(SaveStore(kName, root_).holdsData());
+    EXPECT_TRUE(SaveStore(kStore, root_).holdsData());
 
     store.clear();
     EXPECT_FALSE(store.holdsData());
     EXPECT_EQ(store.readDevice(), std::nullopt);
     EXPECT_TRUE(entriesIn(root_).empty());
-    EXPECT_FALSE(SaveStore(kName, root_).holdsData());
+    EXPECT_FALSE(SaveStore(kStore, root_).holdsData());
 }
 
 TEST_F(SaveStoreTest, DefaultDirectoryFollowsXdgDataHome) {
@@ -214,7 +217,7 @@ TEST_F(SaveStoreTest, DefaultDirectoryFollowsXdgDataHome) {
             setenv("XDG_DATA_HOME", row.xdg, 1);
         else
             unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(SaveStore::defaultDirectory(), row.expected);
+        EXPECT_EQ(SaveStore::defaultDirectory("office-escape"), row.expected);
     }
     savedXdg ? setenv("XDG_DATA_HOME", xdgBefore.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     savedHome ? setenv("HOME", homeBefore.c_str(), 1) : unsetenv("HOME");
@@ -243,7 +246,7 @@ TEST_F(SaveStoreTest, ProcessKilledDuringSaveLeavesOldOrNewRecord) {
         SCOPED_TRACE(row.name);
         const std::string dir = caseDir(++n);
         saveRecord(dir, before);
-        SaveStore store(kName, dir);
+        SaveStore store(kStore, dir);
         for (const auto& [key, value] : after) store.set(key, value);
 
         const pid_t child = fork();
@@ -259,11 +262,11 @@ TEST_F(SaveStoreTest, ProcessKilledDuringSaveLeavesOldOrNewRecord) {
         ASSERT_EQ(WEXITSTATUS(status), SaveStore::kCrashExitCode);
 
         testing::internal::CaptureStderr();
-        SaveStore reopened(kName, dir);
+        SaveStore reopened(kStore, dir);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(reopened.record(), row.newRecord ? after : before);
         ASSERT_TRUE(reopened.flush());  // a leftover temp file does not stop the next save
-        EXPECT_EQ(SaveStore(kName, dir).record(), reopened.record());
+        EXPECT_EQ(SaveStore(kStore, dir).record(), reopened.record());
     }
 }
 
@@ -300,6 +303,9 @@ TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
          }, true, asideWithBackup, 1},
         {"not JSON", [](const std::string& m) { writeBytes(m, "PK\x03\x04 binary junk"); }, true, asideWithBackup, 1},
         {"foreign JSON", [](const std::string& m) { writeBytes(m, R"({"lastFrame":7})"); }, true, asideWithBackup, 1},
+        {"a sound file of another format", [](const std::string& m) {
+             writeBytes(m, SaveStore::fileTextOf("other-game-store", kNew));
+         }, true, asideWithBackup, 1},
         {"larger than any record", [&](const std::string& m) {
              writeBytes(m, text + std::string(SaveStore::kMaxFileBytes, ' '));
          }, true, asideWithBackup, 1},
@@ -340,7 +346,7 @@ TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
         const std::multiset<std::string> contentsBefore = fs::exists(dir) ? contentsIn(dir) : std::multiset<std::string>{};
 
         testing::internal::CaptureStderr();
-        SaveStore store(kName, dir);
+        SaveStore store(kStore, dir);
         const std::string errors = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(store.record(), row.backupLoaded ? kOld : StoreRecord{});
@@ -355,7 +361,7 @@ TEST_F(SaveStoreTest, DamagedFileIsMovedAsideAndTheBackupUsed) {
 
         store.set("lastFrame", 11.0);
         ASSERT_TRUE(store.flush());
-        EXPECT_EQ(SaveStore(kName, dir).getNumber("lastFrame"), 11.0);
+        EXPECT_EQ(SaveStore(kStore, dir).getNumber("lastFrame"), 11.0);
     }
 }
 
@@ -366,7 +372,7 @@ TEST_F(SaveStoreTest, AValueOfAnUnsupportedKindLeavesOutOnlyItsKey) {
     writeBytes(mainFile(dir), storeFileText(R"({"a":null,"b":{"x":1},"c":[1,"two"],"lastFrame":7,"ok":true})"));
 
     testing::internal::CaptureStderr();
-    SaveStore store(kName, dir);
+    SaveStore store(kStore, dir);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(store.record(), (StoreRecord{{"lastFrame", 7.0}, {"ok", true}}));
     EXPECT_EQ(linesIn(errors), 3) << errors;
@@ -389,7 +395,7 @@ TEST_F(SaveStoreTest, NoSingleBitFlipLoadsAnotherRecord) {
             writeBytes(mainFile(dir), flipped);
 
             testing::internal::CaptureStderr();
-            SaveStore store(kName, dir);
+            SaveStore store(kStore, dir);
             testing::internal::GetCapturedStderr();
             if (store.holdsData()) {
                 EXPECT_EQ(store.record(), kNew);
@@ -403,7 +409,7 @@ TEST_F(SaveStoreTest, NoSingleBitFlipLoadsAnotherRecord) {
 
 TEST_F(SaveStoreTest, RecordDamagedAfterOpeningIsMovedAsideBySave) {
     saveRecord(root_, kOld);
-    SaveStore store(kName, root_);
+    SaveStore store(kStore, root_);
     writeBytes(mainFile(root_), "overwritten by something else");
     store.set("lastFrame", 6.0);
 
@@ -411,7 +417,7 @@ TEST_F(SaveStoreTest, RecordDamagedAfterOpeningIsMovedAsideBySave) {
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(linesIn(testing::internal::GetCapturedStderr()), 1);
     EXPECT_EQ(readBytes(mainFile(root_) + ".corrupt"), "overwritten by something else");
-    EXPECT_EQ(SaveStore(kName, root_).getNumber("lastFrame"), 6.0);
+    EXPECT_EQ(SaveStore(kStore, root_).getNumber("lastFrame"), 6.0);
 }
 
 TEST_F(SaveStoreTest, BackupIsTheRecordOfTheSaveBefore) {
@@ -425,15 +431,15 @@ TEST_F(SaveStoreTest, BackupIsTheRecordOfTheSaveBefore) {
         const std::string dir = caseDir(reopen);
         std::optional<SaveStore> store;
         for (const StoreRecord* record : {&kOld, &kNew, &third}) {
-            if (reopen || !store) store.emplace(kName, dir);
+            if (reopen || !store) store.emplace(kStore, dir);
             for (const auto& [key, value] : *record) store->set(key, value);
             ASSERT_TRUE(store->flush());
             if (record == &kNew) {
-                EXPECT_EQ(readBytes(mainFile(dir) + ".bak"), SaveStore::fileTextOf(kOld));
+                EXPECT_EQ(readBytes(mainFile(dir) + ".bak"), SaveStore::fileTextOf(kFormat, kOld));
             }
         }
-        EXPECT_EQ(readBytes(mainFile(dir) + ".bak"), SaveStore::fileTextOf(kNew));
-        EXPECT_EQ(readBytes(mainFile(dir)), SaveStore::fileTextOf(third));
+        EXPECT_EQ(readBytes(mainFile(dir) + ".bak"), SaveStore::fileTextOf(kFormat, kNew));
+        EXPECT_EQ(readBytes(mainFile(dir)), SaveStore::fileTextOf(kFormat, third));
     }
 }
 
@@ -464,7 +470,7 @@ TEST_F(SaveStoreTest, RecordReplacedBehindTheStoresBackIsCheckedBeforeItBecomesT
          Fate::SetAside},
         {"another sound record, renamed into place",
          [&](const std::string& m, const std::string&) {
-             renameOver(m, SaveStore::fileTextOf({{"lastFrame", 2.0}}));
+             renameOver(m, SaveStore::fileTextOf(kFormat, {{"lastFrame", 2.0}}));
          },
          Fate::KeptAsBackup},
         {"removed", [](const std::string& m, const std::string&) { fs::remove(m); }, Fate::NothingToKeep},
@@ -473,7 +479,7 @@ TEST_F(SaveStoreTest, RecordReplacedBehindTheStoresBackIsCheckedBeforeItBecomesT
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string dir = caseDir(++n);
-        SaveStore store(kName, dir);
+        SaveStore store(kStore, dir);
         for (const StoreRecord* record : {&kOld, &kNew}) {
             for (const auto& [key, value] : *record) store.set(key, value);
             ASSERT_TRUE(store.flush());
@@ -487,12 +493,12 @@ TEST_F(SaveStoreTest, RecordReplacedBehindTheStoresBackIsCheckedBeforeItBecomesT
         ASSERT_TRUE(store.flush());
         const std::string errors = testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(SaveStore(kName, dir).getNumber("lastFrame"), 11.0);
+        EXPECT_EQ(SaveStore(kStore, dir).getNumber("lastFrame"), 11.0);
         const std::string backup = readBytes(main + ".bak");
         switch (row.fate) {
             case Fate::SetAside:
                 EXPECT_EQ(readBytes(main + ".corrupt"), replacement);
-                EXPECT_EQ(backup, SaveStore::fileTextOf(kOld)) << "the backup before stays";
+                EXPECT_EQ(backup, SaveStore::fileTextOf(kFormat, kOld)) << "the backup before stays";
                 EXPECT_EQ(linesIn(errors), 1) << errors;
                 break;
             case Fate::KeptAsBackup:
@@ -500,7 +506,7 @@ TEST_F(SaveStoreTest, RecordReplacedBehindTheStoresBackIsCheckedBeforeItBecomesT
                 EXPECT_EQ(errors, "");
                 break;
             case Fate::NothingToKeep:
-                EXPECT_EQ(backup, SaveStore::fileTextOf(kOld));
+                EXPECT_EQ(backup, SaveStore::fileTextOf(kFormat, kOld));
                 EXPECT_EQ(errors, "");
                 break;
         }
@@ -533,7 +539,7 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldRecordAndReturnsFalse) {
         const std::string before = readBytes(mainFile(dir));
         row.block(mainFile(dir) + ".tmp");
 
-        SaveStore store(kName, dir);
+        SaveStore store(kStore, dir);
         store.set("lastFrame", 8.0);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(store.flush());
@@ -551,7 +557,7 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldRecordAndReturnsFalse) {
 TEST_F(SaveStoreTest, FolderThatCannotBeCreatedFailsTheSave) {
     writeBytes(root_ + "/file", "a regular file");
     const std::string dir = root_ + "/file/office-escape";
-    SaveStore store(kName, dir);
+    SaveStore store(kStore, dir);
     EXPECT_FALSE(store.holdsData());
     store.set("lastFrame", 4.0);
 
@@ -583,7 +589,7 @@ TEST_F(SaveStoreTest, UnreadableRecordIsLeftWhereItIs) {
     }
 
     testing::internal::CaptureStderr();
-    SaveStore store(kName, root_);
+    SaveStore store(kStore, root_);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(store.record(), kOld);
     EXPECT_NE(errors.find(main + " is unreadable"), std::string::npos) << errors;
@@ -596,9 +602,10 @@ TEST_F(SaveStoreTest, UnreadableRecordIsLeftWhereItIs) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(store.flush());
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(readBytes(main + ".bak"), SaveStore::fileTextOf(kOld)) << "the backup is still the last readable record";
+    EXPECT_EQ(readBytes(main + ".bak"), SaveStore::fileTextOf(kFormat, kOld))
+        << "the backup is still the last readable record";
     EXPECT_TRUE(fs::exists(main + ".unreadable") || fs::is_symlink(main + ".unreadable"));
-    EXPECT_EQ(SaveStore(kName, root_).getNumber("lastFrame"), 11.0);
+    EXPECT_EQ(SaveStore(kStore, root_).getNumber("lastFrame"), 11.0);
     if (!superuser) {
         fs::permissions(main + ".unreadable", fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(readBytes(main + ".unreadable"), text);
@@ -687,7 +694,7 @@ TEST_F(SaveStoreTest, PowerLossDuringASaveOrAClearLeavesTheRecordBeforeOrAfter) 
         const std::string dir = caseDir(++n);
         saveRecord(dir, kOld);
         saveRecord(dir, kNew);
-        SaveStore store(kName, dir);
+        SaveStore store(kStore, dir);
         const Folder before = folderOf(dir);
         std::vector<rt::FolderChange> changes;
         SaveStore::setFolderLogForTesting(&changes);
@@ -702,7 +709,7 @@ TEST_F(SaveStoreTest, PowerLossDuringASaveOrAClearLeavesTheRecordBeforeOrAfter) 
             fs::create_directories(replay);
             for (const auto& [name, bytes] : folder) writeBytes(replay + "/" + name, bytes);
             testing::internal::CaptureStderr();
-            const StoreRecord found = SaveStore(kName, replay).record();
+            const StoreRecord found = SaveStore(kStore, replay).record();
             testing::internal::GetCapturedStderr();
             std::string names;
             for (const auto& [name, bytes] : folder) names += name + " ";

@@ -12,7 +12,7 @@ the covers' `countdown_txt`, `close` and (rewarded) `bar`, and the close
 button's labels "off" and "on". Output is deterministic.
 """
 
-from svg import STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
+from svg import STAGE_H, STAGE_W, flat, write_drawing, write_svg
 from timeline import MIN_TOUCH, clip, hit_area, pic, write_clip
 
 # The game's palette, so that the promotion looks like the game it promotes.
@@ -43,133 +43,174 @@ PROMO_FRAMES = 150
 
 # ---------------------------------------------------------------- SVG pieces
 
-def write_picture(name, w, h, body, defs=""):
-    """Writes pictures/ads/<name>.svg and returns its path below pictures/."""
-    return write_svg(f"ads/{name}.svg", svg_document(w, h, body, defs))
+def write_picture(name, g):
+    """Writes the picture g as pictures/ads/<name>.svg and returns its path below pictures/."""
+    return write_svg(f"ads/{name}.svg", g.render())
 
 
-def star(cx, cy, r, fill):
+def drawn(name, w, h, draw):
+    """Writes pictures/ads/<name>.svg, a flat picture of w x h drawn by draw(g); returns its path."""
+    return write_drawing(f"ads/{name}.svg", flat(w, h), draw)
+
+
+def star(g, cx, cy, r, fill):
     """A four-pointed sparkle."""
     k = r * 0.28
-    return path(f"M {cx} {cy - r} L {cx + k} {cy - k} L {cx + r} {cy} L {cx + k} {cy + k} "
-                f"L {cx} {cy + r} L {cx - k} {cy + k} L {cx - r} {cy} L {cx - k} {cy - k} Z", fill=fill)
+    g.path(f"M {cx} {cy - r} L {cx + k} {cy - k} L {cx + r} {cy} L {cx + k} {cy + k} "
+           f"L {cx} {cy + r} L {cx - k} {cy + k} L {cx - r} {cy} L {cx - k} {cy - k} Z", fill)
 
 
-def ad_badge(x, y):
+def ad_badge(g, x, y):
     """The small "Ad" mark every house ad carries, 34 x 20, its caption 13 pixels high."""
-    return rect(x, y, 34, 20, GOLD, rx=4) + text(x + 17, y + 15, "Ad", 13, INK)
+    g.rect(x, y, 34, 20, GOLD, rx=4)
+    g.text(x + 17, y + 15, "Ad", 13, INK)
 
 
-def door(x, y, s, open_leaf=False):
+def door(g, x, y, s, open_leaf=False):
     """An office door with an EXIT sign, s pixels per unit, its frame's top-left corner at (x, y)."""
     def u(v):
         return round(v * s, 2)
-    body = rect(x + u(14), y, u(52), u(16), "#1f9d4f", rx=u(2))
+    g.rect(x + u(14), y, u(52), u(16), "#1f9d4f", rx=u(2))
     if u(10) >= MIN_CAPTION:  # a small door's sign is a plain green plate
-        body += text(x + u(40), y + u(12), "EXIT", u(10), "#ffffff")
-    body += (rect(x, y + u(20), u(80), u(120), WOOD_DARK, rx=u(3))
-            + rect(x + u(6), y + u(26), u(68), u(114), LIGHT))
+        g.text(x + u(40), y + u(12), "EXIT", u(10), "#ffffff")
+    g.rect(x, y + u(20), u(80), u(120), WOOD_DARK, rx=u(3))
+    g.rect(x + u(6), y + u(26), u(68), u(114), LIGHT)
     if not open_leaf:
-        body += (rect(x + u(6), y + u(26), u(68), u(114), WOOD, stroke=WOOD_DARK, sw=u(1.5))
-                 + rect(x + u(14), y + u(34), u(52), u(34), "#bfe3ea", rx=u(2), stroke=WOOD_DARK, sw=u(1.5))
-                 + circle(x + u(64), y + u(88), u(3.5), GOLD, stroke=GOLD_DARK, sw=u(1)))
-    return body
+        g.rect(x + u(6), y + u(26), u(68), u(114), WOOD, stroke=WOOD_DARK, sw=u(1.5))
+        g.rect(x + u(14), y + u(34), u(52), u(34), "#bfe3ea", rx=u(2), stroke=WOOD_DARK, sw=u(1.5))
+        g.circle(x + u(64), y + u(88), u(3.5), GOLD, stroke=GOLD_DARK, sw=u(1))
 
 
 # ---------------------------------------------------------------- pictures
 
 def make_banners():
-    standard = (rect(0, 0, 320, 50, "url(#bg)")
-                + line(0, 1, 320, 1, GOLD, 2)
-                + door(12, 6, 0.27)
-                + text(44, 22, "More Office Escape rooms", 15, "#ffffff", anchor="start")
-                + text(44, 41, "coming soon", 14, GOLD, anchor="start")
-                + ad_badge(280, 26))
+    standard = flat(320, 50)
+    standard.rect(0, 0, 320, 50, standard.linear([(0, TEAL), (1, TEAL_DARK)]))
+    standard.line(0, 1, 320, 1, GOLD, 2)
+    door(standard, 12, 6, 0.27)
+    standard.text(44, 22, "More Office Escape rooms", 15, "#ffffff", anchor="start")
+    standard.text(44, 41, "coming soon", 14, GOLD, anchor="start")
+    ad_badge(standard, 280, 26)
     # The smart banner is wider but stops short of the inventory strip on the left and the
     # close-up arrow on the right, which sit in the bottom corners of the stage.
-    smart = (rect(0, 0, 468, 50, "url(#bg)")
-             + line(0, 1, 468, 1, GOLD, 2)
-             + door(14, 6, 0.27)
-             + star(40, 14, 5, GOLD) + star(410, 36, 4, GOLD) + star(418, 14, 3, "#ffffff")
-             + text(48, 31, "More Office Escape rooms", 15, "#ffffff", anchor="start")
-             + text(292, 31, "coming soon", 15, GOLD, anchor="start")
-             + ad_badge(428, 26))
-    defs = vgrad("bg", TEAL, TEAL_DARK)
-    return {"standard": write_picture("banner_standard", 320, 50, standard, defs),
-            "smart": write_picture("banner_smart", 468, 50, smart, defs)}
+    smart = flat(468, 50)
+    smart.rect(0, 0, 468, 50, smart.linear([(0, TEAL), (1, TEAL_DARK)]))
+    smart.line(0, 1, 468, 1, GOLD, 2)
+    door(smart, 14, 6, 0.27)
+    star(smart, 40, 14, 5, GOLD)
+    star(smart, 410, 36, 4, GOLD)
+    star(smart, 418, 14, 3, "#ffffff")
+    smart.text(48, 31, "More Office Escape rooms", 15, "#ffffff", anchor="start")
+    smart.text(292, 31, "coming soon", 15, GOLD, anchor="start")
+    ad_badge(smart, 428, 26)
+    return {"standard": write_picture("banner_standard", standard), "smart": write_picture("banner_smart", smart)}
 
 
 def make_backdrop():
-    return write_picture("backdrop", STAGE_W, STAGE_H, rect(0, 0, STAGE_W, STAGE_H, "#0b141c", opacity=0.88))
+    return drawn("backdrop", STAGE_W, STAGE_H, lambda g: g.rect(0, 0, STAGE_W, STAGE_H, "#0b141c", opacity=0.88))
 
 
 def make_close_buttons():
     r = CLOSE_SIZE / 2
 
     def button(face, cross, rim):
-        return (circle(r, r, r - 1, face, stroke=rim, sw=2)
-                + line(r - 8, r - 8, r + 8, r + 8, cross, 4) + line(r + 8, r - 8, r - 8, r + 8, cross, 4))
-    return {"off": write_picture("close_off", CLOSE_SIZE, CLOSE_SIZE, button(GREY_DARK, GREY, GREY)),
-            "on": write_picture("close_on", CLOSE_SIZE, CLOSE_SIZE, button("#ffffff", RED_DARK, RED_DARK))}
+        def draw(g):
+            g.circle(r, r, r - 1, face, stroke=rim, sw=2)
+            g.line(r - 8, r - 8, r + 8, r + 8, cross, 4)
+            g.line(r + 8, r - 8, r - 8, r + 8, cross, 4)
+        return draw
+    return {"off": drawn("close_off", CLOSE_SIZE, CLOSE_SIZE, button(GREY_DARK, GREY, GREY)),
+            "on": drawn("close_on", CLOSE_SIZE, CLOSE_SIZE, button("#ffffff", RED_DARK, RED_DARK))}
 
 
 def make_interstitial_card():
     w, h = CARD_W, CARD_H
-    body = (rect(6, 8, w - 6, h - 6, "#000000", rx=20, opacity=0.3)
-            + rect(0, 0, w - 6, h - 6, CREAM, rx=20, stroke=TEAL_DARK, sw=3)
-            + path(f"M 0 20 Q 0 0 20 0 L {w - 26} 0 Q {w - 6} 0 {w - 6} 20 L {w - 6} 70 L 0 70 Z", fill="url(#head)")
-            + text((w - 6) / 2, 46, "MORE OFFICE ESCAPE", 28, "#ffffff")
-            + ad_badge(16, 12)
-            + door(44, 96, 1.45)
-            + star(38, 120, 9, GOLD) + star(190, 104, 7, GOLD)
-            + text(350, 150, "New rooms", 32, INK)
-            + text(350, 190, "coming soon", 28, GOLD_DARK)
-            + text(350, 232, "Locks to open, codes to crack", 15, INK, bold=False)
-            + text(350, 256, "and new offices to escape", 15, INK, bold=False)
-            + rect(240, 280, 220, 36, TEAL, rx=18)
-            + text(350, 304, "Watch this space!", 17, "#ffffff"))
-    return write_picture("interstitial_card", w, h, body, vgrad("head", TEAL_LIGHT, TEAL_DARK))
+    g = flat(w, h)
+    g.rect(6, 8, w - 6, h - 6, "#000000", rx=20, opacity=0.3)
+    g.rect(0, 0, w - 6, h - 6, CREAM, rx=20, stroke=TEAL_DARK, sw=3)
+    g.path(f"M 0 20 Q 0 0 20 0 L {w - 26} 0 Q {w - 6} 0 {w - 6} 20 L {w - 6} 70 L 0 70 Z",
+           g.linear([(0, TEAL_LIGHT), (1, TEAL_DARK)]))
+    g.text((w - 6) / 2, 46, "MORE OFFICE ESCAPE", 28, "#ffffff")
+    ad_badge(g, 16, 12)
+    door(g, 44, 96, 1.45)
+    star(g, 38, 120, 9, GOLD)
+    star(g, 190, 104, 7, GOLD)
+    g.text(350, 150, "New rooms", 32, INK)
+    g.text(350, 190, "coming soon", 28, GOLD_DARK)
+    g.text(350, 232, "Locks to open, codes to crack", 15, INK, bold=False)
+    g.text(350, 256, "and new offices to escape", 15, INK, bold=False)
+    g.rect(240, 280, 220, 36, TEAL, rx=18)
+    g.text(350, 304, "Watch this space!", 17, "#ffffff")
+    return write_picture("interstitial_card", g)
+
+
+def video_frame(g):
+    g.rect(0, 0, SCREEN_W + 20, SCREEN_H + 20, "#1b2730", rx=14, stroke=TEAL_LIGHT, sw=2)
+    g.rect(10, 10, SCREEN_W, SCREEN_H, NIGHT_DARK)
+
+
+def video_label(g):
+    ad_badge(g, 0, 1)
+    g.text(42, 16, "Video ad", 13, PALE, anchor="start")
+
+
+def promo_background(g):
+    """The animation's night office, in the screen's own space (560 x 315)."""
+    g.rect(0, 0, SCREEN_W, SCREEN_H, g.linear([(0, NIGHT), (1, NIGHT_DARK)]))
+    g.rect(0, 262, SCREEN_W, 53, "#06131a")
+    g.line(0, 262, SCREEN_W, 262, TEAL, 2, opacity=0.6)
+    g.rect(330, 232, 150, 10, "#0b1e26")
+    g.rect(340, 242, 8, 20, "#0b1e26")
+    g.rect(462, 242, 8, 20, "#0b1e26")
+    g.rect(368, 196, 54, 36, "#0b1e26", rx=3)
+
+
+def promo_leaf(g):
+    g.rect(0, 0, 102, 171, WOOD, stroke=WOOD_DARK, sw=2)
+    g.rect(12, 12, 78, 51, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=2)
+    g.rect(12, 80, 78, 78, "none", rx=3, stroke=WOOD_DARK, sw=1.5, opacity=0.5)
+    g.circle(88, 93, 5, GOLD, stroke=GOLD_DARK, sw=1.5)
+
+
+def lock_tile(g):
+    g.circle(32, 32, 13, "none", stroke=GOLD, sw=4)
+    g.rect(14, 30, 36, 26, GOLD, rx=4)
+    g.circle(32, 41, 4, INK)
+    g.rect(30, 42, 4, 8, INK)
+
+
+def dial_tile(g):
+    g.circle(32, 34, 20, "none", stroke=PALE, sw=4)
+    g.circle(32, 34, 10, TEAL_LIGHT)
+    g.line(32, 34, 32, 18, "#ffffff", 3)
+
+
+def key_tile(g):
+    g.circle(18, 34, 10, "none", stroke=GOLD, sw=4)
+    g.rect(26, 31, 28, 6, GOLD, rx=2)
+    g.rect(44, 36, 5, 8, GOLD)
+    g.rect(50, 36, 4, 10, GOLD)
 
 
 def make_rewarded_pictures():
-    p = {}
-    frame = (rect(0, 0, SCREEN_W + 20, SCREEN_H + 20, "#1b2730", rx=14, stroke=TEAL_LIGHT, sw=2)
-             + rect(10, 10, SCREEN_W, SCREEN_H, NIGHT_DARK))
-    p["frame"] = write_picture("video_frame", SCREEN_W + 20, SCREEN_H + 20, frame)
-    p["track"] = write_picture("progress_track", SCREEN_W, 12, rect(0, 0, SCREEN_W, 12, "#ffffff", rx=6, opacity=0.2))
-    p["bar"] = write_picture("progress_bar", SCREEN_W, 12, rect(0, 0, SCREEN_W, 12, GOLD, rx=6))
-    p["label"] = write_picture("video_label", 200, 22, ad_badge(0, 1) + text(42, 16, "Video ad", 13, PALE,
-                                                                              anchor="start"))
-
-    # The animation's pieces, in the screen's own space (560 x 315).
-    bg = (rect(0, 0, SCREEN_W, SCREEN_H, "url(#bg)")
-          + rect(0, 262, SCREEN_W, 53, "#06131a") + line(0, 262, SCREEN_W, 262, TEAL, 2, opacity=0.6)
-          + rect(330, 232, 150, 10, "#0b1e26") + rect(340, 242, 8, 20, "#0b1e26") + rect(462, 242, 8, 20, "#0b1e26")
-          + rect(368, 196, 54, 36, "#0b1e26", rx=3))
-    p["bg"] = write_picture("promo_bg", SCREEN_W, SCREEN_H, bg, vgrad("bg", NIGHT, NIGHT_DARK))
-    p["doorway"] = write_picture("promo_doorway", 120, 212, door(0, 0, 1.5, open_leaf=True))
-    leaf = (rect(0, 0, 102, 171, WOOD, stroke=WOOD_DARK, sw=2)
-            + rect(12, 12, 78, 51, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=2)
-            + rect(12, 80, 78, 78, "none", rx=3, stroke=WOOD_DARK, sw=1.5, opacity=0.5)
-            + circle(88, 93, 5, GOLD, stroke=GOLD_DARK, sw=1.5))
-    p["leaf"] = write_picture("promo_leaf", 102, 171, leaf)
-    p["glow"] = write_picture("promo_glow", 240, 50,
-                              path("M 50 0 L 190 0 L 240 50 L 0 50 Z", fill="url(#fl)", opacity=0.6),
-                              vgrad("fl", LIGHT, NIGHT_DARK))
-    p["title"] = write_picture("promo_title", 330, 34, text(165, 26, "More Office Escape rooms", 20, "#ffffff"))
-    p["soon"] = write_picture("promo_soon", 330, 46, text(165, 38, "coming soon", 36, GOLD))
-    tiles = {
-        "lock": (circle(32, 32, 13, "none", stroke=GOLD, sw=4) + rect(14, 30, 36, 26, GOLD, rx=4)
-                 + circle(32, 41, 4, INK) + rect(30, 42, 4, 8, INK)),
-        "dial": (circle(32, 34, 20, "none", stroke=PALE, sw=4) + circle(32, 34, 10, TEAL_LIGHT)
-                 + line(32, 34, 32, 18, "#ffffff", 3)),
-        "key": (circle(18, 34, 10, "none", stroke=GOLD, sw=4) + rect(26, 31, 28, 6, GOLD, rx=2)
-                + rect(44, 36, 5, 8, GOLD) + rect(50, 36, 4, 10, GOLD)),
-    }
-    for name, art in tiles.items():
-        p[name] = write_picture(f"promo_{name}", 64, 64, rect(0, 0, 64, 64, "#1b3944", rx=12,
-                                                               stroke=TEAL_LIGHT, sw=2) + art)
-    p["sparkle"] = write_picture("promo_sparkle", 30, 30, star(15, 15, 14, "#ffffff"))
+    p = {"frame": drawn("video_frame", SCREEN_W + 20, SCREEN_H + 20, video_frame),
+         "track": drawn("progress_track", SCREEN_W, 12, lambda g: g.rect(0, 0, SCREEN_W, 12, "#ffffff", rx=6,
+                                                                         opacity=0.2)),
+         "bar": drawn("progress_bar", SCREEN_W, 12, lambda g: g.rect(0, 0, SCREEN_W, 12, GOLD, rx=6)),
+         "label": drawn("video_label", 200, 22, video_label),
+         "bg": drawn("promo_bg", SCREEN_W, SCREEN_H, promo_background),
+         "doorway": drawn("promo_doorway", 120, 212, lambda g: door(g, 0, 0, 1.5, open_leaf=True)),
+         "leaf": drawn("promo_leaf", 102, 171, promo_leaf),
+         "glow": drawn("promo_glow", 240, 50, lambda g: g.path("M 50 0 L 190 0 L 240 50 L 0 50 Z",
+                                                               g.linear([(0, LIGHT), (1, NIGHT_DARK)]), opacity=0.6)),
+         "title": drawn("promo_title", 330, 34, lambda g: g.text(165, 26, "More Office Escape rooms", 20, "#ffffff")),
+         "soon": drawn("promo_soon", 330, 46, lambda g: g.text(165, 38, "coming soon", 36, GOLD))}
+    for name, art in (("lock", lock_tile), ("dial", dial_tile), ("key", key_tile)):
+        def tile(g, art=art):
+            g.rect(0, 0, 64, 64, "#1b3944", rx=12, stroke=TEAL_LIGHT, sw=2)
+            art(g)
+        p[name] = drawn(f"promo_{name}", 64, 64, tile)
+    p["sparkle"] = drawn("promo_sparkle", 30, 30, lambda g: star(g, 15, 15, 14, "#ffffff"))
     return p
 
 

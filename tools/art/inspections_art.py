@@ -13,10 +13,10 @@ beneath them, placed on the frames where the close-up arms them.
     python3 tools/art/inspections_art.py        # writes below art/
 """
 
-from inventory_art import (CAMERA_DOOR, CAPTIONS, Svg, camera_body, circle, ellipse, flash_shoe, flash_unit, fmt, group,
-                           line, path, plastic_bottle, rect, text, tube_bulb)
-from svg import write_svg
-from timeline import SceneObject, clip, hit_area, key, object_picture, on, pic, take_target, target_clip, write_clip
+from object_drawings import (CAMERA_DOOR, CAPTIONS, camera_body, flash_shoe, flash_unit, fmt, object_picture,
+                             object_svg, plastic_bottle, tube_bulb)
+from svg import write_drawing
+from timeline import SceneObject, clip, hit_area, key, on, pic, take_target, target_clip, write_clip
 
 FOLDER = "inventory/panel"
 CARD = (92, 50, 696, 376)          # the panel's card: x, y, w, h, clear of the strip and the banner
@@ -30,15 +30,13 @@ TITLE_EM = 0.7                     # average advance of DejaVu Sans Bold, in ems
 # ---------------------------------------------------------------- pictures
 
 def picture(name, w, h, draw):
-    """Writes pictures/inventory/panel/<name>.svg of w x h, drawn by draw(g)."""
-    g = Svg(w, h)
-    draw(g)
-    return write_svg(f"{FOLDER}/{name}.svg", g.text())
+    """Writes pictures/inventory/panel/<name>.svg of w x h, drawn by draw(g) with the objects' pen."""
+    return write_drawing(f"{FOLDER}/{name}.svg", object_svg(w, h), draw)
 
 
-def in_100(markup, scale, dx=0, dy=0):
-    """Markup of the objects' 100-unit design space, scaled and shifted into a picture."""
-    return group(markup, f"translate({dx},{dy}) scale({scale})")
+def in_100(g, scale, dx=0, dy=0):
+    """The group of g that takes the objects' 100-unit design space, scaled and shifted into the picture."""
+    return g.group(f"translate({dx},{dy}) scale({scale})")
 
 
 def outline(scale):
@@ -49,7 +47,11 @@ def outline(scale):
 def drawing(name, size, draw100):
     """A picture `size` px a side of draw100(g, sw), drawn in the objects' 100-unit space."""
     scale = size / 100
-    return picture(name, size, size, lambda g: g.add(in_100(draw100(g, outline(scale)), scale)))
+
+    def draw(g):
+        with in_100(g, scale):
+            draw100(g, outline(scale))
+    return picture(name, size, size, draw)
 
 
 def object_at(n, size, centre, **props):
@@ -77,17 +79,20 @@ def take(scene, name, n, size, centre, frames):
 def cell_seat(name, size):
     """The pen's open end where its cell goes, seen end-on: a dark round seat with its spring contact."""
     c = size / 2
-    return picture(name, size, size, lambda g: g.add(
-        circle(c, c, c - 2, g.lin("#d5dbe0", "#7c868e"), stroke="#2b2f36", sw=3),
-        circle(c, c, c - 10, "#1b1f23", stroke="#2b2f36", sw=2),
-        path(f"M{c - 10},{c} q 3.3,-6 6.6,0 t 6.6,0 t 6.6,0", stroke="#d9b44a", sw=3)))
+
+    def draw(g):
+        g.circle(c, c, c - 2, g.linear([(0, "#d5dbe0"), (1, "#7c868e")]), stroke="#2b2f36", sw=3)
+        g.circle(c, c, c - 10, "#1b1f23", stroke="#2b2f36", sw=2)
+        g.path(f"M{c - 10},{c} q 3.3,-6 6.6,0 t 6.6,0 t 6.6,0", stroke="#d9b44a", sw=3)
+    return picture(name, size, size, draw)
 
 
 def bowl_mat(name, w, h):
     """The round mat beside the tube where the bowl stands: a shallow ring sunk in the card."""
-    return picture(name, w, h, lambda g: g.add(
-        ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "#b3c4c7", stroke="#6f8589", sw=3),
-        ellipse(w / 2, h / 2 + 3, w / 2 - 16, h / 2 - 14, "#9fb3b6", stroke="#6f8589", sw=2)))
+    def draw(g):
+        g.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2, "#b3c4c7", stroke="#6f8589", sw=3)
+        g.ellipse(w / 2, h / 2 + 3, w / 2 - 16, h / 2 - 14, "#9fb3b6", stroke="#6f8589", sw=2)
+    return picture(name, w, h, draw)
 
 
 # ---------------------------------------------------------------- the panel
@@ -116,16 +121,16 @@ def panel_card(g):
     it shows, around the board: a gradient costs as much for every pixel it covers, and the board's own
     outline covers the seam."""
     x, y, w, h = CARD
-    board = (x + 10, y + 10, w - 20, h - 20)
-    g.add(rect(0, 0, 800, 480, 0, "#000000", stroke=None, extra='fill-opacity="0.55"'),
-          path(rounded_rect(x, y, w, h, 18) + " " + rounded_rect(*board, 10),
-               g.lin("#9a6a40", "#5e3c1f", 0, 0, 1, 1), stroke=None, extra='fill-rule="evenodd"'),
-          rect(x, y, w, h, 18, None, stroke="#3a2410", sw=3),
-          rect(*board, 10, g.lin("#eef2f2", "#c9d6d8"), stroke="#4a3218", sw=2))
+    bx, by, bw, bh = x + 10, y + 10, w - 20, h - 20   # the board
+    g.rect(0, 0, 800, 480, "#000000", stroke=None, fill_opacity=0.55)
+    g.path(rounded_rect(x, y, w, h, 18) + " " + rounded_rect(bx, by, bw, bh, 10),
+           g.linear([(0, "#9a6a40"), (1, "#5e3c1f")], x2=1), stroke=None, fill_rule="evenodd")
+    g.rect(x, y, w, h, rx=18, stroke="#3a2410", sw=3)
+    g.rect(bx, by, bw, bh, g.linear([(0, "#eef2f2"), (1, "#c9d6d8")]), rx=10, stroke="#4a3218", sw=2)
     for gx in range(x + 50, x + w - 10, 40):
-        g.add(line(gx, y + 12, gx, y + h - 12, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
+        g.line(gx, y + 12, gx, y + h - 12, "#b3c4c7", 1, stroke_opacity=0.6)
     for gy in range(y + 50, y + h - 10, 40):
-        g.add(line(x + 12, gy, x + w - 12, gy, "#b3c4c7", 1, 'stroke-opacity="0.6"'))
+        g.line(x + 12, gy, x + w - 12, gy, "#b3c4c7", 1, stroke_opacity=0.6)
 
 
 def panel_title(n):
@@ -133,9 +138,11 @@ def panel_title(n):
     title = CAPTIONS[n]
     width = len(title) * TITLE_SIZE * TITLE_EM + 24
     m = 2  # room for the outline
-    return pic(picture(f"title{n:02d}", width + 2 * m, 30 + 2 * m, lambda g: g.add(
-        rect(m, m, width, 30, 15, "#1f6f6c", stroke="#ffffff", sw=2),
-        text(m + width / 2, m + 21, title, TITLE_SIZE, "#ffffff"))), x=TITLE_AT[0] - m, y=TITLE_AT[1] - m)
+
+    def draw(g):
+        g.rect(m, m, width, 30, "#1f6f6c", rx=15, stroke="#ffffff", sw=2)
+        g.text(m + width / 2, m + 21, title, TITLE_SIZE, "#ffffff")
+    return pic(picture(f"title{n:02d}", width + 2 * m, 30 + 2 * m, draw), x=TITLE_AT[0] - m, y=TITLE_AT[1] - m)
 
 
 def titled_scene(scene, frame, handover):
@@ -148,9 +155,11 @@ def titled_scene(scene, frame, handover):
 
 def close_button():
     c = CLOSE_SIZE / 2
-    return picture("close_button", CLOSE_SIZE, CLOSE_SIZE, lambda g: g.add(
-        circle(c, c, 24, g.lin("#ef5350", "#b71c1c"), stroke="#ffffff", sw=3),
-        path(f"M{c - 9},{c - 9} L{c + 9},{c + 9} M{c + 9},{c - 9} L{c - 9},{c + 9}", stroke="#ffffff", sw=5)))
+
+    def draw(g):
+        g.circle(c, c, 24, g.linear([(0, "#ef5350"), (1, "#b71c1c")]), stroke="#ffffff", sw=3)
+        g.path(f"M{c - 9},{c - 9} L{c + 9},{c + 9} M{c + 9},{c - 9} L{c - 9},{c + 9}", stroke="#ffffff", sw=5)
+    return picture("close_button", CLOSE_SIZE, CLOSE_SIZE, draw)
 
 
 def panel_clip():
@@ -176,21 +185,21 @@ def camera_state(flash, door):
     """The camera with or without its flash (its empty shoe); its battery door "shut" (no battery yet),
     "open" (the empty compartment with its contacts) or "done" (shut on the battery)."""
     def draw(g, sw):
-        out = camera_body(g, sw, working=False)
-        out.append(flash_shoe(sw))
+        camera_body(g, sw, working=False)
+        flash_shoe(g, sw)
         if flash:
-            out.append(group(flash_unit(g, sw / 0.3), "translate(35,0) scale(0.3)"))
+            with g.group("translate(35,0) scale(0.3)"):
+                flash_unit(g, sw / 0.3)
         x, y, w, h = CAMERA_DOOR
         if door == "open":
-            out += [rect(x, y, w, h, 2, "#111417", sw=sw * 0.8),
-                    rect(x + 3, y + 2, 4, 2, 0.5, "#d9b44a", stroke=None),
-                    rect(x + w - 7, y + 2, 4, 2, 0.5, "#d9b44a", stroke=None),
-                    path(f"M{x},{y + h} L{x + w},{y + h} L{x + w + 6},{y + h + 12} L{x + 6},{y + h + 12} Z",
-                         "#4a5158", sw=sw * 0.8)]
+            g.rect(x, y, w, h, "#111417", rx=2, sw=sw * 0.8)
+            g.rect(x + 3, y + 2, 4, 2, "#d9b44a", rx=0.5, stroke=None)
+            g.rect(x + w - 7, y + 2, 4, 2, "#d9b44a", rx=0.5, stroke=None)
+            g.path(f"M{x},{y + h} L{x + w},{y + h} L{x + w + 6},{y + h + 12} L{x + 6},{y + h + 12} Z",
+                   "#4a5158", sw=sw * 0.8)
         else:
-            out += [rect(x, y, w, h, 2, "#4a5158", sw=sw * 0.8),
-                    rect(x + w / 2 - 3, y + 3, 6, 3, 1, "#aab3ba", stroke=None)]
-        return "".join(out)
+            g.rect(x, y, w, h, "#4a5158", rx=2, sw=sw * 0.8)
+            g.rect(x + w / 2 - 3, y + 3, 6, 3, "#aab3ba", rx=1, stroke=None)
     return draw
 
 
@@ -243,8 +252,8 @@ def water():
     # The new liquid tips over the open neck and pours; the water turns pink.
     scene.animate(2, 23, object_at(21, BOTTLE_SIZE, BOTTLE_AT), [key(2, alpha=1), key(10, alpha=1), key(20, alpha=0)])
     scene.animate(2, 23, pic(mixed, x=left, y=top), [key(2, alpha=0), key(10, alpha=0), key(20, alpha=1)])
-    stream = picture("water_stream", 12, 70, lambda g: g.add(
-        rect(2, 0, 8, 70, 4, g.lin("#f7b5ec", "#d04ab8"), stroke=None)))
+    stream = picture("water_stream", 12, 70,
+                     lambda g: g.rect(2, 0, 8, 70, g.linear([(0, "#f7b5ec"), (1, "#d04ab8")]), rx=4, stroke=None))
     scene.animate(8, 19, pic(stream, x=BOTTLE_AT[0] - 6, y=top + 44),
                   [key(8, scaleY=0), key(10, scaleY=1), key(17, scaleY=1, alpha=1), key(19, alpha=0)])
     scene.animate(2, 23, pic(object_picture(19, 130), origin=[65, 65]),
@@ -271,21 +280,24 @@ PEN_OPEN = 100                       # how far the front slides off
 def pen_part(name, parts):
     x0, y0, x1, y1 = PEN_BOX
     w, h = (x1 - x0) * PEN_SCALE, (y1 - y0) * PEN_SCALE
-    sw = outline(PEN_SCALE)
-    return picture(name, w, h, lambda g: g.add(in_100(parts(g, sw), PEN_SCALE, -x0 * PEN_SCALE, -y0 * PEN_SCALE)))
+    def draw(g):
+        with in_100(g, PEN_SCALE, -x0 * PEN_SCALE, -y0 * PEN_SCALE):
+            parts(g, outline(PEN_SCALE))
+    return picture(name, w, h, draw)
 
 
 def pen_back(g, sw):
-    return "".join([path("M16,44 L16,39 Q16,37 18,37 L40,37 Q42,37 42,39 L42,44", stroke="#cfd5da", sw=sw * 1.1),
-                    rect(10, 44, 48, 12, 5, g.lin("#4f8ff0", "#1f56b0"), sw=sw),
-                    rect(14, 46, 38, 2.5, 1.2, "#ffffff", stroke=None, extra='opacity="0.4"')])
+    g.path("M16,44 L16,39 Q16,37 18,37 L40,37 Q42,37 42,39 L42,44", stroke="#cfd5da", sw=sw * 1.1)
+    g.rect(10, 44, 48, 12, g.linear([(0, "#4f8ff0"), (1, "#1f56b0")]), rx=5, sw=sw)
+    g.rect(14, 46, 38, 2.5, "#ffffff", rx=1.2, stroke=None, opacity=0.4)
 
 
 def pen_front(g, sw):
-    return "".join([path("M70,45 L84,48.5 L84,51.5 L70,55 Z", g.lin("#eef1f3", "#aab3ba"), sw=sw),
-                    path("M84,48.5 L90,50 L84,51.5 Z", "#2b2f36", sw=sw * 0.5),
-                    rect(58, 44, 13, 12, 2, "#2b2f36", sw=sw),
-                    line(61, 44, 61, 56, "#555c64", sw * 0.4), line(65, 44, 65, 56, "#555c64", sw * 0.4)])
+    g.path("M70,45 L84,48.5 L84,51.5 L70,55 Z", g.linear([(0, "#eef1f3"), (1, "#aab3ba")]), sw=sw)
+    g.path("M84,48.5 L90,50 L84,51.5 Z", "#2b2f36", sw=sw * 0.5)
+    g.rect(58, 44, 13, 12, "#2b2f36", rx=2, sw=sw)
+    g.line(61, 44, 61, 56, "#555c64", sw * 0.4)
+    g.line(65, 44, 65, 56, "#555c64", sw * 0.4)
 
 
 def pen():
@@ -328,9 +340,9 @@ CARD_SIZE = 150
 def machine_switch_pictures():
     def look(on_):
         def draw(g):
-            g.add(circle(32, 32, 27, g.lin("#5ee08a", "#1f8a45") if on_ else g.lin("#d9dee2", "#8f9aa3"),
-                         stroke="#2b2f36", sw=3),
-                  path("M32,16 L32,32 M22,22 Q14,32 22,42 Q32,50 42,42 Q50,32 42,22", stroke="#ffffff", sw=4))
+            lit = [(0, "#5ee08a"), (1, "#1f8a45")] if on_ else [(0, "#d9dee2"), (1, "#8f9aa3")]
+            g.circle(32, 32, 27, g.linear(lit), stroke="#2b2f36", sw=3)
+            g.path("M32,16 L32,32 M22,22 Q14,32 22,42 Q32,50 42,42 Q50,32 42,22", stroke="#ffffff", sw=4)
         return draw
     return [picture("machine_switch_off", 64, 64, look(False)), picture("machine_switch_on", 64, 64, look(True))]
 
@@ -349,7 +361,7 @@ def card_machine():
                   [key(4, x=TRAY_AT[0], y=TRAY_AT[1], scale=1), key(10, x=slot_x, y=slot_y - 10, scale=0.7),
                    key(12, y=slot_y + 20, scale=0.6, alpha=0)])
     s = MACHINE_SIZE / 100
-    bar = picture("machine_progress", 100, 12, lambda g: g.add(rect(0, 0, 100, 12, 4, "#1d7c78", stroke=None)))
+    bar = picture("machine_progress", 100, 12, lambda g: g.rect(0, 0, 100, 12, "#1d7c78", rx=4, stroke=None))
     scene.animate(12, 27, pic(bar, x=MACHINE_AT[0] + (35 - 50) * s, y=MACHINE_AT[1] + (36 - 50) * s),
                   [key(12, scaleX=0), key(24, scaleX=0.84), key(27, scaleX=0.84, alpha=0.3)])
     scene.animate(22, 27, object_at(43, CARD_SIZE, TRAY_AT), [key(22, alpha=0), key(27, alpha=1)])
@@ -383,15 +395,19 @@ def tube_point(x100, y100):
 
 def tube_picture(name, parts):
     size = round(100 * TUBE_SCALE)
-    sw = outline(TUBE_SCALE)
-    return picture(name, size, size, lambda g: g.add(in_100(parts(g, sw), TUBE_SCALE)))
+
+    def draw(g):
+        with in_100(g, TUBE_SCALE):
+            parts(g, outline(TUBE_SCALE))
+    return picture(name, size, size, draw)
 
 
 def tube_without_cap(g, sw):
     # The tube's body drawn without its cap: the cap is a part of its own here.
-    return "".join([rect(42, 14, 16, 56, 4, g.lin("#eaf8fb", "#b9e1ea", 0, 0, 1, 0), sw=sw),
-                    rect(45, 18, 3, 46, 1.5, "#ffffff", stroke=None)]
-                   + [line(52, y, 57, y, "#6a93a0", sw * 0.5) for y in (26, 36, 46, 56)])
+    g.rect(42, 14, 16, 56, g.linear([(0, "#eaf8fb"), (1, "#b9e1ea")], x2=1, y2=0), rx=4, sw=sw)
+    g.rect(45, 18, 3, 46, "#ffffff", rx=1.5, stroke=None)
+    for y in (26, 36, 46, 56):
+        g.line(52, y, 57, y, "#6a93a0", sw * 0.5)
 
 
 def tube():
@@ -400,8 +416,11 @@ def tube():
     left, top = tube_point(0, 0)
     at = {"x": left, "y": top}
     body = tube_picture("tube_body", tube_without_cap)
-    cap = picture("tube_cap", 22 * TUBE_SCALE, 13 * TUBE_SCALE, lambda g: g.add(in_100(
-        rect(0, 0, 22, 13, 3, g.lin("#7c858c", "#4a5157"), sw=outline(TUBE_SCALE)), TUBE_SCALE)))
+
+    def draw_cap(g):
+        with in_100(g, TUBE_SCALE):
+            g.rect(0, 0, 22, 13, g.linear([(0, "#7c858c"), (1, "#4a5157")]), rx=3, sw=outline(TUBE_SCALE))
+    cap = picture("tube_cap", 22 * TUBE_SCALE, 13 * TUBE_SCALE, draw_cap)
     empty = tube_picture("tube_bulb_empty", lambda g, sw: tube_bulb(g, sw, False))
     filled = tube_picture("tube_bulb_filled", lambda g, sw: tube_bulb(g, sw, True))
     scene.rest(1, object_at(17, round(100 * TUBE_SCALE), tube_point(50, 50)))
@@ -415,8 +434,8 @@ def tube():
     # The bulb draws the bowl's liquid up and fills.
     scene.rest(11, object_at(31, BOWL_SIZE, BOWL_AT), last=26)
     s = BOWL_SIZE / 100
-    dip = picture("tube_bowl_liquid", 56 * s, 12 * s, lambda g: g.add(
-        ellipse(28 * s, 6 * s, 28 * s - 1, 6 * s - 1, g.lin("#43d1c6", "#167f7a"), stroke=None)))
+    dip = picture("tube_bowl_liquid", 56 * s, 12 * s, lambda g: g.ellipse(
+        28 * s, 6 * s, 28 * s - 1, 6 * s - 1, g.linear([(0, "#43d1c6"), (1, "#167f7a")]), stroke=None))
     dip_at = {"x": BOWL_AT[0] - 28 * s, "y": BOWL_AT[1] + (47 - 50) * s - 6 * s}
     scene.rest(11, pic(dip, **dip_at))
     scene.animate(12, 18, pic(dip, **dip_at), [key(12, alpha=1), key(18, alpha=0)])

@@ -8,8 +8,8 @@ shapes, one pair per shape, and the sockets of the same shapes).
 Run from anywhere: python3 tools/art/puzzle_blocks_art.py
 Writes art/pictures/puzzles/blocks/** and art/clips/ for these symbols.
 """
-from svg import PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, write_svg
-from timeline import clip, hit_area, key, on, pic, target_clip, write_clip
+from svg import PENDRIVE, INK, METAL, METAL_LIGHT, Svg, TEAL, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, write_svg
+from timeline import clip, key, on, pic, target_clip, write_clip
 
 BLOCK = 64                       # a block's side
 BLOCKS = (("#e63946", "dots"), ("#f4a261", "stripes"), ("#2a9d8f", "checks"), ("#457b9d", "rings"))
@@ -210,9 +210,8 @@ def chip_board():
     for k, (sx, sy) in enumerate(SOCKETS):
         pair = k // 2
         # the board picture stands at (30, 30): each chip where its socket is, with a lit lamp beside it
-        lit.group(f"translate({sx - 30 - CHIP / 2},{sy - 30 - CHIP / 2})",
-                  lambda g, pair=pair: chip_shape(g, CHIP_SHAPES[pair], CHIP / 2, CHIP / 2 - 4, CHIP_COLOURS[pair],
-                                                  INK, 2.5))
+        with lit.group(f"translate({sx - 30 - CHIP / 2},{sy - 30 - CHIP / 2})"):
+            chip_shape(lit, CHIP_SHAPES[pair], CHIP / 2, CHIP / 2 - 4, CHIP_COLOURS[pair], INK, 2.5)
         lit.circle(sx - 30 + 40, sy - 30 - 22, 6, "#ffe66d", stroke=INK, sw=1.5)
     lit_pic = save("chips_lit.svg", lit)
     open_btn = target_clip("ChipPanelOpen", save("open_btn.svg", button_svg("CHIPS")), (96, 56))

@@ -9,8 +9,8 @@ names their notches with `notch_at`.
 Run from anywhere: python3 tools/art/puzzle_dial_art.py
 Writes art/pictures/puzzles/dial/** and art/clips/ for the board's symbols.
 """
-from svg import INK, METAL, METAL_DARK, METAL_LIGHT, Svg, TEAL, TEAL_DARK, WHITE, WOOD_DARK, write_svg
-from timeline import clip, key, pic, target_clip, text_field, write_clip
+from svg import INK, METAL_DARK, METAL_LIGHT, Svg, WHITE, write_svg
+from timeline import clip, key, pic, target_clip, write_clip
 
 BOARD_W, BOARD_H = 570, 320
 RING_FRAMES = (63, 72)
@@ -59,12 +59,11 @@ def ring_picture(ring):
     s.circle(c, c, r - band, "none", stroke=dark, sw=2)
     label_r, label_size = LABEL_RADII[ring], LABEL_SIZES[ring]
     for n in range(NOTCHES):
-        def notch(g, n=n):
-            g.line(c, c - r + 1, c, c - r + 6, stroke=INK, sw=2.5)
+        with s.group(f"rotate({-n * 360 / NOTCHES:g} {c} {c})"):
+            s.line(c, c - r + 1, c, c - r + 6, stroke=INK, sw=2.5)
             # Two digits close up, so that the inner ring's numbers keep apart.
-            g.text(c, c - label_r + label_size * 0.36, str(n), size=label_size, fill=WHITE, stroke=INK,
+            s.text(c, c - label_r + label_size * 0.36, str(n), size=label_size, fill=WHITE, stroke=INK,
                    stroke_width=0.6, letter_spacing=-1 if n >= 10 else 0)
-        s.group(f"rotate({-n * 360 / NOTCHES:g} {c} {c})", notch)
     return save(f"ring{ring + 1}.svg", s), (c, c)
 
 

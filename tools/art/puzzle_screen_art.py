@@ -11,7 +11,7 @@ reaches the goal mark after GOAL_STEPS steps, before the bottom stop.
 Run from anywhere: python3 tools/art/puzzle_screen_art.py
 Writes art/pictures/puzzles/screen/** and art/clips/ for these symbols.
 """
-from svg import INK, METAL, METAL_DARK, METAL_LIGHT, Svg, WHITE, write_svg
+from svg import INK, METAL_DARK, METAL_LIGHT, Svg, write_svg
 from timeline import clip, hit_area, on, pic, write_clip
 
 WIDTH = 150                   # the roller's width

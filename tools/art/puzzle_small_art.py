@@ -16,7 +16,7 @@ import os
 
 from puzzle_dial_art import RING_COLOURS, RING_RADII, notch_at, ring_picture, ring_rotation, signed
 from puzzle_locks_art import titled
-from svg import ART, PENDRIVE, INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, Svg, TEAL, TEAL_DARK, WHITE, WOOD, WOOD_DARK, write_svg
+from svg import ART, PENDRIVE, INK, METAL, METAL_LIGHT, SCREEN, Svg, TEAL, WHITE, WOOD, write_svg
 from timeline import clip, hit_area, key, on, pic, target_clip, text_field, write_clip
 
 # No look-alike characters (l, 1, I, O, 0) in what the player reads and types.

@@ -8,7 +8,7 @@ Frame 1 shows nothing (no failed save yet), frame 2 the notice, frame 3 nothing
 again (the notice has been shown this run). The code fades frame 2 out itself.
 """
 
-from svg import rect, svg_document, text, write_svg
+from svg import flat, write_svg
 from timeline import pic, write_clip
 
 W, H = 340, 44
@@ -18,10 +18,11 @@ RED_DARK = "#a73733"
 
 
 def make_notice_picture():
-    body = (rect(3, 4, W - 4, H - 4, "#000000", rx=H // 2, opacity=0.25)
-            + rect(1, 1, W - 4, H - 4, CREAM, rx=H // 2 - 2, stroke=RED_DARK, sw=2)
-            + text(W / 2 - 1, H / 2 + 5, "Progress could not be saved", 17, INK))
-    return write_svg("shell/save_notice.svg", svg_document(W, H, body))
+    g = flat(W, H)
+    g.rect(3, 4, W - 4, H - 4, "#000000", rx=H // 2, opacity=0.25)
+    g.rect(1, 1, W - 4, H - 4, CREAM, rx=H // 2 - 2, stroke=RED_DARK, sw=2)
+    g.text(W / 2 - 1, H / 2 + 5, "Progress could not be saved", 17, INK)
+    return write_svg("shell/save_notice.svg", g.render())
 
 
 def main():

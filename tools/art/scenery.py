@@ -117,16 +117,14 @@ def window(s, x, y, w, h, sky=("#8fc6e8", "#d9eefa"), panes=2):
 
 def plant(s, x, base, scale=1.0, pot=TEAL):
     """A potted plant standing on `base`, centred on x."""
-    def build(g):
+    with s.group(f"translate({x} {base}) scale({scale})"):
         for ang, ln, col in [(-55, 60, "#4f9a4a"), (-25, 78, "#3f8a3c"), (0, 88, "#5aa852"),
                              (25, 76, "#3f8a3c"), (55, 58, "#4f9a4a"), (-40, 45, "#68b65e"), (40, 46, "#68b65e")]:
-            g.body.append(f'<g transform="rotate({ang} 0 -40)">')
-            g.ellipse(0, -40 - ln / 2, 11, ln / 2, col, stroke=INK, sw=1.5)
-            g.line(0, -40, 0, -40 - ln + 8, stroke="#2f6b2d", sw=1)
-            g.body.append("</g>")
-        g.poly([(-26, -44), (26, -44), (20, 0), (-20, 0)], pot, stroke=INK)
-        g.rect(-29, -50, 58, 10, pot, stroke=INK, rx=3)
-    s.group(f"translate({x} {base}) scale({scale})", build)
+            with s.group(f"rotate({ang} 0 -40)"):
+                s.ellipse(0, -40 - ln / 2, 11, ln / 2, col, stroke=INK, sw=1.5)
+                s.line(0, -40, 0, -40 - ln + 8, stroke="#2f6b2d", sw=1)
+        s.poly([(-26, -44), (26, -44), (20, 0), (-20, 0)], pot, stroke=INK)
+        s.rect(-29, -50, 58, 10, pot, stroke=INK, rx=3)
 
 
 def wall_lamp(s, cx, cy):

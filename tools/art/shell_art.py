@@ -8,9 +8,8 @@ look like one game. Output is deterministic; rerunning rewrites the same files.
 """
 
 import math
-from xml.sax.saxutils import escape
 
-from svg import FONT, STAGE_H, STAGE_W, circle, line, path, rect, svg_document, text, vgrad, write_svg
+from svg import STAGE_H, STAGE_W, flat, write_drawing, write_svg
 from timeline import MIN_TOUCH, clip, hit_area, pic, text_field, write_clip
 
 # The screens' palette; the house ads use the same colours.
@@ -39,28 +38,25 @@ GREY_DARK = "#7c858d"
 
 # ---------------------------------------------------------------- SVG pieces
 
-def write_picture(name, w, h, body, defs=""):
-    """Writes pictures/shell/<name>.svg and returns its path below pictures/."""
-    return write_svg(f"shell/{name}.svg", svg_document(w, h, body, defs))
+def write_picture(name, g):
+    """Writes the picture g as pictures/shell/<name>.svg and returns its path below pictures/."""
+    return write_svg(f"shell/{name}.svg", g.render())
 
 
-def rgrad(gid, inner, outer, cx=0.5, cy=0.5, r=0.5):
-    return (f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">'
-            f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
+def drawn(name, w, h, draw):
+    """Writes pictures/shell/<name>.svg, a flat picture of w x h drawn by draw(g); returns its path."""
+    return write_drawing(f"shell/{name}.svg", flat(w, h), draw)
 
 
-def polygon(points, fill, stroke=None, sw=0, opacity=None):
-    pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
-    o = f' opacity="{opacity}"' if opacity is not None else ""
-    return f'<polygon points="{pts}" fill="{fill}"{s}{o}/>'
+def polygon(g, points, fill, **style):
+    """A polygon through `points`, written to a tenth of a pixel."""
+    g.poly([(round(x, 1), round(y, 1)) for x, y in points], fill, **style)
 
 
-def outlined_text(x, y, s, size, fill, outline, width):
+def outlined_text(g, x, y, s, size, fill, outline, width):
     """Text with a solid outline: the stroked copy lies under the filled one."""
-    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="bold" '
-            f'text-anchor="middle" fill="{outline}" stroke="{outline}" stroke-width="{width}" '
-            f'stroke-linejoin="round">{escape(s)}</text>' + text(x, y, s, size, fill))
+    g.text(x, y, s, size, outline, stroke=outline, stroke_width=width, stroke_linejoin="round")
+    g.text(x, y, s, size, fill)
 
 
 def star_points(cx, cy, outer, inner, tips=5):
@@ -72,8 +68,8 @@ def star_points(cx, cy, outer, inner, tips=5):
     return pts
 
 
-def dim_backdrop(opacity=0.6):
-    return rect(0, 0, STAGE_W, STAGE_H, "#0b141c", opacity=opacity)
+def dim_backdrop(g, opacity=0.6):
+    g.rect(0, 0, STAGE_W, STAGE_H, "#0b141c", opacity=opacity)
 
 
 def wrap(s, size, width):
@@ -94,85 +90,85 @@ def wrap(s, size, width):
 
 # ---------------------------------------------------------------- icons
 
-def speaker_icon(cx, cy, scale, colour):
+def speaker_icon(g, cx, cy, scale, colour):
     """A loudspeaker centred at (cx, cy); its cone faces right."""
     pts = [(-14, -6), (-6, -6), (6, -16), (6, 16), (-6, 6), (-14, 6)]
-    return polygon([(cx + x * scale, cy + y * scale) for x, y in pts], colour)
+    polygon(g, [(cx + x * scale, cy + y * scale) for x, y in pts], colour)
 
 
-def sound_waves(cx, cy, colour):
-    return (path(f"M {cx + 12} {cy - 8} Q {cx + 18} {cy} {cx + 12} {cy + 8}", stroke=colour, sw=3.5)
-            + path(f"M {cx + 18} {cy - 15} Q {cx + 29} {cy} {cx + 18} {cy + 15}", stroke=colour, sw=3.5))
+def sound_waves(g, cx, cy, colour):
+    g.path(f"M {cx + 12} {cy - 8} Q {cx + 18} {cy} {cx + 12} {cy + 8}", stroke=colour, sw=3.5)
+    g.path(f"M {cx + 18} {cy - 15} Q {cx + 29} {cy} {cx + 18} {cy + 15}", stroke=colour, sw=3.5)
 
 
-def clock_icon(cx, cy, r, face, hands, rim):
-    return (circle(cx, cy, r, face, stroke=rim, sw=max(2, r / 6))
-            + line(cx, cy, cx, cy - r * 0.62, hands, max(2, r / 7))
-            + line(cx, cy, cx + r * 0.45, cy + r * 0.1, hands, max(2, r / 7))
-            + circle(cx, cy, max(1.5, r / 9), hands))
+def clock_icon(g, cx, cy, r, face, hands, rim):
+    g.circle(cx, cy, r, face, stroke=rim, sw=max(2, r / 6))
+    g.line(cx, cy, cx, cy - r * 0.62, hands, max(2, r / 7))
+    g.line(cx, cy, cx + r * 0.45, cy + r * 0.1, hands, max(2, r / 7))
+    g.circle(cx, cy, max(1.5, r / 9), hands)
 
 
-def key_shape(x, y, s, fill, edge):
+def key_shape(g, x, y, s, fill, edge):
     """A key lying left to right with its bow at (x, y), s pixels per unit."""
-    bow = circle(x, y, 14 * s, fill, stroke=edge, sw=2.5 * s) + circle(x, y, 5 * s, edge)
-    shaft = rect(x + 12 * s, y - 4 * s, 58 * s, 8 * s, fill, rx=2 * s, stroke=edge, sw=2 * s)
-    teeth = (rect(x + 52 * s, y + 3 * s, 6 * s, 10 * s, fill, stroke=edge, sw=2 * s)
-             + rect(x + 62 * s, y + 3 * s, 6 * s, 14 * s, fill, stroke=edge, sw=2 * s))
-    return bow + teeth + shaft
+    g.circle(x, y, 14 * s, fill, stroke=edge, sw=2.5 * s)
+    g.circle(x, y, 5 * s, edge)
+    g.rect(x + 52 * s, y + 3 * s, 6 * s, 10 * s, fill, stroke=edge, sw=2 * s)   # the teeth, under the shaft
+    g.rect(x + 62 * s, y + 3 * s, 6 * s, 14 * s, fill, stroke=edge, sw=2 * s)
+    g.rect(x + 12 * s, y - 4 * s, 58 * s, 8 * s, fill, rx=2 * s, stroke=edge, sw=2 * s)
 
 
-def wifi_icon(cx, cy, colour):
-    arcs = ""
+def wifi_icon(g, cx, cy, colour):
     for r in (14, 28, 42):
         a = math.radians(45)
         x1, y1 = cx - r * math.sin(a), cy - r * math.cos(a)
         x2, y2 = cx + r * math.sin(a), cy - r * math.cos(a)
-        arcs += path(f"M {x1:.1f} {y1:.1f} A {r} {r} 0 0 1 {x2:.1f} {y2:.1f}", stroke=colour, sw=7)
-    return arcs + circle(cx, cy + 2, 6, colour)
+        g.path(f"M {x1:.1f} {y1:.1f} A {r} {r} 0 0 1 {x2:.1f} {y2:.1f}", stroke=colour, sw=7)
+    g.circle(cx, cy + 2, 6, colour)
 
 
-def network_icon(cx, cy, colour):
+def network_icon(g, cx, cy, colour):
     """A small connection sign for the top bar: three arcs over a dot at (cx, cy)."""
-    arcs = ""
     for r in (7, 13, 19):
         d = r * math.sin(math.radians(45))
-        arcs += path(f"M {cx - d:.1f} {cy - d:.1f} A {r} {r} 0 0 1 {cx + d:.1f} {cy - d:.1f}", stroke=colour, sw=3)
-    return arcs + circle(cx, cy - 1, 2.5, colour)
+        g.path(f"M {cx - d:.1f} {cy - d:.1f} A {r} {r} 0 0 1 {cx + d:.1f} {cy - d:.1f}", stroke=colour, sw=3)
+    g.circle(cx, cy - 1, 2.5, colour)
 
 
-def bulb_icon(cx, cy, s, glass, mark):
+def bulb_icon(g, cx, cy, s, glass, mark):
     """A light bulb with a question mark in it."""
-    return (circle(cx, cy - 3 * s, 11 * s, glass, stroke=GOLD_DARK, sw=1.5 * s)
-            + rect(cx - 5 * s, cy + 7 * s, 10 * s, 7 * s, GREY, rx=1.5 * s, stroke=GREY_DARK, sw=1 * s)
-            + line(cx - 5 * s, cy + 10.5 * s, cx + 5 * s, cy + 10.5 * s, GREY_DARK, 1 * s)
-            + text(cx, cy + 2.5 * s, "?", 15 * s, mark))
+    g.circle(cx, cy - 3 * s, 11 * s, glass, stroke=GOLD_DARK, sw=1.5 * s)
+    g.rect(cx - 5 * s, cy + 7 * s, 10 * s, 7 * s, GREY, rx=1.5 * s, stroke=GREY_DARK, sw=1 * s)
+    g.line(cx - 5 * s, cy + 10.5 * s, cx + 5 * s, cy + 10.5 * s, GREY_DARK, 1 * s)
+    g.text(cx, cy + 2.5 * s, "?", 15 * s, mark)
 
 
 # ---------------------------------------------------------------- buttons
 
-def pill_button(name, w, h, label, top, bottom, edge, size=20, icon="", label_dx=0, label_fill="#ffffff",
+def pill_button(name, w, h, label, top, bottom, edge, size=20, icon=None, label_dx=0, label_fill="#ffffff",
                 icon_dy=0):
-    """A raised rounded button: a darker base under a gradient face, a soft shine and a label.
-    `icon_dy` moves the icon down, for icons drawn for a lower face."""
+    """A raised rounded button: a darker base under a gradient face, a soft shine, an icon drawn by
+    icon(g) if any and a label. `icon_dy` moves the icon down, for icons drawn for a lower face."""
     face_h = h - 4
     r = min(16, face_h / 2)
-    defs = vgrad("face", top, bottom)
-    if icon_dy:
-        icon = f'<g transform="translate(0 {icon_dy})">{icon}</g>'
-    body = (rect(0, 4, w, face_h, edge, rx=r)
-            + rect(1, 1, w - 2, face_h - 1, "url(#face)", rx=r, stroke=edge, sw=2)
-            + rect(8, 4, w - 16, face_h / 2 - 5, "#ffffff", rx=r / 2, opacity=0.22)
-            + icon
-            + text(w / 2 + label_dx, face_h / 2 + size * 0.36 + 1, label, size, label_fill))
-    return write_picture(name, w, h, body, defs)
+    g = flat(w, h)
+    g.rect(0, 4, w, face_h, edge, rx=r)
+    g.rect(1, 1, w - 2, face_h - 1, g.linear([(0, top), (1, bottom)]), rx=r, stroke=edge, sw=2)
+    g.rect(8, 4, w - 16, face_h / 2 - 5, "#ffffff", rx=r / 2, opacity=0.22)
+    if icon and icon_dy:
+        with g.group(f"translate(0 {icon_dy})"):
+            icon(g)
+    elif icon:
+        icon(g)
+    g.text(w / 2 + label_dx, face_h / 2 + size * 0.36 + 1, label, size, label_fill)
+    return write_picture(name, g)
 
 
 def square_button(name, w, h, inner):
-    """A small dark rounded square for the top bar, with an icon on it."""
-    defs = vgrad("face", "#2b4550", "#16262e")
-    body = (rect(1, 1, w - 2, h - 2, "url(#face)", rx=9, stroke=TEAL_LIGHT, sw=2, opacity=0.92)
-            + inner)
-    return write_picture(name, w, h, body, defs)
+    """A small dark rounded square for the top bar, with the icon inner(g) on it."""
+    g = flat(w, h)
+    g.rect(1, 1, w - 2, h - 2, g.linear([(0, "#2b4550"), (1, "#16262e")]), rx=9, stroke=TEAL_LIGHT, sw=2, opacity=0.92)
+    inner(g)
+    return write_picture(name, g)
 
 
 def round_arrow(name, w, h, direction):
@@ -187,53 +183,105 @@ def round_arrow(name, w, h, direction):
         "down": [(cx - d, cy - d * 0.45), (cx, cy + d * 0.55), (cx + d, cy - d * 0.45)],
     }[direction]
     (x1, y1), (x2, y2), (x3, y3) = chevrons
+    g = flat(w, h)
     if direction == "up":
-        shape = rect(1, 1, w - 2, h - 2, "#102028", rx=(h - 2) / 2, stroke="#ffffff", sw=2, opacity=0.6)
-        outline = rect(1, 1, w - 2, h - 2, "none", rx=(h - 2) / 2, stroke="#ffffff", sw=2, opacity=0.85)
+        g.rect(1, 1, w - 2, h - 2, "#102028", rx=(h - 2) / 2, stroke="#ffffff", sw=2, opacity=0.6)
+        g.rect(1, 1, w - 2, h - 2, "none", rx=(h - 2) / 2, stroke="#ffffff", sw=2, opacity=0.85)
     else:
-        shape = circle(cx, cy, r, "#102028", opacity=0.6)
-        outline = circle(cx, cy, r - 1, "none", stroke="#ffffff", sw=2, opacity=0.85)
-    body = shape + outline + path(f"M {x1:.1f} {y1:.1f} L {x2:.1f} {y2:.1f} L {x3:.1f} {y3:.1f}",
-                                  stroke="#ffffff", sw=6)
-    return write_picture(name, w, h, body)
+        g.circle(cx, cy, r, "#102028", opacity=0.6)
+        g.circle(cx, cy, r - 1, "none", stroke="#ffffff", sw=2, opacity=0.85)
+    g.path(f"M {x1:.1f} {y1:.1f} L {x2:.1f} {y2:.1f} L {x3:.1f} {y3:.1f}", stroke="#ffffff", sw=6)
+    return write_picture(name, g)
 
 
 def close_x(name, size=44):
     """A red round button with a white X: closes the panel it sits on."""
     c = size / 2
     d = size * 0.18
-    defs = vgrad("face", "#ea6a66", RED_DARK)
-    body = (circle(c, c, c - 1, "url(#face)", stroke="#ffffff", sw=2.5)
-            + line(c - d, c - d, c + d, c + d, "#ffffff", 5)
-            + line(c + d, c - d, c - d, c + d, "#ffffff", 5))
-    return write_picture(name, size, size, body, defs)
+    g = flat(size, size)
+    g.circle(c, c, c - 1, g.linear([(0, "#ea6a66"), (1, RED_DARK)]), stroke="#ffffff", sw=2.5)
+    g.line(c - d, c - d, c + d, c + d, "#ffffff", 5)
+    g.line(c + d, c - d, c - d, c + d, "#ffffff", 5)
+    return write_picture(name, g)
+
+
+def play_icon(g):
+    polygon(g, [(34, 18), (34, 42), (54, 30)], "#ffffff")
+
+
+def next_icon(g):
+    g.path("M 114 16 L 126 24 L 114 32", stroke="#ffffff", sw=4.5)
+
+
+def house_icon(g):
+    polygon(g, [(22, 25), (36, 13), (50, 25)], "#ffffff")
+    g.rect(26, 24, 20, 14, "#ffffff")
+    g.rect(33, 29, 6, 9, "#3d6fd1")
+
+
+def small_star(g):
+    polygon(g, star_points(36, 24, 13, 5.5), "#ffffff")
+
+
+def again_icon(g):
+    g.path("M 40 22 A 12 12 0 1 0 42 38", stroke="#ffffff", sw=4.5)
+    polygon(g, [(34, 15), (46, 17), (39, 27)], "#ffffff")
+
+
+def video_icon(g):
+    g.rect(14, 16, 26, 20, "#ffffff", rx=4)
+    polygon(g, [(23, 20), (23, 32), (33, 26)], GREEN_DARK)
+
+
+def menu_bars(g):
+    for y in (9.5, 16, 22.5):
+        g.rect(11, y, 22, 4.5, "#ffffff", rx=2)
+
+
+def door_icon(g):
+    g.rect(22, 12, 18, 26, "#ffffff", rx=2)
+    g.rect(26, 16, 10, 22, RED_DARK)
+    polygon(g, [(44, 25), (52, 19), (52, 31)], "#ffffff")
+    g.rect(40, 23, 6, 4, "#ffffff")
+
+
+def help_button(g):
+    g.rect(0, 4, 120, 40, "#1d5c87", rx=20)
+    g.rect(1, 1, 118, 39, g.linear([(0, "#4fb7e8"), (1, "#2a7fb8")]), rx=19, stroke="#1d5c87", sw=2)
+    g.circle(22, 20.5, 13, "#ffffff")
+    g.text(22, 27, "i", 19, "#2a7fb8")
+    g.text(74, 28, "HELP", 19, "#ffffff")
+
+
+def sound_button(g, on):
+    face = [(0, TEAL_LIGHT), (1, TEAL_DARK)] if on else [(0, "#bfc5ca"), (1, GREY_DARK)]
+    g.circle(32, 32, 31, g.linear(face), stroke="#ffffff", sw=2.5)
+    if on:
+        speaker_icon(g, 26, 32, 1.0, "#ffffff")
+        sound_waves(g, 26, 32, "#ffffff")
+    else:
+        speaker_icon(g, 26, 32, 1.0, "#eef0f2")
+        g.line(14, 50, 50, 14, "#ffffff", 10)
+        g.line(14, 50, 50, 14, RED, 6)
 
 
 def make_buttons():
     p = {}
-    play_icon = polygon([(34, 18), (34, 42), (54, 30)], "#ffffff")
     p["play"] = pill_button("btn_play", 200, 64, "PLAY", "#3fc9bd", TEAL, TEAL_DARK, size=28, icon=play_icon,
                             label_dx=14)
     p["continue_off"] = pill_button("btn_continue_off", 200, 56, "CONTINUE", "#d5d9dc", "#b3babf", GREY_DARK,
                                     size=21, label_fill="#eef0f2")
     p["continue_on"] = pill_button("btn_continue_on", 200, 56, "CONTINUE", "#f7bf5a", "#e0901f", "#a8650c",
                                    size=21)
-    next_icon = path("M 114 16 L 126 24 L 114 32", stroke="#ffffff", sw=4.5)
     p["next"] = pill_button("btn_next", 150, 56, "NEXT", "#3fc9bd", TEAL, TEAL_DARK, size=22, icon=next_icon,
                             label_dx=-10, icon_dy=2)
     p["more"] = pill_button("btn_more", 190, 56, "MORE GAMES", "#8d7be0", "#6552c2", "#46368f", size=19)
-    house = (polygon([(22, 25), (36, 13), (50, 25)], "#ffffff")
-             + rect(26, 24, 20, 14, "#ffffff") + rect(33, 29, 6, 9, "#3d6fd1"))
-    p["home"] = pill_button("btn_home", 190, 56, "HOME", "#6aa1f0", "#3d6fd1", "#274c97", size=21, icon=house,
+    p["home"] = pill_button("btn_home", 190, 56, "HOME", "#6aa1f0", "#3d6fd1", "#274c97", size=21, icon=house_icon,
                             label_dx=10, icon_dy=2)
-    small_star = polygon(star_points(36, 24, 13, 5.5), "#ffffff")
     p["rate"] = pill_button("btn_rate", 190, 56, "RATE", "#f9cc56", GOLD_DARK, "#8f600a", size=21,
                             icon=small_star, label_dx=10, icon_dy=2)
-    again_icon = (path("M 40 22 A 12 12 0 1 0 42 38", stroke="#ffffff", sw=4.5)
-                  + polygon([(34, 15), (46, 17), (39, 27)], "#ffffff"))
     p["again"] = pill_button("btn_again", 240, 62, "PLAY AGAIN", "#3fc9bd", TEAL, TEAL_DARK, size=24,
                              icon=again_icon, label_dx=18)
-    video_icon = (rect(14, 16, 26, 20, "#ffffff", rx=4) + polygon([(23, 20), (23, 32), (33, 26)], GREEN_DARK))
     p["video_yes"] = pill_button("btn_video_yes", 240, 56, "WATCH A VIDEO", "#5cc873", GREEN, GREEN_DARK, size=18,
                                  icon=video_icon, label_dx=16)
     p["video_no"] = pill_button("btn_video_no", 206, 56, "NO THANKS", "#c6ccd1", GREY, GREY_DARK, size=19,
@@ -241,10 +289,10 @@ def make_buttons():
     p["hint_more"] = pill_button("btn_hint_more", 240, 56, "TELL ME MORE", "#f9cc56", GOLD_DARK, "#8f600a", size=19,
                                  label_fill=INK)
 
-    bars = "".join(rect(11, y, 22, 4.5, "#ffffff", rx=2) for y in (9.5, 16, 22.5))
-    p["menu"] = square_button("btn_menu", 44, 36, bars)
-    p["star"] = square_button("btn_star", 46, 36, polygon(star_points(23, 19, 14, 6), GOLD, stroke=GOLD_DARK, sw=1.5))
-    p["hint"] = square_button("btn_hint", 46, 36, bulb_icon(23, 18, 1.05, "#ffe27a", INK))
+    p["menu"] = square_button("btn_menu", 44, 36, menu_bars)
+    p["star"] = square_button("btn_star", 46, 36,
+                              lambda g: polygon(g, star_points(23, 19, 14, 6), GOLD, stroke=GOLD_DARK, sw=1.5))
+    p["hint"] = square_button("btn_hint", 46, 36, lambda g: bulb_icon(g, 23, 18, 1.05, "#ffe27a", INK))
 
     p["arrow_left"] = round_arrow("arrow_left", 50, 56, "left")
     p["arrow_right"] = round_arrow("arrow_right", 50, 56, "right")
@@ -252,151 +300,133 @@ def make_buttons():
     p["arrow_down"] = round_arrow("arrow_down", 56, 48, "down")
     p["close"] = close_x("btn_close")
 
-    help_defs = vgrad("face", "#4fb7e8", "#2a7fb8")
-    help_body = (rect(0, 4, 120, 40, "#1d5c87", rx=20)
-                 + rect(1, 1, 118, 39, "url(#face)", rx=19, stroke="#1d5c87", sw=2)
-                 + circle(22, 20.5, 13, "#ffffff")
-                 + text(22, 27, "i", 19, "#2a7fb8")
-                 + text(74, 28, "HELP", 19, "#ffffff"))
-    p["help"] = write_picture("btn_help", 120, 44, help_body, help_defs)
+    p["help"] = drawn("btn_help", 120, 44, help_button)
+    p["sound_on"] = drawn("sound_on", 64, 64, lambda g: sound_button(g, True))
+    p["sound_off"] = drawn("sound_off", 64, 64, lambda g: sound_button(g, False))
 
-    on_defs = vgrad("face", TEAL_LIGHT, TEAL_DARK)
-    sound_on = (circle(32, 32, 31, "url(#face)", stroke="#ffffff", sw=2.5)
-                + speaker_icon(26, 32, 1.0, "#ffffff") + sound_waves(26, 32, "#ffffff"))
-    p["sound_on"] = write_picture("sound_on", 64, 64, sound_on, on_defs)
-    off_defs = vgrad("face", "#bfc5ca", GREY_DARK)
-    sound_off = (circle(32, 32, 31, "url(#face)", stroke="#ffffff", sw=2.5)
-                 + speaker_icon(26, 32, 1.0, "#eef0f2")
-                 + line(14, 50, 50, 14, "#ffffff", 10)
-                 + line(14, 50, 50, 14, RED, 6))
-    p["sound_off"] = write_picture("sound_off", 64, 64, sound_off, off_defs)
-
-    door = (rect(22, 12, 18, 26, "#ffffff", rx=2) + rect(26, 16, 10, 22, RED_DARK)
-            + polygon([(44, 25), (52, 19), (52, 31)], "#ffffff") + rect(40, 23, 6, 4, "#ffffff"))
-    p["quit"] = pill_button("btn_quit", 190, 56, "QUIT", "#ea6a66", RED, RED_DARK, size=21, icon=door, label_dx=10,
-                            icon_dy=2)
+    p["quit"] = pill_button("btn_quit", 190, 56, "QUIT", "#ea6a66", RED, RED_DARK, size=21, icon=door_icon,
+                            label_dx=10, icon_dy=2)
     p["ok"] = pill_button("btn_ok", 150, 56, "OK", "#3fc9bd", TEAL, TEAL_DARK, size=22)
     p["cancel"] = pill_button("btn_cancel", 150, 56, "CANCEL", "#c6ccd1", GREY, GREY_DARK, size=19, label_fill=INK)
-    p["network"] = write_picture("network_on", 36, 30, network_icon(18, 25, TEAL_LIGHT))
+    p["network"] = drawn("network_on", 36, 30, lambda g: network_icon(g, 18, 25, TEAL_LIGHT))
     return p
 
 
 # ---------------------------------------------------------------- screens
 
-def office_wall(defs_prefix, top=WALL_LIGHT, bottom=WALL_DARK, floor_y=372):
+def office_wall(g, top=WALL_LIGHT, bottom=WALL_DARK, floor_y=372):
     """Wall, skirting board and grey-blue carpet: the office every shell screen stands in."""
-    defs = (vgrad(defs_prefix + "wall", top, bottom) + vgrad(defs_prefix + "carpet", CARPET, CARPET_DARK))
-    stripes = "".join(line(0, y, STAGE_W, y, "#ffffff", 1, opacity=0.08) for y in range(floor_y + 16, 480, 18))
-    body = (rect(0, 0, STAGE_W, floor_y, f"url(#{defs_prefix}wall)")
-            + rect(0, floor_y - 14, STAGE_W, 14, WOOD)
-            + rect(0, floor_y - 14, STAGE_W, 3, WOOD_LIGHT)
-            + rect(0, floor_y, STAGE_W, STAGE_H - floor_y, f"url(#{defs_prefix}carpet)")
-            + stripes)
-    return defs, body
+    g.rect(0, 0, STAGE_W, floor_y, g.linear([(0, top), (1, bottom)]))
+    g.rect(0, floor_y - 14, STAGE_W, 14, WOOD)
+    g.rect(0, floor_y - 14, STAGE_W, 3, WOOD_LIGHT)
+    g.rect(0, floor_y, STAGE_W, STAGE_H - floor_y, g.linear([(0, CARPET), (1, CARPET_DARK)]))
+    for y in range(floor_y + 16, 480, 18):
+        g.line(0, y, STAGE_W, y, "#ffffff", 1, opacity=0.08)
 
 
-def exit_door(x, y, w, h):
+def exit_door(g, x, y, w, h):
     """An office door in a wooden frame with a lit EXIT sign above it."""
     sign_w = 92
     sx = x + (w - sign_w) / 2
-    sign = (rect(sx, y - 38, sign_w, 28, "#1f9d4f", rx=4, stroke="#13663a", sw=2)
-            + text(sx + 36, y - 17, "EXIT", 17, "#ffffff")
-            + polygon([(sx + 68, y - 30), (sx + 82, y - 24), (sx + 68, y - 18)], "#ffffff"))
-    frame = rect(x - 10, y - 8, w + 20, h + 8, WOOD_DARK, rx=3)
-    leaf = (rect(x, y, w, h, "url(#doorleaf)")
-            + rect(x + 16, y + 18, w - 32, h * 0.3, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=3)
-            + rect(x + 20, y + 22, (w - 40) * 0.45, h * 0.3 - 8, "#ffffff", opacity=0.35)
-            + rect(x + 16, y + h * 0.45, w - 32, h * 0.42, "none", rx=3, stroke=WOOD_DARK, sw=2, opacity=0.5)
-            + circle(x + w - 20, y + h * 0.56, 7, GOLD, stroke=GOLD_DARK, sw=2)
-            + rect(x + w - 36, y + h * 0.56 - 3, 16, 6, GOLD, rx=3, stroke=GOLD_DARK, sw=1.5))
-    return sign + frame + leaf
+    g.rect(sx, y - 38, sign_w, 28, "#1f9d4f", rx=4, stroke="#13663a", sw=2)
+    g.text(sx + 36, y - 17, "EXIT", 17, "#ffffff")
+    polygon(g, [(sx + 68, y - 30), (sx + 82, y - 24), (sx + 68, y - 18)], "#ffffff")
+    g.rect(x - 10, y - 8, w + 20, h + 8, WOOD_DARK, rx=3)
+    g.rect(x, y, w, h, g.linear([(0, "#c58d57"), (1, "#9c6a3c")]))
+    g.rect(x + 16, y + 18, w - 32, h * 0.3, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=3)
+    g.rect(x + 20, y + 22, (w - 40) * 0.45, h * 0.3 - 8, "#ffffff", opacity=0.35)
+    g.rect(x + 16, y + h * 0.45, w - 32, h * 0.42, "none", rx=3, stroke=WOOD_DARK, sw=2, opacity=0.5)
+    g.circle(x + w - 20, y + h * 0.56, 7, GOLD, stroke=GOLD_DARK, sw=2)
+    g.rect(x + w - 36, y + h * 0.56 - 3, 16, 6, GOLD, rx=3, stroke=GOLD_DARK, sw=1.5)
 
 
-def desk_scene(x, y):
+def desk_scene(g, x, y):
     """A desk with a monitor, a lamp, a mug and a potted plant; (x, y) is the top-left of the desk top."""
     w = 250
-    desk = (rect(x, y, w, 14, WOOD_LIGHT, rx=3, stroke=WOOD_DARK, sw=2)
-            + rect(x + 10, y + 14, 14, 80, WOOD_DARK)
-            + rect(x + w - 110, y + 14, 100, 70, WOOD, stroke=WOOD_DARK, sw=2)
-            + rect(x + w - 100, y + 24, 80, 22, WOOD_LIGHT, rx=2, stroke=WOOD_DARK, sw=1.5)
-            + rect(x + w - 68, y + 33, 16, 4, WOOD_DARK, rx=2)
-            + rect(x + w - 100, y + 52, 80, 22, WOOD_LIGHT, rx=2, stroke=WOOD_DARK, sw=1.5)
-            + rect(x + w - 68, y + 61, 16, 4, WOOD_DARK, rx=2))
-    monitor = (rect(x + 50, y - 76, 104, 66, INK, rx=5)
-               + rect(x + 56, y - 70, 92, 52, "url(#screen)", rx=2)
-               + rect(x + 94, y - 10, 16, 10, INK)
-               + rect(x + 78, y - 3, 48, 4, INK, rx=2)
-               + line(x + 66, y - 58, x + 110, y - 58, "#ffffff", 3, opacity=0.6)
-               + line(x + 66, y - 48, x + 130, y - 48, "#ffffff", 3, opacity=0.45)
-               + line(x + 66, y - 38, x + 100, y - 38, "#ffffff", 3, opacity=0.45))
-    lamp = (rect(x + 18, y - 4, 26, 5, INK, rx=2)
-            + line(x + 30, y - 4, x + 22, y - 46, INK, 4)
-            + line(x + 22, y - 46, x + 40, y - 64, INK, 4)
-            + polygon([(x + 30, y - 74), (x + 54, y - 62), (x + 40, y - 50)], TEAL, stroke=TEAL_DARK, sw=2))
-    mug = (rect(x + 168, y - 22, 16, 22, "#ffffff", rx=3, stroke=GREY_DARK, sw=1.5)
-           + path(f"M {x + 184} {y - 17} q 8 5 0 11", stroke=GREY_DARK, sw=2.5))
-    plant = (polygon([(x + 200, y - 30), (x + 230, y - 30), (x + 226, y), (x + 204, y)], "#c8643b",
-                     stroke="#8f4424", sw=2)
-             + path(f"M {x + 215} {y - 30} q -26 -20 -16 -52 q 10 26 16 52", fill="#4f9a54", stroke="#2f6b35", sw=1.5)
-             + path(f"M {x + 215} {y - 30} q 4 -38 26 -54 q -4 34 -26 54", fill="#5fb065", stroke="#2f6b35", sw=1.5)
-             + path(f"M {x + 215} {y - 30} q -6 -28 4 -60 q 10 30 -4 60", fill="#6cc273", stroke="#2f6b35", sw=1.5))
-    return desk + monitor + lamp + mug + plant
+    # the desk
+    g.rect(x, y, w, 14, WOOD_LIGHT, rx=3, stroke=WOOD_DARK, sw=2)
+    g.rect(x + 10, y + 14, 14, 80, WOOD_DARK)
+    g.rect(x + w - 110, y + 14, 100, 70, WOOD, stroke=WOOD_DARK, sw=2)
+    for dy in (24, 52):
+        g.rect(x + w - 100, y + dy, 80, 22, WOOD_LIGHT, rx=2, stroke=WOOD_DARK, sw=1.5)
+        g.rect(x + w - 68, y + dy + 9, 16, 4, WOOD_DARK, rx=2)
+    # the monitor
+    g.rect(x + 50, y - 76, 104, 66, INK, rx=5)
+    g.rect(x + 56, y - 70, 92, 52, g.linear([(0, "#3fa9c9"), (1, "#1f6f8a")]), rx=2)
+    g.rect(x + 94, y - 10, 16, 10, INK)
+    g.rect(x + 78, y - 3, 48, 4, INK, rx=2)
+    g.line(x + 66, y - 58, x + 110, y - 58, "#ffffff", 3, opacity=0.6)
+    g.line(x + 66, y - 48, x + 130, y - 48, "#ffffff", 3, opacity=0.45)
+    g.line(x + 66, y - 38, x + 100, y - 38, "#ffffff", 3, opacity=0.45)
+    # the lamp
+    g.rect(x + 18, y - 4, 26, 5, INK, rx=2)
+    g.line(x + 30, y - 4, x + 22, y - 46, INK, 4)
+    g.line(x + 22, y - 46, x + 40, y - 64, INK, 4)
+    polygon(g, [(x + 30, y - 74), (x + 54, y - 62), (x + 40, y - 50)], TEAL, stroke=TEAL_DARK, sw=2)
+    # the mug
+    g.rect(x + 168, y - 22, 16, 22, "#ffffff", rx=3, stroke=GREY_DARK, sw=1.5)
+    g.path(f"M {x + 184} {y - 17} q 8 5 0 11", stroke=GREY_DARK, sw=2.5)
+    # the plant
+    polygon(g, [(x + 200, y - 30), (x + 230, y - 30), (x + 226, y), (x + 204, y)], "#c8643b", stroke="#8f4424", sw=2)
+    g.path(f"M {x + 215} {y - 30} q -26 -20 -16 -52 q 10 26 16 52", "#4f9a54", stroke="#2f6b35", sw=1.5)
+    g.path(f"M {x + 215} {y - 30} q 4 -38 26 -54 q -4 34 -26 54", "#5fb065", stroke="#2f6b35", sw=1.5)
+    g.path(f"M {x + 215} {y - 30} q -6 -28 4 -60 q 10 30 -4 60", "#6cc273", stroke="#2f6b35", sw=1.5)
 
 
-def office_window(x, y, w, h):
-    slats = "".join(line(x + 6, yy, x + w - 6, yy, "#ffffff", 2, opacity=0.55) for yy in range(y + 14, y + h - 4, 12))
-    return (rect(x - 6, y - 6, w + 12, h + 12, "#ffffff", rx=3, stroke=GREY_DARK, sw=2)
-            + rect(x, y, w, h, "url(#sky)")
-            + circle(x + w * 0.75, y + h * 0.3, 14, "#fff3b0", opacity=0.9)
-            + path(f"M {x} {y + h * 0.78} q {w * 0.25} -24 {w * 0.5} -6 q {w * 0.25} -18 {w * 0.5} 4 "
-                   f"L {x + w} {y + h} L {x} {y + h} Z", fill="#8cc48a")
-            + slats
-            + line(x + w / 2, y, x + w / 2, y + h, "#ffffff", 4))
+def office_window(g, x, y, w, h):
+    g.rect(x - 6, y - 6, w + 12, h + 12, "#ffffff", rx=3, stroke=GREY_DARK, sw=2)
+    g.rect(x, y, w, h, g.linear([(0, "#8fd0f0"), (1, "#cfeefa")]))
+    g.circle(x + w * 0.75, y + h * 0.3, 14, "#fff3b0", opacity=0.9)
+    g.path(f"M {x} {y + h * 0.78} q {w * 0.25} -24 {w * 0.5} -6 q {w * 0.25} -18 {w * 0.5} 4 "
+           f"L {x + w} {y + h} L {x} {y + h} Z", "#8cc48a")
+    for yy in range(y + 14, y + h - 4, 12):   # the blind's slats
+        g.line(x + 6, yy, x + w - 6, yy, "#ffffff", 2, opacity=0.55)
+    g.line(x + w / 2, y, x + w / 2, y + h, "#ffffff", 4)
 
 
-def title_banner(cx, y, title, subtitle):
+def title_banner(g, cx, y, title, subtitle):
     w = 560
     x = cx - w / 2
-    ribbon = (polygon([(x - 28, y + 20), (x + 10, y + 20), (x + 10, y + 86), (x - 28, y + 86), (x - 12, y + 53)],
-                      TEAL_DARK)
-              + polygon([(x + w + 28, y + 20), (x + w - 10, y + 20), (x + w - 10, y + 86), (x + w + 28, y + 86),
-                         (x + w + 12, y + 53)], TEAL_DARK)
-              + rect(x, y, w, 96, "url(#banner)", rx=14, stroke=TEAL_DARK, sw=3))
-    return (ribbon
-            + outlined_text(cx, y + 62, title, 56, "#ffffff", INK, 7)
-            + text(cx, y + 86, subtitle, 15, "#e8fbf8", bold=False))
+    polygon(g, [(x - 28, y + 20), (x + 10, y + 20), (x + 10, y + 86), (x - 28, y + 86), (x - 12, y + 53)], TEAL_DARK)
+    polygon(g, [(x + w + 28, y + 20), (x + w - 10, y + 20), (x + w - 10, y + 86), (x + w + 28, y + 86),
+                (x + w + 12, y + 53)], TEAL_DARK)
+    g.rect(x, y, w, 96, g.linear([(0, TEAL_LIGHT), (1, TEAL)]), rx=14, stroke=TEAL_DARK, sw=3)
+    outlined_text(g, cx, y + 62, title, 56, "#ffffff", INK, 7)
+    g.text(cx, y + 86, subtitle, 15, "#e8fbf8", bold=False)
 
 
-def make_title_background():
-    defs, body = office_wall("t")
-    defs += (vgrad("doorleaf", "#c58d57", "#9c6a3c") + vgrad("banner", TEAL_LIGHT, TEAL)
-             + vgrad("sky", "#8fd0f0", "#cfeefa") + vgrad("screen", "#3fa9c9", "#1f6f8a"))
-    body += (office_window(70, 150, 170, 120)
-             + exit_door(590, 158, 124, 214)
-             + desk_scene(40, 300)
-             + clock_icon(400, 196, 26, "#ffffff", INK, WOOD_DARK)
-             + title_banner(400, 22, "OFFICE ESCAPE", "Find the way out of the office"))
-    return write_picture("title_bg", STAGE_W, STAGE_H, body, defs)
+def title_background(g):
+    office_wall(g)
+    office_window(g, 70, 150, 170, 120)
+    exit_door(g, 590, 158, 124, 214)
+    desk_scene(g, 40, 300)
+    clock_icon(g, 400, 196, 26, "#ffffff", INK, WOOD_DARK)
+    title_banner(g, 400, 22, "OFFICE ESCAPE", "Find the way out of the office")
 
 
-def instruction_icon(kind, cx, cy):
-    disc = circle(cx, cy, 16, TEAL)
+def instruction_icon(g, kind, cx, cy):
+    g.circle(cx, cy, 16, TEAL)
     white = "#ffffff"
-    icons = {
-        "look": circle(cx - 3, cy - 3, 7, "none", stroke=white, sw=3) + line(cx + 2, cy + 2, cx + 9, cy + 9, white, 4),
-        "take": (circle(cx, cy, 4, white) + circle(cx, cy, 9, "none", stroke=white, sw=2, opacity=0.8)
-                 + circle(cx, cy, 13, "none", stroke=white, sw=1.5, opacity=0.5)),
-        "use": (rect(cx - 9, cy - 10, 12, 12, "none", stroke=white, sw=2.5)
-                + path(f"M {cx - 1} {cy - 2} L {cx + 10} {cy + 4} L {cx + 5} {cy + 6} L {cx + 8} {cy + 11}",
-                       stroke=white, sw=2.5)),
-        "inspect": (rect(cx - 9, cy - 9, 18, 18, "none", stroke=white, sw=2.5)
-                    + path(f"M {cx + 1} {cy - 5} L {cx + 5} {cy - 5} L {cx + 5} {cy - 1}", stroke=white, sw=2)
-                    + path(f"M {cx - 1} {cy + 5} L {cx - 5} {cy + 5} L {cx - 5} {cy + 1}", stroke=white, sw=2)),
-        "walk": (path(f"M {cx - 4} {cy - 7} L {cx - 11} {cy} L {cx - 4} {cy + 7}", stroke=white, sw=3)
-                 + path(f"M {cx + 4} {cy - 7} L {cx + 11} {cy} L {cx + 4} {cy + 7}", stroke=white, sw=3)),
-        "clock": clock_icon(cx, cy, 10, TEAL, white, white),
-    }
-    return disc + icons[kind]
+    if kind == "look":
+        g.circle(cx - 3, cy - 3, 7, "none", stroke=white, sw=3)
+        g.line(cx + 2, cy + 2, cx + 9, cy + 9, white, 4)
+    elif kind == "take":
+        g.circle(cx, cy, 4, white)
+        g.circle(cx, cy, 9, "none", stroke=white, sw=2, opacity=0.8)
+        g.circle(cx, cy, 13, "none", stroke=white, sw=1.5, opacity=0.5)
+    elif kind == "use":
+        g.rect(cx - 9, cy - 10, 12, 12, "none", stroke=white, sw=2.5)
+        g.path(f"M {cx - 1} {cy - 2} L {cx + 10} {cy + 4} L {cx + 5} {cy + 6} L {cx + 8} {cy + 11}", stroke=white,
+               sw=2.5)
+    elif kind == "inspect":
+        g.rect(cx - 9, cy - 9, 18, 18, "none", stroke=white, sw=2.5)
+        g.path(f"M {cx + 1} {cy - 5} L {cx + 5} {cy - 5} L {cx + 5} {cy - 1}", stroke=white, sw=2)
+        g.path(f"M {cx - 1} {cy + 5} L {cx - 5} {cy + 5} L {cx - 5} {cy + 1}", stroke=white, sw=2)
+    elif kind == "walk":
+        g.path(f"M {cx - 4} {cy - 7} L {cx - 11} {cy} L {cx - 4} {cy + 7}", stroke=white, sw=3)
+        g.path(f"M {cx + 4} {cy - 7} L {cx + 11} {cy} L {cx + 4} {cy + 7}", stroke=white, sw=3)
+    elif kind == "clock":
+        clock_icon(g, cx, cy, 10, TEAL, white, white)
 
 
 INSTRUCTIONS = [
@@ -409,25 +439,24 @@ INSTRUCTIONS = [
 ]
 
 
-def paper_card(x, y, w, h, title, title_size=30):
+def paper_card(g, x, y, w, h, title, title_size=30):
     """A cream card pinned to the wall with a teal title."""
-    return (rect(x + 5, y + 7, w, h, "#000000", rx=16, opacity=0.15)
-            + rect(x, y, w, h, CREAM, rx=16, stroke=WOOD_DARK, sw=3)
-            + circle(x + 22, y + 20, 6, RED, stroke=RED_DARK, sw=1.5)
-            + circle(x + w - 22, y + 20, 6, RED, stroke=RED_DARK, sw=1.5)
-            + text(x + w / 2, y + 44, title, title_size, TEAL_DARK))
+    g.rect(x + 5, y + 7, w, h, "#000000", rx=16, opacity=0.15)
+    g.rect(x, y, w, h, CREAM, rx=16, stroke=WOOD_DARK, sw=3)
+    g.circle(x + 22, y + 20, 6, RED, stroke=RED_DARK, sw=1.5)
+    g.circle(x + w - 22, y + 20, 6, RED, stroke=RED_DARK, sw=1.5)
+    g.text(x + w / 2, y + 44, title, title_size, TEAL_DARK)
 
 
-def make_instructions_background():
-    defs, body = office_wall("i", top="#eadfca", bottom="#d9c6a2")
-    body += paper_card(100, 50, 600, 352, "HOW TO PLAY")
+def instructions_background(g):
+    office_wall(g, top="#eadfca", bottom="#d9c6a2")
+    paper_card(g, 100, 50, 600, 352, "HOW TO PLAY")
     y = 124
     for kind, main, sub in INSTRUCTIONS:
-        body += (instruction_icon(kind, 140, y)
-                 + text(170, y - 3, main, 17, INK, anchor="start")
-                 + text(170, y + 16, sub, 14, "#5b6670", bold=False, anchor="start"))
+        instruction_icon(g, kind, 140, y)
+        g.text(170, y - 3, main, 17, INK, anchor="start")
+        g.text(170, y + 16, sub, 14, "#5b6670", bold=False, anchor="start")
         y += 46
-    return write_picture("instructions_bg", STAGE_W, STAGE_H, body, defs)
 
 
 MORE_HELP = [
@@ -441,196 +470,210 @@ MORE_HELP = [
 ]
 
 
-def make_instructions_overlay():
-    body = dim_backdrop(0.6) + paper_card(140, 54, 520, 364, "MORE HELP", title_size=28)
+def instructions_overlay(g):
+    dim_backdrop(g, 0.6)
+    paper_card(g, 140, 54, 520, 364, "MORE HELP", title_size=28)
     y = 132
     for item in MORE_HELP:
-        lines = wrap(item, 15, 430)
-        body += circle(182, y - 5, 5, TEAL)
-        for ln in lines:
-            body += text(198, y, ln, 15, INK, bold=False, anchor="start")
+        g.circle(182, y - 5, 5, TEAL)
+        for ln in wrap(item, 15, 430):
+            g.text(198, y, ln, 15, INK, bold=False, anchor="start")
             y += 20
         y += 8
-    return write_picture("instructions_overlay", STAGE_W, STAGE_H, body)
 
 
-def make_end_background():
-    defs = (vgrad("sky", "#7cc8ef", "#d8f1fb") + vgrad("grass", "#7cc46f", "#4f9a4a")
-            + vgrad("plate", "#ffffff", "#eef5f4") + rgrad("sun", "#fff7c2", "#ffd94a"))
-    body = (rect(0, 0, STAGE_W, STAGE_H, "url(#sky)")
-            + circle(735, 205, 40, "url(#sun)")
-            + path("M 0 380 Q 200 330 400 370 Q 600 410 800 350 L 800 480 L 0 480 Z", fill="url(#grass)")
-            + path("M 0 420 Q 260 395 520 430 Q 680 450 800 420 L 800 480 L 0 480 Z", fill="#5aa653"))
-    for tx, ty, s in ((610, 330, 1.0), (700, 310, 1.3), (150, 350, 0.9)):
-        body += (rect(tx - 5 * s, ty, 10 * s, 40 * s, "#7a5230")
-                 + circle(tx, ty - 12 * s, 28 * s, "#3f8e45") + circle(tx - 14 * s, ty, 18 * s, "#4fa055")
-                 + circle(tx + 15 * s, ty - 2 * s, 20 * s, "#4fa055"))
+def end_background(g):
+    g.rect(0, 0, STAGE_W, STAGE_H, g.linear([(0, "#7cc8ef"), (1, "#d8f1fb")]))
+    g.circle(735, 205, 40, g.radial([(0, "#fff7c2"), (1, "#ffd94a")]))
+    g.path("M 0 380 Q 200 330 400 370 Q 600 410 800 350 L 800 480 L 0 480 Z",
+           g.linear([(0, "#7cc46f"), (1, "#4f9a4a")]))
+    g.path("M 0 420 Q 260 395 520 430 Q 680 450 800 420 L 800 480 L 0 480 Z", "#5aa653")
+    for tx, ty, s in ((610, 330, 1.0), (700, 310, 1.3), (150, 350, 0.9)):   # trees
+        g.rect(tx - 5 * s, ty, 10 * s, 40 * s, "#7a5230")
+        g.circle(tx, ty - 12 * s, 28 * s, "#3f8e45")
+        g.circle(tx - 14 * s, ty, 18 * s, "#4fa055")
+        g.circle(tx + 15 * s, ty - 2 * s, 20 * s, "#4fa055")
     # The office wall with its open exit door on the left.
-    body += (rect(0, 150, 70, 250, WALL_DARK, stroke=WOOD_DARK, sw=3)
-             + rect(12, 200, 50, 200, "#fff4d6")
-             + polygon([(12, 200), (44, 212), (44, 392), (12, 400)], WOOD, stroke=WOOD_DARK, sw=2)
-             + rect(8, 168, 58, 24, "#1f9d4f", rx=3) + text(37, 186, "EXIT", 14, "#ffffff"))
+    g.rect(0, 150, 70, 250, WALL_DARK, stroke=WOOD_DARK, sw=3)
+    g.rect(12, 200, 50, 200, "#fff4d6")
+    polygon(g, [(12, 200), (44, 212), (44, 392), (12, 400)], WOOD, stroke=WOOD_DARK, sw=2)
+    g.rect(8, 168, 58, 24, "#1f9d4f", rx=3)
+    g.text(37, 186, "EXIT", 14, "#ffffff")
     colours = [RED, GOLD, TEAL_LIGHT, "#8d7be0", GREEN, "#f08a3c"]
-    for i in range(34):
+    for i in range(34):   # confetti, clear of the title
         cx = 90 + (i * 137) % 640
         cy = 20 + (i * 71) % 170
         if 180 < cx < 620 and 40 < cy < 140:
             continue
         rot = (i * 47) % 180
-        body += (f'<rect x="{cx}" y="{cy}" width="12" height="6" rx="1" fill="{colours[i % len(colours)]}" '
-                 f'transform="rotate({rot} {cx + 6} {cy + 3})"/>')
-    body += outlined_text(400, 112, "YOU ESCAPED!", 60, "#ffffff", TEAL_DARK, 9)
-    body += (rect(196, 196, 420, 124, "#000000", rx=20, opacity=0.15)
-             + rect(190, 188, 420, 124, "url(#plate)", rx=20, stroke=TEAL, sw=4)
-             + text(290, 264, "SCORE", 30, TEAL_DARK)
-             + line(372, 210, 372, 290, TEAL, 2, opacity=0.5)
-             + polygon(star_points(226, 222, 13, 5.5), GOLD, stroke=GOLD_DARK, sw=1.5)
-             + text(400, 460, "Thanks for playing!", 16, INK, bold=False))
-    return write_picture("end_bg", STAGE_W, STAGE_H, body, defs)
+        g.rect(cx, cy, 12, 6, colours[i % len(colours)], rx=1, transform=f"rotate({rot} {cx + 6} {cy + 3})")
+    outlined_text(g, 400, 112, "YOU ESCAPED!", 60, "#ffffff", TEAL_DARK, 9)
+    g.rect(196, 196, 420, 124, "#000000", rx=20, opacity=0.15)
+    g.rect(190, 188, 420, 124, g.linear([(0, "#ffffff"), (1, "#eef5f4")]), rx=20, stroke=TEAL, sw=4)
+    g.text(290, 264, "SCORE", 30, TEAL_DARK)
+    g.line(372, 210, 372, 290, TEAL, 2, opacity=0.5)
+    polygon(g, star_points(226, 222, 13, 5.5), GOLD, stroke=GOLD_DARK, sw=1.5)
+    g.text(400, 460, "Thanks for playing!", 16, INK, bold=False)
 
 
-def make_top_bar():
-    defs = vgrad("bar", "#14212b", "#1d2e3a")
-    body = (rect(0, 0, STAGE_W, 44, "url(#bar)", opacity=0.78)
-            + rect(0, 42, STAGE_W, 2, TEAL_LIGHT, opacity=0.9)
-            + rect(294, 5, 182, 33, "#0a1218", rx=16, stroke=TEAL, sw=1.5, opacity=0.75)
-            + clock_icon(314, 21.5, 10, "none", "#ffffff", "#ffffff")
-            + rect(480, 9, 116, 25, "#0a1218", rx=12, opacity=0.55)
-            + text(542, 26, "s to ad", 12, PALE, bold=False, anchor="start"))
-    return write_picture("top_bar", STAGE_W, 44, body, defs)
+def top_bar(g):
+    g.rect(0, 0, STAGE_W, 44, g.linear([(0, "#14212b"), (1, "#1d2e3a")]), opacity=0.78)
+    g.rect(0, 42, STAGE_W, 2, TEAL_LIGHT, opacity=0.9)
+    g.rect(294, 5, 182, 33, "#0a1218", rx=16, stroke=TEAL, sw=1.5, opacity=0.75)
+    clock_icon(g, 314, 21.5, 10, "none", "#ffffff", "#ffffff")
+    g.rect(480, 9, 116, 25, "#0a1218", rx=12, opacity=0.55)
+    g.text(542, 26, "s to ad", 12, PALE, bold=False, anchor="start")
 
 
-def panel_card(x, y, w, h, title):
+def panel_card(g, x, y, w, h, title):
     """A menu card: cream body under a teal header band."""
-    return (rect(x + 5, y + 7, w, h, "#000000", rx=18, opacity=0.25)
-            + rect(x, y, w, h, CREAM, rx=18, stroke=TEAL_DARK, sw=3)
-            + f'<path d="M {x + 1.5} {y + 52} L {x + 1.5} {y + 18} Q {x + 1.5} {y + 1.5} {x + 18} {y + 1.5} '
-              f'L {x + w - 18} {y + 1.5} Q {x + w - 1.5} {y + 1.5} {x + w - 1.5} {y + 18} L {x + w - 1.5} {y + 52} Z" '
-              f'fill="url(#header)"/>'
-            + text(x + w / 2, y + 36, title, 26, "#ffffff"))
+    g.rect(x + 5, y + 7, w, h, "#000000", rx=18, opacity=0.25)
+    g.rect(x, y, w, h, CREAM, rx=18, stroke=TEAL_DARK, sw=3)
+    g.path(f"M {x + 1.5} {y + 52} L {x + 1.5} {y + 18} Q {x + 1.5} {y + 1.5} {x + 18} {y + 1.5} "
+           f"L {x + w - 18} {y + 1.5} Q {x + w - 1.5} {y + 1.5} {x + w - 1.5} {y + 18} L {x + w - 1.5} {y + 52} Z",
+           g.linear([(0, TEAL_LIGHT), (1, TEAL)]))
+    g.text(x + w / 2, y + 36, title, 26, "#ffffff")
 
 
-def make_menu_panels():
-    defs = vgrad("header", TEAL_LIGHT, TEAL)
-    game = (dim_backdrop(0.55) + panel_card(230, 56, 340, 360, "MENU")
-            + text(400, 132, "Game paused", 15, "#5b6670", bold=False)
-            + text(420, 377, "SOUND", 20, TEAL_DARK, anchor="end"))
-    title = dim_backdrop(0.55) + panel_card(230, 56, 340, 340, "MENU")
-    return {"game": write_picture("menu_panel", STAGE_W, STAGE_H, game, defs),
-            "title": write_picture("title_menu_panel", STAGE_W, STAGE_H, title, defs)}
+def game_menu_panel(g):
+    dim_backdrop(g, 0.55)
+    panel_card(g, 230, 56, 340, 360, "MENU")
+    g.text(400, 132, "Game paused", 15, "#5b6670", bold=False)
+    g.text(420, 377, "SOUND", 20, TEAL_DARK, anchor="end")
 
 
-def make_quit_message():
-    defs = vgrad("header", "#ea6a66", RED)
-    body = (dim_backdrop(0.6)
-            + rect(225, 147, 360, 200, "#000000", rx=20, opacity=0.25)
-            + rect(220, 140, 360, 200, CREAM, rx=20, stroke=RED_DARK, sw=3)
-            + circle(400, 142, 30, "url(#header)", stroke="#ffffff", sw=3)
-            + rect(389, 127, 22, 30, "#ffffff", rx=2) + rect(394, 132, 12, 25, RED_DARK)
-            + text(400, 208, "Leave Office Escape?", 24, TEAL_DARK)
-            + text(400, 240, "Any saved game stays for next time.", 15, "#5b6670", bold=False))
-    return write_picture("quit_message", STAGE_W, STAGE_H, body, defs)
+def title_menu_panel(g):
+    dim_backdrop(g, 0.55)
+    panel_card(g, 230, 56, 340, 340, "MENU")
 
 
-def make_hint_prompt():
+def quit_message(g):
+    dim_backdrop(g, 0.6)
+    g.rect(225, 147, 360, 200, "#000000", rx=20, opacity=0.25)
+    g.rect(220, 140, 360, 200, CREAM, rx=20, stroke=RED_DARK, sw=3)
+    g.circle(400, 142, 30, g.linear([(0, "#ea6a66"), (1, RED)]), stroke="#ffffff", sw=3)
+    g.rect(389, 127, 22, 30, "#ffffff", rx=2)
+    g.rect(394, 132, 12, 25, RED_DARK)
+    g.text(400, 208, "Leave Office Escape?", 24, TEAL_DARK)
+    g.text(400, 240, "Any saved game stays for next time.", 15, "#5b6670", bold=False)
+
+
+def hint_prompt(g):
     """The hint prompt's card: the hint for now in its text field, a button for the next level, and the
     two video buttons below a line that says what they do."""
-    defs = vgrad("header", GOLD, GOLD_DARK)
-    body = (dim_backdrop(0.6)
-            + rect(135, 63, 530, 362, "#000000", rx=20, opacity=0.25)
-            + rect(130, 58, 530, 362, CREAM, rx=20, stroke=GOLD_DARK, sw=3)
-            + circle(395, 60, 34, "url(#header)", stroke="#ffffff", sw=3)
-            + bulb_icon(395, 58, 1.7, "#fff1a8", INK)
-            + text(395, 122, "A HINT FOR NOW", 22, TEAL_DARK)
-            + rect(150, 132, 490, 140, "#ffffff", rx=10, stroke=GOLD, sw=2)
-            + text(395, 346, "Or watch a short video to unlock the walkthrough.", 14, "#5b6670", bold=False))
-    return write_picture("hint_prompt", STAGE_W, STAGE_H, body, defs)
+    dim_backdrop(g, 0.6)
+    g.rect(135, 63, 530, 362, "#000000", rx=20, opacity=0.25)
+    g.rect(130, 58, 530, 362, CREAM, rx=20, stroke=GOLD_DARK, sw=3)
+    g.circle(395, 60, 34, g.linear([(0, GOLD), (1, GOLD_DARK)]), stroke="#ffffff", sw=3)
+    bulb_icon(g, 395, 58, 1.7, "#fff1a8", INK)
+    g.text(395, 122, "A HINT FOR NOW", 22, TEAL_DARK)
+    g.rect(150, 132, 490, 140, "#ffffff", rx=10, stroke=GOLD, sw=2)
+    g.text(395, 346, "Or watch a short video to unlock the walkthrough.", 14, "#5b6670", bold=False)
 
 
-def make_offline_popup():
-    body = (dim_backdrop(0.7)
-            + rect(155, 137, 500, 220, "#000000", rx=20, opacity=0.25)
-            + rect(150, 130, 500, 220, CREAM, rx=20, stroke=RED_DARK, sw=3)
-            + wifi_icon(400, 222, GREY_DARK)
-            + line(362, 168, 438, 230, RED, 7)
-            + text(400, 272, "OFFLINE", 24, RED_DARK)
-            + text(400, 304, "No internet connection — please connect to continue", 16, INK, bold=False)
-            + text(400, 330, "The game waits here until you are back online.", 14, "#5b6670", bold=False))
-    return write_picture("offline_popup", STAGE_W, STAGE_H, body)
+def offline_popup(g):
+    dim_backdrop(g, 0.7)
+    g.rect(155, 137, 500, 220, "#000000", rx=20, opacity=0.25)
+    g.rect(150, 130, 500, 220, CREAM, rx=20, stroke=RED_DARK, sw=3)
+    wifi_icon(g, 400, 222, GREY_DARK)
+    g.line(362, 168, 438, 230, RED, 7)
+    g.text(400, 272, "OFFLINE", 24, RED_DARK)
+    g.text(400, 304, "No internet connection — please connect to continue", 16, INK, bold=False)
+    g.text(400, 330, "The game waits here until you are back online.", 14, "#5b6670", bold=False)
+
 
 
 # ---------------------------------------------------------------- ad break
 
+def ad_break_cover(g):
+    dim_backdrop(g, 0.75)
+    g.rect(250, 104, 300, 272, g.linear([(0, "#1f4b55"), (1, "#13303a")]), rx=22, stroke=TEAL_LIGHT, sw=3)
+    g.text(400, 152, "Ad break", 30, "#ffffff")
+    g.text(400, 180, "A short ad comes next", 16, PALE, bold=False)
+    g.circle(400, 258, 58, "none", stroke="#ffffff", sw=3, opacity=0.25)
+    g.rect(300, 336, 200, 10, "#ffffff", rx=5, opacity=0.2)
+
+
+def countdown_face(label, size, baseline, top, bottom):
+    """A round countdown face with `label` on it."""
+    def draw(g):
+        g.circle(55, 55, 52, g.linear([(0, top), (1, bottom)]), stroke="#ffffff", sw=4)
+        g.text(55, baseline, label, size, "#ffffff")
+    return draw
+
+
 def make_ad_break():
-    defs = vgrad("card", "#1f4b55", "#13303a")
-    cover = (dim_backdrop(0.75)
-             + rect(250, 104, 300, 272, "url(#card)", rx=22, stroke=TEAL_LIGHT, sw=3)
-             + text(400, 152, "Ad break", 30, "#ffffff")
-             + text(400, 180, "A short ad comes next", 16, PALE, bold=False)
-             + circle(400, 258, 58, "none", stroke="#ffffff", sw=3, opacity=0.25)
-             + rect(300, 336, 200, 10, "#ffffff", rx=5, opacity=0.2))
-    pictures = {"cover": write_picture("adbreak_cover", STAGE_W, STAGE_H, cover, defs)}
-    num_defs = vgrad("face", TEAL_LIGHT, TEAL_DARK)
+    pictures = {"cover": drawn("adbreak_cover", STAGE_W, STAGE_H, ad_break_cover)}
     for n in (3, 2, 1):
-        body = (circle(55, 55, 52, "url(#face)", stroke="#ffffff", sw=4) + text(55, 81, str(n), 72, "#ffffff"))
-        pictures[n] = write_picture(f"adbreak_{n}", 110, 110, body, num_defs)
-    now = (circle(55, 55, 52, "url(#face)", stroke="#ffffff", sw=4) + text(55, 68, "AD", 38, "#ffffff"))
-    pictures["now"] = write_picture("adbreak_now", 110, 110, now, vgrad("face", GOLD, GOLD_DARK))
-    pictures["bar"] = write_picture("adbreak_bar", 200, 10, rect(0, 0, 200, 10, GOLD, rx=5))
+        pictures[n] = drawn(f"adbreak_{n}", 110, 110, countdown_face(str(n), 72, 81, TEAL_LIGHT, TEAL_DARK))
+    pictures["now"] = drawn("adbreak_now", 110, 110, countdown_face("AD", 38, 68, GOLD, GOLD_DARK))
+    pictures["bar"] = drawn("adbreak_bar", 200, 10, lambda g: g.rect(0, 0, 200, 10, GOLD, rx=5))
     return pictures
 
 
 # ---------------------------------------------------------------- intro
 
-def make_intro_pictures():
-    p = {}
-    defs = (vgrad("bg", "#0f2a33", "#081820")
-            + '<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5">'
-              '<stop offset="0" stop-color="#2a6f7a" stop-opacity="0.8"/>'
-              '<stop offset="1" stop-color="#0f2a33" stop-opacity="0"/></radialGradient>')
-    silhouettes = (rect(60, 330, 150, 12, "#0b1e26") + rect(70, 342, 10, 88, "#0b1e26")
-                   + rect(190, 342, 10, 88, "#0b1e26") + rect(100, 270, 70, 50, "#0b1e26", rx=4)
-                   + rect(128, 320, 14, 10, "#0b1e26")
-                   + rect(600, 320, 150, 12, "#0b1e26") + rect(610, 332, 10, 98, "#0b1e26")
-                   + rect(730, 332, 10, 98, "#0b1e26") + rect(640, 250, 36, 70, "#0b1e26", rx=6)
-                   + path("M 700 320 q -20 -40 0 -80 q 20 40 0 80", fill="#0b1e26"))
-    bg = (rect(0, 0, STAGE_W, STAGE_H, "url(#bg)")
-          + f'<ellipse cx="400" cy="250" rx="420" ry="300" fill="url(#halo)"/>'
-          + rect(0, 430, STAGE_W, 50, "#06131a") + line(0, 430, STAGE_W, 430, TEAL, 2, opacity=0.5)
-          + silhouettes)
-    p["bg"] = write_picture("intro_bg", STAGE_W, STAGE_H, bg, defs)
+def intro_background(g):
+    g.rect(0, 0, STAGE_W, STAGE_H, g.linear([(0, "#0f2a33"), (1, "#081820")]))
+    g.ellipse(400, 250, 420, 300, g.radial([(0, "#2a6f7a", 0.8), (1, "#0f2a33", 0)]))
+    g.rect(0, 430, STAGE_W, 50, "#06131a")
+    g.line(0, 430, STAGE_W, 430, TEAL, 2, opacity=0.5)
+    # the silhouettes of two desks with a monitor, a lamp and a plant
+    for x, y, w, h, rx in ((60, 330, 150, 12, 0), (70, 342, 10, 88, 0), (190, 342, 10, 88, 0), (100, 270, 70, 50, 4),
+                           (128, 320, 14, 10, 0), (600, 320, 150, 12, 0), (610, 332, 10, 98, 0), (730, 332, 10, 98, 0),
+                           (640, 250, 36, 70, 6)):
+        g.rect(x, y, w, h, "#0b1e26", rx=rx)
+    g.path("M 700 320 q -20 -40 0 -80 q 20 40 0 80", "#0b1e26")
 
-    # The doorway: 220 x 300, EXIT sign on top, the opening at x 20..200, y 52..300.
-    sign = (rect(64, 0, 92, 32, "#1f9d4f", rx=4, stroke="#13663a", sw=2)
-            + text(100, 23, "EXIT", 18, "#ffffff")
-            + polygon([(134, 9), (148, 16), (134, 23)], "#ffffff"))
-    frame = rect(6, 42, 208, 258, WOOD_DARK, rx=4)
-    door_defs = vgrad("leaf", "#c58d57", "#9c6a3c") + rgrad("light", "#fffbe6", "#ffd978", cy=0.7, r=0.8)
-    opening = rect(20, 52, 180, 248, "url(#light)")
-    leaf_body = (rect(0, 0, 180, 248, "url(#leaf)", stroke=WOOD_DARK, sw=2)
-                 + rect(18, 18, 144, 80, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=3)
-                 + rect(22, 22, 60, 72, "#ffffff", opacity=0.3)
-                 + rect(18, 116, 144, 112, "none", rx=3, stroke=WOOD_DARK, sw=2, opacity=0.5)
-                 + circle(150, 130, 8, GOLD, stroke=GOLD_DARK, sw=2)
-                 + rect(146, 138, 8, 12, INK, rx=2))
-    p["doorway_closed"] = write_picture("intro_doorway_closed", 220, 300,
-                                        sign + frame + opening + f'<g transform="translate(20 52)">{leaf_body}</g>',
-                                        door_defs)
-    p["doorway_open"] = write_picture("intro_doorway_open", 220, 300, sign + frame + opening, door_defs)
-    p["leaf"] = write_picture("intro_door_leaf", 180, 248, leaf_body, vgrad("leaf", "#c58d57", "#9c6a3c"))
-    p["light"] = write_picture("intro_floor_light", 360, 50,
-                               polygon([(90, 0), (270, 0), (360, 50), (0, 50)], "url(#fl)", opacity=0.55),
-                               vgrad("fl", "#ffe9a0", "#081820"))
-    p["key"] = write_picture("intro_key", 120, 40, key_shape(18, 20, 1.25, GOLD, GOLD_DARK))
-    title_defs = vgrad("title", "#ffffff", "#d6f5f1")
-    p["title"] = write_picture("intro_title", 640, 100,
-                               outlined_text(320, 72, "OFFICE ESCAPE", 72, "url(#title)", TEAL_DARK, 10),
-                               title_defs)
-    logo = (key_shape(14, 22, 0.42, GOLD, GOLD_DARK)
-            + text(56, 30, "a little room-escape game", 22, "#d6f5f1", bold=False, anchor="start"))
-    p["logo"] = write_picture("intro_logo", 380, 44, logo)
-    p["sparkle"] = write_picture("intro_sparkle", 40, 40, polygon(star_points(20, 20, 19, 4, tips=4), "#fff6c8"))
-    return p
+
+def exit_sign(g):
+    g.rect(64, 0, 92, 32, "#1f9d4f", rx=4, stroke="#13663a", sw=2)
+    g.text(100, 23, "EXIT", 18, "#ffffff")
+    polygon(g, [(134, 9), (148, 16), (134, 23)], "#ffffff")
+
+
+def door_leaf(g):
+    """The intro's door leaf, 180 x 248."""
+    g.rect(0, 0, 180, 248, g.linear([(0, "#c58d57"), (1, "#9c6a3c")]), stroke=WOOD_DARK, sw=2)
+    g.rect(18, 18, 144, 80, "#bfe3ea", rx=3, stroke=WOOD_DARK, sw=3)
+    g.rect(22, 22, 60, 72, "#ffffff", opacity=0.3)
+    g.rect(18, 116, 144, 112, "none", rx=3, stroke=WOOD_DARK, sw=2, opacity=0.5)
+    g.circle(150, 130, 8, GOLD, stroke=GOLD_DARK, sw=2)
+    g.rect(146, 138, 8, 12, INK, rx=2)
+
+
+def doorway(closed):
+    """The doorway: 220 x 300, EXIT sign on top, the lit opening at x 20..200, y 52..300, its leaf shut
+    or gone."""
+    def draw(g):
+        exit_sign(g)
+        g.rect(6, 42, 208, 258, WOOD_DARK, rx=4)
+        g.rect(20, 52, 180, 248, g.radial([(0, "#fffbe6"), (1, "#ffd978")], cy=0.7, r=0.8))
+        if closed:
+            with g.group("translate(20 52)"):
+                door_leaf(g)
+    return draw
+
+
+def logo(g):
+    key_shape(g, 14, 22, 0.42, GOLD, GOLD_DARK)
+    g.text(56, 30, "a little room-escape game", 22, "#d6f5f1", bold=False, anchor="start")
+
+
+def make_intro_pictures():
+    return {
+        "bg": drawn("intro_bg", STAGE_W, STAGE_H, intro_background),
+        "doorway_closed": drawn("intro_doorway_closed", 220, 300, doorway(True)),
+        "doorway_open": drawn("intro_doorway_open", 220, 300, doorway(False)),
+        "leaf": drawn("intro_door_leaf", 180, 248, door_leaf),
+        "light": drawn("intro_floor_light", 360, 50, lambda g: polygon(
+            g, [(90, 0), (270, 0), (360, 50), (0, 50)], g.linear([(0, "#ffe9a0"), (1, "#081820")]), opacity=0.55)),
+        "key": drawn("intro_key", 120, 40, lambda g: key_shape(g, 18, 20, 1.25, GOLD, GOLD_DARK)),
+        "title": drawn("intro_title", 640, 100, lambda g: outlined_text(
+            g, 320, 72, "OFFICE ESCAPE", 72, g.linear([(0, "#ffffff"), (1, "#d6f5f1")]), TEAL_DARK, 10)),
+        "logo": drawn("intro_logo", 380, 44, logo),
+        "sparkle": drawn("intro_sparkle", 40, 40, lambda g: polygon(g, star_points(20, 20, 19, 4, tips=4), "#fff6c8")),
+    }
 
 
 # ---------------------------------------------------------------- timelines
@@ -873,20 +916,22 @@ def make_main_timeline(b, screens):
 def main():
     pictures = make_buttons()
     screens = {
-        "title": make_title_background(),
-        "instructions": make_instructions_background(),
-        "end": make_end_background(),
-        "top_bar": make_top_bar(),
+        "title": drawn("title_bg", STAGE_W, STAGE_H, title_background),
+        "instructions": drawn("instructions_bg", STAGE_W, STAGE_H, instructions_background),
+        "end": drawn("end_bg", STAGE_W, STAGE_H, end_background),
+        "top_bar": drawn("top_bar", STAGE_W, 44, top_bar),
     }
     panel_pictures = {
-        "overlay": make_instructions_overlay(),
-        "hint": make_hint_prompt(),
-        "offline": make_offline_popup(),
-        "quit": make_quit_message(),
+        "overlay": drawn("instructions_overlay", STAGE_W, STAGE_H, instructions_overlay),
+        "hint": drawn("hint_prompt", STAGE_W, STAGE_H, hint_prompt),
+        "offline": drawn("offline_popup", STAGE_W, STAGE_H, offline_popup),
+        "quit": drawn("quit_message", STAGE_W, STAGE_H, quit_message),
     }
+    menu_panels = {"game": drawn("menu_panel", STAGE_W, STAGE_H, game_menu_panel),
+                   "title": drawn("title_menu_panel", STAGE_W, STAGE_H, title_menu_panel)}
     buttons = make_button_clips(pictures)
     make_small_clips(pictures, buttons)
-    make_panels(buttons, make_menu_panels(), panel_pictures)
+    make_panels(buttons, menu_panels, panel_pictures)
     make_ad_break_clips(make_ad_break())
     make_intro_clip(make_intro_pictures())
     make_main_timeline(buttons, screens)

@@ -1,19 +1,25 @@
-"""Pictures for the art generators in this folder: where the art goes, the
-office palette, and SVG markup in two styles. The shell and the house ads
-join flat markup strings; the rooms draw with the `Svg` builder, which outlines
-its shapes in the rooms' INK and numbers its gradients. Clip files are written
-through timeline.py.
+"""The drawing vocabulary of the art generators in this folder: where the art
+goes, the office palette, and `Svg`, the one way every picture is drawn. A
+picture is built shape by shape with its methods; its pen says how shapes it
+does not outline themselves are outlined. Clip files are written through
+timeline.py.
 
-The generators import it by name (`from svg import rect, write_svg`): Python
+The generators import it by name (`from svg import Svg, write_svg`): Python
 puts a script's own folder on the import path, so they run from anywhere.
 
-    from svg import rect, svg_document, write_svg
-    badge = write_svg("ads/badge.svg", svg_document(30, 17, rect(0, 0, 30, 17, "#f4b835", rx=4)))
+    from svg import METAL, Svg, flat, write_svg
+    badge = flat(30, 17)
+    badge.rect(0, 0, 30, 17, "#f4b835", rx=4)
+    write_svg("ads/badge.svg", badge.render())
+    lamp = Svg(40, 60)                       # outlined in INK, 2 wide
+    lamp.circle(20, 20, 14, "#ffe27a")
+    with lamp.group("rotate(10 20 40)"):
+        lamp.rect(16, 34, 8, 24, METAL, rx=2, sw=1.5)
 """
 
 import os
 import re
-from xml.sax.saxutils import escape
+from contextlib import contextmanager
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 # Where the art goes: the repository's art/ unless OE_ART_DIR names another folder
@@ -42,6 +48,9 @@ CARPET = "#7890a6"
 CARPET_DARK = "#5f768c"
 PENDRIVE = ("#34b6c9", "#1c6f99")   # the pendrive's body, light to dark, wherever it is drawn
 
+PEN = object()   # a shape's outline as its picture's pen draws it
+JOINS, ALL, PATHS = "joins", "all", "paths"   # what a picture's pen rounds; see Svg
+
 
 # ---------------------------------------------------------------- files
 
@@ -52,6 +61,12 @@ def write_svg(rel, markup):
     with open(path, "w", encoding="utf-8") as f:
         f.write(paint_opacity(markup))
     return rel
+
+
+def write_drawing(rel, picture, draw):
+    """Draws `picture` with draw(picture), writes it as art/pictures/<rel> and returns `rel`."""
+    draw(picture)
+    return write_svg(rel, picture.render())
 
 
 _SHAPE_TAG = re.compile(r"<(rect|circle|ellipse|line|polyline|polygon|path|text)\b[^>]*>")
@@ -87,134 +102,138 @@ def paint_opacity(markup):
     return _SHAPE_TAG.sub(lambda m: _fade_paint(m.group(0)), markup)
 
 
-# ---------------------------------------------------------------- flat markup
+# ---------------------------------------------------------------- pictures
 
-def svg_document(w, h, body, defs=""):
-    """A whole SVG file of size w x h around `body`, with `defs` when there are any."""
-    defs_block = f"<defs>{defs}</defs>" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"{defs_block}{body}</svg>\n")
+def number(v, digits=None):
+    """`v` as an attribute writes it: as given, or rounded to `digits` decimals without trailing zeros."""
+    if digits is None or not isinstance(v, float):
+        return str(v)
+    return f"{v:.{digits}f}".rstrip("0").rstrip(".")
 
-
-def vgrad(gid, top, bottom):
-    """A top-to-bottom gradient named `gid`, for the defs."""
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
-
-
-def _opacity(opacity):
-    return f' opacity="{opacity}"' if opacity is not None else ""
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, opacity=None):
-    """A rectangle with corner radius `rx`; unstroked unless `stroke` is given."""
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{_opacity(opacity)}/>'
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0, opacity=None):
-    """A circle; unstroked unless `stroke` is given."""
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{_opacity(opacity)}/>'
-
-
-def line(x1, y1, x2, y2, stroke, sw, opacity=None):
-    """A straight line with round caps."""
-    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" stroke-width="{sw}" '
-            f'stroke-linecap="round"{_opacity(opacity)}/>')
-
-
-def path(d, fill="none", stroke=None, sw=0, opacity=None):
-    """A path; a stroke gets round caps and joins."""
-    s = f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
-    return f'<path d="{d}" fill="{fill}"{s}{_opacity(opacity)}/>'
-
-
-def text(x, y, s, size, fill, bold=True, anchor="middle", opacity=None):
-    """Text whose baseline sits at y; `s` is escaped."""
-    weight = "bold" if bold else "normal"
-    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
-            f'text-anchor="{anchor}" fill="{fill}"{_opacity(opacity)}>{escape(s)}</text>')
-
-
-# ---------------------------------------------------------------- the rooms' builder
 
 class Svg:
-    """A picture built from simple flat shapes, outlined in INK unless told otherwise.
+    """One picture of w x h, drawn shape by shape, each over the ones before.
 
-    Keyword extras become attributes, "_" written as "-" (opacity=0.5, fill_rule="evenodd").
+    Every shape is outlined with the picture's pen, in its `ink` at its `width` unless the call names its
+    own `stroke` or `sw` (ink None: shapes go unoutlined). Lines always end round; `rounding` says what else
+    the pen rounds: JOINS the corners of every outline, ALL the corners and ends of every outline, PATHS
+    the corners of paths and polygons and the ends of paths (rectangles and circles keep sharp joins).
+    `digits` rounds the numbers the picture writes (None: as computed).
+    Keyword extras become attributes, "_" written as "-" (opacity=0.5, fill_rule="evenodd"); names Python
+    reserves come in a dict (**{"class": "caption"}). Text goes in as markup, unescaped.
     """
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, ink=INK, width=2, rounding=JOINS, digits=None):
         self.w, self.h = w, h
+        self.ink, self.width, self.rounding, self.digits = ink, width, rounding, digits
         self.defs = []
         self.body = []
         self._ids = 0
+
+    def _n(self, v):
+        return number(v, self.digits)
+
+    def _geometry(self, **values):
+        return "".join(f' {k}="{self._n(v)}"' for k, v in values.items())
 
     @staticmethod
     def _extra(extra):
         return "".join(f' {k.replace("_", "-")}="{v}"' for k, v in extra.items())
 
-    def _attrs(self, fill, stroke, sw, extra):
-        out = f' fill="{fill}"'
-        if stroke:
-            out += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"'
-        return out + self._extra(extra)
+    def _pen(self, stroke, sw):
+        """A shape's stroke colour and width: the pen's where the call names none."""
+        return self.ink if stroke is PEN else stroke, self.width if sw is PEN else sw
+
+    def _outline(self, tag, stroke, sw):
+        """The stroke attributes of a shape's outline, rounded as the pen rounds; none when it has no ink
+        or no width."""
+        stroke, sw = self._pen(stroke, sw)
+        if not stroke or not sw:
+            return ""
+        out = f' stroke="{stroke}" stroke-width="{self._n(sw)}"'
+        if self.rounding != PATHS or tag in ("path", "polygon"):
+            out += ' stroke-linejoin="round"'
+        if self.rounding == ALL or (self.rounding == PATHS and tag == "path"):
+            out += ' stroke-linecap="round"'
+        return out
+
+    def _shape(self, tag, geometry, fill, stroke, sw, extra):
+        self.body.append(f'<{tag}{geometry} fill="{fill}"{self._outline(tag, stroke, sw)}{self._extra(extra)}/>')
+
+    def _points(self, points):
+        return " ".join(f"{self._n(x)},{self._n(y)}" for x, y in points)
 
     def _gradient(self, kind, geometry, stops):
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+        s = "".join(f'<stop offset="{stop[0]}" stop-color="{stop[1]}"'
+                    + (f' stop-opacity="{stop[2]}"' if len(stop) > 2 else "") + "/>" for stop in stops)
         self.defs.append(f'<{kind} id="{gid}" {geometry}>{s}</{kind}>')
         return f"url(#{gid})"
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
-        """A linear gradient in bounding-box units (top to bottom by default); returns its fill."""
+        """A linear gradient in bounding-box units (top to bottom by default); returns its fill.
+        A stop is (offset, colour) or (offset, colour, opacity)."""
         return self._gradient("linearGradient", f'x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}"', stops)
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
-        """A radial gradient in bounding-box units; returns its fill."""
+        """A radial gradient in bounding-box units; returns its fill. Stops as for `linear`."""
         return self._gradient("radialGradient", f'cx="{cx}" cy="{cy}" r="{r}"', stops)
 
-    def rect(self, x, y, w, h, fill, stroke=INK, sw=2, rx=0, **extra):
-        r = f' rx="{rx}"' if rx else ""
-        self.body.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}"{r}{self._attrs(fill, stroke, sw, extra)}/>')
+    def rect(self, x, y, w, h, fill="none", *, rx=0, stroke=PEN, sw=PEN, **extra):
+        """A rectangle with corner radius `rx`."""
+        r = f' rx="{self._n(rx)}"' if rx else ""
+        self._shape("rect", self._geometry(x=x, y=y, width=w, height=h) + r, fill, stroke, sw, extra)
 
-    def circle(self, cx, cy, r, fill, stroke=INK, sw=2, **extra):
-        self.body.append(f'<circle cx="{cx}" cy="{cy}" r="{r}"{self._attrs(fill, stroke, sw, extra)}/>')
+    def circle(self, cx, cy, r, fill="none", *, stroke=PEN, sw=PEN, **extra):
+        self._shape("circle", self._geometry(cx=cx, cy=cy, r=r), fill, stroke, sw, extra)
 
-    def ellipse(self, cx, cy, rx, ry, fill, stroke=INK, sw=2, **extra):
-        self.body.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"{self._attrs(fill, stroke, sw, extra)}/>')
+    def ellipse(self, cx, cy, rx, ry, fill="none", *, stroke=PEN, sw=PEN, **extra):
+        self._shape("ellipse", self._geometry(cx=cx, cy=cy, rx=rx, ry=ry), fill, stroke, sw, extra)
 
-    def poly(self, points, fill, stroke=INK, sw=2, **extra):
-        pts = " ".join(f"{x},{y}" for x, y in points)
-        self.body.append(f'<polygon points="{pts}"{self._attrs(fill, stroke, sw, extra)}/>')
+    def poly(self, points, fill="none", *, stroke=PEN, sw=PEN, **extra):
+        """A closed polygon through (x, y) points."""
+        self._shape("polygon", f' points="{self._points(points)}"', fill, stroke, sw, extra)
 
-    def path(self, d, fill, stroke=INK, sw=2, **extra):
-        self.body.append(f'<path d="{d}"{self._attrs(fill, stroke, sw, extra)}/>')
+    def path(self, d, fill="none", *, stroke=PEN, sw=PEN, **extra):
+        self._shape("path", f' d="{d}"', fill, stroke, sw, extra)
 
-    def line(self, x1, y1, x2, y2, stroke=INK, sw=2, **extra):
-        self.body.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-                         f'stroke-width="{sw}" stroke-linecap="round"{self._extra(extra)}/>')
+    def line(self, x1, y1, x2, y2, stroke=PEN, sw=PEN, **extra):
+        """A straight line with round caps."""
+        stroke, sw = self._pen(stroke, sw)
+        self.body.append(f'<line{self._geometry(x1=x1, y1=y1, x2=x2, y2=y2)} stroke="{stroke}" '
+                         f'stroke-width="{self._n(sw)}" stroke-linecap="round"{self._extra(extra)}/>')
 
-    def polyline(self, points, stroke=INK, sw=2, **extra):
-        pts = " ".join(f"{x},{y}" for x, y in points)
-        self.body.append(f'<polyline points="{pts}" fill="none" stroke="{stroke}" stroke-width="{sw}" '
-                         f'stroke-linecap="round" stroke-linejoin="round"{self._extra(extra)}/>')
+    def polyline(self, points, stroke=PEN, sw=PEN, **extra):
+        """An open line through (x, y) points, with round caps and joins."""
+        stroke, sw = self._pen(stroke, sw)
+        self.body.append(f'<polyline points="{self._points(points)}" fill="none" stroke="{stroke}" '
+                         f'stroke-width="{self._n(sw)}" stroke-linecap="round" stroke-linejoin="round"'
+                         f'{self._extra(extra)}/>')
 
-    def text(self, x, y, s, size=14, fill=INK, bold=True, anchor="middle", **extra):
+    def text(self, x, y, s, size=14, fill=INK, *, bold=True, anchor="middle", **extra):
         """Text whose baseline sits at y; `s` goes in as markup, unescaped."""
         weight = "bold" if bold else "normal"
-        self.body.append(f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" '
+        self.body.append(f'<text{self._geometry(x=x, y=y)} font-family="{FONT}" font-size="{self._n(size)}" '
                          f'font-weight="{weight}" text-anchor="{anchor}" fill="{fill}"{self._extra(extra)}>'
                          f"{s}</text>")
 
-    def group(self, transform, build):
-        """Draws what `build(self)` adds inside a transformed group."""
+    @contextmanager
+    def group(self, transform):
+        """What is drawn inside `with picture.group(transform):` goes into one transformed group."""
         self.body.append(f'<g transform="{transform}">')
-        build(self)
+        yield self
         self.body.append("</g>")
 
     def render(self):
         """The whole SVG file."""
-        return svg_document(self.w, self.h, "".join(self.body), "".join(self.defs))
+        defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
+        w, h = self._n(self.w), self._n(self.h)
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+                f"{defs}{''.join(self.body)}</svg>\n")
+
+
+def flat(w, h):
+    """A picture of flat shapes, as the screens and the ads draw them: unoutlined unless a shape names its
+    stroke, and outlines with round ends."""
+    return Svg(w, h, ink=None, rounding=PATHS)

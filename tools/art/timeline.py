@@ -27,7 +27,8 @@ shifts them itself; the runtime plays 30 frames a second.
 import json
 import os
 
-from svg import CLIPS, svg_document, write_svg
+from object_drawings import object_picture
+from svg import CLIPS, Svg, write_svg
 
 MIN_TOUCH = 55            # smallest touch area of a control, stage px a side
 BANNER = (166, 430, 634, 480)   # x0, y0, x1, y1: the ad banner's strip; no control or words go under it
@@ -133,7 +134,7 @@ def _half(n):
 
 def hit_area(w, h):
     """A transparent picture of w x h: something to touch where nothing is drawn."""
-    return write_svg(f"touch/hit_{w}x{h}.svg", svg_document(w, h, ""))
+    return write_svg(f"touch/hit_{w}x{h}.svg", Svg(w, h).render())
 
 
 def target_clip(symbol, picture, size, cls=None, frames=None):
@@ -273,19 +274,7 @@ def runs(frames):
     return [tuple(r) for r in out]
 
 
-
 # ---------------------------------------------------------------- takeable things
-
-def object_picture(n, size):
-    """The inventory's own drawing of object `n`, without its caption, `size` px a side
-    (pictures/objects/object<nn>_<size>.svg): a take target or a takeable thing in a
-    room looks exactly like the icon it becomes."""
-    from inventory_art import OBJECTS, Svg as ObjectSvg, group   # inventory_art itself builds on this module
-    scale = size / 100
-    g = ObjectSvg(size, size)
-    g.add(group(OBJECTS[n](g, 2.2 / scale), f"scale({scale:g})"))
-    return write_svg(f"objects/object{n:02d}_{size}.svg", g.text())
-
 
 def take_target(n, size):
     """The take-target clip of object `n` drawn `size` px a side, touchable over at least MIN_TOUCH."""

@@ -8,8 +8,9 @@ Writes art/pictures/rooms_a/f1/** and art/clips/<Symbol>.json for the symbols of
 import math
 
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, TEAL_LIGHT, WOOD, WOOD_DARK
-from timeline import (SceneObject, clip, closeup_picture, controller_clip, hotspot_clip, hotspots, key, object_picture, on,
-                      pic, shifted, spanned, take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, closeup_picture, controller_clip, hotspot_clip, hotspots, key, on, pic,
+                      shifted, spanned, take_target, target_clip, view_container_clip, write_clip)
 from view_main_art import ZOOM_BACK_AT, zoom_back
 from scenery import (FLOOR_Y, closeup_floor, closeup_wall, floor_lines, floor_rows, name_plate, picture_saver, plant,
                      shadow, table_top, wall, wall_lamp)

@@ -7,8 +7,9 @@ Writes art/pictures/rooms_a/f2/** and art/clips/<Symbol>.json for the symbols of
 """
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, SCREEN, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT)
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, pic, take_target,
+                      target_clip, view_container_clip)
 from puzzle_dial_art import (BOARD_H as DIAL_H, BOARD_W as DIAL_W, RING_CENTRE as DIAL_RING_CENTRE,
                              RING_COLOURS as DIAL_RING_COLOURS, RING_RADII as DIAL_RING_RADII)
 from scenery import carpet, closeup_wall, name_plate, picture_saver, plant, shadow, table_top, wall, wall_lamp, window

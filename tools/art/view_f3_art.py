@@ -5,11 +5,11 @@ looks and close-ups as SVG, and their timeline files.
 Run from anywhere: python3 tools/art/view_f3_art.py
 Writes art/pictures/rooms_a/f3/** and art/clips/<Symbol>.json for the symbols of this view.
 """
-import math
 
 from svg import INK, METAL_DARK, STAGE_H, STAGE_W, Svg, TEAL_DARK, WOOD, WOOD_DARK, WOOD_LIGHT
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, pic, take_target, target_clip,
+                      view_container_clip, write_clip)
 from puzzle_tiles_art import (CENTRE as TILE_CENTRE, DRAWER as TILE_DRAWER, DRAWER_OUT as TILE_DRAWER_OUT, FRAME_R as TILE_FRAME_R,
                               HEX_W, border as tile_border, cells as tile_cells, frame_outline as tile_frame,
                               hexagon, symbol as tile_mark)
@@ -387,10 +387,7 @@ def lamp_light():
     """The soft cone of light below the lounge's wall lamp, fading towards the floor."""
     w, h = 200, 250
     s = Svg(w, h)
-    s.defs.append('<linearGradient id="light" x1="0" y1="0" x2="0" y2="1">'
-                  '<stop offset="0" stop-color="#fff3c4" stop-opacity="0.55"/>'
-                  '<stop offset="1" stop-color="#fff3c4" stop-opacity="0"/></linearGradient>')
-    s.poly([(84, 0), (116, 0), (w, h), (0, h)], "url(#light)", stroke=None)
+    s.poly([(84, 0), (116, 0), (w, h), (0, h)], s.linear([(0, "#fff3c4", 0.55), (1, "#fff3c4", 0)]), stroke=None)
     return save_picture("f3/lamp_light.svg", s)
 
 

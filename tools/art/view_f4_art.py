@@ -12,8 +12,9 @@ import math
 
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, TEAL_LIGHT, WHITE, WOOD,
                  WOOD_DARK, WOOD_LIGHT, write_svg)
-from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, nested_container_clip,
-                      object_picture, pic, take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture, object_svg, tumbler
+from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key,
+                      nested_container_clip, pic, take_target, target_clip, view_container_clip, write_clip)
 from puzzle_blocks_art import BLOCK, FRAME_AT, FRAME_W, block_frame, slot_centre
 from puzzle_pipes_art import COLS, PIPE as PIPE_COPPER, ROWS, RUN, WATER as PIPE_WATER
 from scenery import FLOOR_Y, VANISH, closeup_wall, name_plate, picture_saver, shadow, wall, window
@@ -561,11 +562,11 @@ def machine_glass_spots(x, y, w, h, size):
 
 def glass_picture(size, liquid=None):
     """The inventory's glass, empty or filled with `liquid` (its two colours), `size` px a side."""
-    from inventory_art import Svg as ObjectSvg, group, tumbler
-    g = ObjectSvg(size, size)
-    g.add(group(tumbler(g, 2.2 * 100 / size, 44, 10, 1.0, liquid), f"scale({size / 100:g})"))
+    g = object_svg(size, size)
+    with g.group(f"scale({size / 100:g})"):
+        tumbler(g, 2.2 * 100 / size, 44, 10, 1.0, liquid)
     name = "empty" if liquid is None else liquid[1].lstrip("#")
-    return write_svg(f"rooms_a/f4/glass_{name}_{size}.svg", g.text())
+    return write_svg(f"rooms_a/f4/glass_{name}_{size}.svg", g.render())
 
 
 def stream_picture(colour, length, width=12):
@@ -985,7 +986,8 @@ def pan_hotspot():
     def draw(s):
         hot_plate(s, 8, 54, 134, 24)
         pan(s, 62, 36, 84, 26)
-        s.group("translate(16 4)", lambda g: lid(g, 92, 36))
+        with s.group("translate(16 4)"):
+            lid(s, 92, 36)
     return hotspot_clip("Symbol102_621_m3", PAN_LOOK, picture("pan_look.svg", 150, 80, draw), shelf_closeup("pan"),
                         content=[clip("pan", pan_content())])
 
@@ -1160,7 +1162,8 @@ def remote_box(s, x, y, w, h, opened=False):
     s.poly(top, "#6a88bf", stroke=INK, sw=2)
     k = w * 0.6 / FRAME_W
     fx, fy = x + w * 0.2, y + lid + (h - lid) * 0.22
-    s.group(f"translate({fx:.2f} {fy:.2f}) scale({k:.4f})", lambda g: block_frame(g))
+    with s.group(f"translate({fx:.2f} {fy:.2f}) scale({k:.4f})"):
+        block_frame(s)
 
 
 def box_inside(s):

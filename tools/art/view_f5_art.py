@@ -10,8 +10,9 @@ Writes art/pictures/rooms_b/f5/** and art/clips/<Symbol>.json for the symbols of
 """
 from svg import (INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WOOD, WOOD_DARK,
                  WOOD_LIGHT)
-from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
-                      shifted, take_target, target_clip, view_container_clip)
+from object_drawings import object_picture
+from timeline import (BANNER, SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, pic, shifted,
+                      take_target, target_clip, view_container_clip)
 from scenery import (BRASS, BRASS_DARK, CHARCOAL, ceiling, closeup_backdrop, door_plate, floor_shadow, picture_saver,
                      plain_wall, screw, skirting, soft_grain, vignette, woven_carpet)
 

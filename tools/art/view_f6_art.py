@@ -7,8 +7,9 @@ Run from anywhere: python3 tools/art/view_f6_art.py
 Writes art/pictures/rooms_b/f6/** and art/clips/<Symbol>.json for the symbols of this view.
 """
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, PENDRIVE, STAGE_H, STAGE_W, Svg, TEAL_LIGHT
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, nested_container_clip,
-                      object_picture, on, pic, take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, nested_container_clip, on, pic,
+                      take_target, target_clip, view_container_clip, write_clip)
 from scenery import (BRASS, BRASS_DARK, CHARCOAL, ceiling, closeup_backdrop, door_plate, picture_saver, plain_wall,
                      screw, vignette)
 

@@ -8,8 +8,9 @@ Writes art/pictures/rooms_b/f7/** and art/clips/<Symbol>.json for the symbols of
 import math
 
 from svg import INK, STAGE_H, STAGE_W, Svg, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, on, pic,
-                      take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, on, pic, take_target,
+                      target_clip, view_container_clip, write_clip)
 from scenery import (BRASS, ceiling, closeup_backdrop, door_plate, floor_shadow, picture_saver, plain_wall, screw,
                      skirting, soft_grain, vignette, woven_carpet)
 

@@ -7,8 +7,9 @@ Run from anywhere: python3 tools/art/view_f8_art.py
 Writes art/pictures/rooms_b/f8/** and art/clips/<Symbol>.json for the symbols of this view.
 """
 from svg import INK, METAL, METAL_DARK, METAL_LIGHT, STAGE_H, STAGE_W, Svg, TEAL, TEAL_DARK, WHITE
-from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hit_area, hotspot_clip, hotspots, key, pic, take_target,
+                      target_clip, view_container_clip, write_clip)
 from puzzle_locks_art import code_mark
 from scenery import ceiling, door_plate, picture_saver, screw, vignette
 

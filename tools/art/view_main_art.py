@@ -9,8 +9,9 @@ import math
 
 from svg import (CARPET, CARPET_DARK, INK, METAL, METAL_DARK, METAL_LIGHT, PLASTIC, STAGE_H, STAGE_W, Svg, TEAL,
                  TEAL_DARK, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT)
-from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, object_picture, pic,
-                      take_target, target_clip, view_container_clip, write_clip)
+from object_drawings import object_picture
+from timeline import (SceneObject, clip, controller_clip, hotspot_clip, hotspots, key, pic, take_target, target_clip,
+                      view_container_clip, write_clip)
 from puzzle_lines_art import FIGURE as LINE_FIGURE, POSITIONS as LINE_POSITIONS, position as line_position
 from scenery import (carpet, closeup_wall, make_down_arrow, name_plate, picture_saver, plant, shadow, wall, wall_lamp,
                      window, wood_grain)
@@ -106,11 +107,10 @@ def drawer_lock(s, x, y, w, h, opened):
 
 def pen_cup(s, cx, base, scale=1.0):
     """A teal pen cup holding two pens."""
-    def build(g):
-        g.line(-3, -20, -6, -32, stroke=INK, sw=2.5)
-        g.line(3, -20, 8, -30, stroke="#c94f3d", sw=3)
-        g.rect(-9, -20, 18, 20, TEAL_DARK, stroke=INK, sw=1.5, rx=2)
-    s.group(f"translate({cx} {base}) scale({scale})", build)
+    with s.group(f"translate({cx} {base}) scale({scale})"):
+        s.line(-3, -20, -6, -32, stroke=INK, sw=2.5)
+        s.line(3, -20, 8, -30, stroke="#c94f3d", sw=3)
+        s.rect(-9, -20, 18, 20, TEAL_DARK, stroke=INK, sw=1.5, rx=2)
 
 
 def look_reception_desk(opened=False):

@@ -17,7 +17,7 @@
 
 #include "game/game.h"
 #include "game/objects/members.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "runtime/art_library.h"
 #include "runtime/clip_registry.h"

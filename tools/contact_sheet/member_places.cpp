@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/objects/members.h"
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 #include "game/state/my_var.h"
 #include "game/views/view_controller.h"
 #include "runtime/runtime.h"

@@ -1,10 +1,10 @@
-#include "game/shell/ads.h"
+#include "game/shell/main_timeline.h"
 
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
-#include "game/game.h"
+#include "game/shell/game_context.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -47,17 +47,23 @@ rt::TextField* Ads::partText(const std::string& path) const {
     return text;
 }
 
-rt::Listener Ads::handler(Operation op) {
+rt::Listener Ads::handler(void (Ads::*op)()) {
     return [self = weak(), op](const rt::Event&) {
         if (auto alive = self.lock()) (static_cast<Ads&>(*alive).*op)();
     };
 }
 
-void Ads::arm(const std::string& path, rt::EventType type, const std::string& key, Operation op) {
+rt::Listener Ads::handler(void (Services::*op)()) {
+    return [self = weak(), op](const rt::Event&) {
+        if (auto alive = self.lock()) (static_cast<Ads&>(*alive).services_.*op)();
+    };
+}
+
+void Ads::armListener(const std::string& path, rt::EventType type, const std::string& key, rt::Listener listener) {
     rt::DisplayObject* obj = part(path);
     if (!obj) return;
     makeButton(*obj);
-    obj->on(type, key, handler(op));
+    obj->on(type, key, std::move(listener));
 }
 
 rt::Platform& Ads::devices() const { return runtime().platform(); }
