@@ -4,7 +4,6 @@
 #include "game/inventory/inventory_clips.h"
 #include "game/objects/members.h"
 #include "game/puzzles/puzzles.h"
-#include "game/puzzles/puzzles_ii.h"
 #include "game/shell/main_timeline.h"
 #include "game/shell/shell_clips.h"
 #include "game/state/my_var.h"
@@ -26,8 +25,7 @@ void registerClips(rt::ClipRegistry& registry, GameContext& context) {
     registerViews(registry);
     registerSceneObjects(registry);
     registerEffects(registry);
-    registerPuzzlesI(registry);
-    registerPuzzlesII(registry);
+    registerPuzzles(registry);
 }
 
 nlohmann::json stateFields(rt::Runtime& runtime) {

@@ -27,7 +27,7 @@
 // construction, makes supported() false and every call a no-op for the run.
 //
 //   rt::HouseAds ads({"Strip", "Cover", "Video", "CloseX"}, rt::readAdsMode(dataDir + "/ads-mode"));
-//   rt::Runtime runtime(art, registry, {sound, lifecycle, network, browser, ads, rate});
+//   rt::Runtime runtime(art, registry, {sound, lifecycle, network, browser, ads, rate}, {800, 480, 30});
 //   ads.attach(runtime);      // before start(): the game initialises its ads on its first frame
 //   runtime.start("Main");
 //   driver.addCommand("ads", rt::houseAdsCommand(ads, runtime, dataDir + "/ads-mode"));

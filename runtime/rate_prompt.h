@@ -6,7 +6,7 @@
 // reported launch is answered with the "not displayed" event.
 //
 //   rt::DeviceRatePrompt rate(browser, settings.ratingsPage);
-//   rt::Runtime runtime(art, registry, {sound, lifecycle, network, browser, ads, rate});
+//   rt::Runtime runtime(art, registry, {sound, lifecycle, network, browser, ads, rate}, {800, 480, 30});
 //   rate.supported();                               // false on a desktop build
 #pragma once
 

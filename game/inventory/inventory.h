@@ -30,13 +30,6 @@ namespace game {
 
 class InventoryHost;
 
-/// Short names of a few object numbers that the save record and the game's steps use.
-inline constexpr int kObjectCount = object::kCount;
-inline constexpr int kCoin = object::Coins;     ///< counted: MyVar::IconCount
-inline constexpr int kCard = object::Cards;     ///< counted: MyVar::IconCount1
-inline constexpr int kGlass = object::Glass;    ///< counted: MyVar::IconCount2
-inline constexpr int kGlasses = object::Glasses;
-
 /// The counter of a counted object (MyVar::IconCount, IconCount1, IconCount2), or null for any other.
 int* countOf(int n);
 

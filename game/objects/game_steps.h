@@ -85,7 +85,7 @@ std::optional<std::vector<std::string>> routeBetween(std::string_view from, std:
 struct StepRecord {
     std::map<std::string, bool, std::less<>> flags;  ///< every progress flag by name; "glassNum" when it is 1
     std::vector<int> array;                          ///< objects held, newest first
-    std::map<int, int> counts;                       ///< pieces of the counted objects 33, 34 and 35
+    std::map<int, int> counts;                       ///< pieces of the counted objects: coins, cards and glasses
     std::string view;                                ///< the view's label ("pframe")
 
     /// From the driver's `state` fields or a save record: the keys of the save record's names.

@@ -2,22 +2,22 @@
 
 #include "game/objects/scene_host.h"
 #include "game/objects/scene_object.h"
-#include "game/puzzles/screw_board.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "game/views/view_controller.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kScrew = 3;
-constexpr int kTube = 17;
 constexpr int kEndSequence = 3;
 constexpr int kScreenPulled = 3;
 
 void showScrewIcon(SceneObject& screw, bool shown) {
-    if (rt::MovieClip* icon = screw.host().icon(kScrew)) icon->setVisible(shown);
+    if (rt::MovieClip* icon = screw.host().icon(object::Screw)) icon->setVisible(shown);
 }
+
+MemberHolder* holderOf(SceneObject& member) { return dynamic_cast<MemberHolder*>(member.parent()); }
 
 /// Set on the pan while the bowl it gave is still flying into the strip.
 struct PanFlyIn {
@@ -46,7 +46,7 @@ void pullDownScreen(SceneObject& projector) {
 }
 
 void lightTubeIcon(SceneObject& tube) {
-    rt::MovieClip* icon = tube.host().icon(kTube);
+    rt::MovieClip* icon = tube.host().icon(object::Tube);
     if (auto* bulb = icon ? icon->childAs<rt::MovieClip>("kk") : nullptr) bulb->gotoAndStop(2);
 }
 
@@ -60,12 +60,12 @@ void cardMachineSwitch(SceneObject& machine) {
 
 void screwTurning(SceneObject& screw) {
     showScrewIcon(screw, false);
-    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->checks();
+    if (MemberHolder* holder = holderOf(screw)) holder->memberTouched(screw);
 }
 
 void screwOut(SceneObject& screw) {
     if (!MyVar::all_screw_hitted) showScrewIcon(screw, true);  // the fourth screw's tap used the screw up
-    if (auto* board = dynamic_cast<ScrewBoard*>(screw.parent())) board->takeCoverOff();
+    if (MemberHolder* holder = holderOf(screw)) holder->memberAnimationEnded(screw);
 }
 
 void panTakeStarted(SceneObject& pan) {

@@ -4,7 +4,7 @@
 //
 //   rest(3, {click("ww", nullptr, leaveTo("f6"))}),                       // no hook needed
 //   animation(2, 26).endingWith(closeTheCloseUp),                          // the key door's lock
-//   take("sk", 31, &MyVar::bowl_taken, playFrom(7)).alsoRuns(panTakeStarted),
+//   take("sk", object::Bowl, &MyVar::bowl_taken, playFrom(7)).alsoRuns(panTakeStarted),
 #pragma once
 
 namespace game {
@@ -23,12 +23,23 @@ void pullDownScreen(SceneObject& projector);
 void lightTubeIcon(SceneObject& tube);
 /// The card machine's `ww`, once operated, stays at its frame 2 and is no longer a button.
 void cardMachineSwitch(SceneObject& machine);
-/// A screw's use hides the screw's slot picture md3 while the screw turns out, and the board records at once
-/// whether all four are out.
+/// A screw's use hides the screw's slot picture while the screw turns out, and tells the clip holding it.
 void screwTurning(SceneObject& screw);
-/// A screw is out: md3 shows again while the screw is still needed, and the board's cover comes off once all
-/// four are.
+/// A screw is out: its slot picture shows again while the screw is still needed, and the clip holding it is told.
 void screwOut(SceneObject& screw);
+
+/// A clip that holds members and follows their steps: the screw board counts its four screws. The members'
+/// hooks tell it; what it does then is its own.
+class MemberHolder {
+public:
+    /// A held member's control was touched: its flag is set, its animation about to play.
+    virtual void memberTouched(SceneObject& member) = 0;
+    /// A held member's animation has reached its last frame.
+    virtual void memberAnimationEnded(SceneObject& member) = 0;
+
+protected:
+    ~MemberHolder() = default;
+};
 
 // The pan's counted lock: its after-take animation and the bowl's fly-in each hold input
 // locked, and input comes back only when both have ended, whichever ends last.

@@ -2,6 +2,7 @@
 
 #include "game/objects/member_hooks.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/clip_registry.h"
 
 namespace game {
@@ -35,12 +36,13 @@ MemberRow takeOnly(const char* className, std::vector<Control> takes) {
     return {className, CloseUp, {}, {rest(1, std::move(takes))}};
 }
 
-/// One of the screw board's four screws: object 3 turns it out and stays selected for the next.
+/// One of the screw board's four screws: the screw turns it out and stays selected for the next.
 MemberRow screw(const char* className, bool& out) {
     return {className,
             CloseUp,
             {{&out, stopAt(16)}},
-            {rest(1, {use("w1", 3, &out, playFrom(2)).keepingObject().alsoRuns(screwTurning)}), rest({16, "s1"})},
+            {rest(1, {use("w1", object::Screw, &out, playFrom(2)).keepingObject().alsoRuns(screwTurning)}),
+             rest({16, "s1"})},
             {animation(2, 15).endingWith(screwOut)}};
 }
 
@@ -49,109 +51,121 @@ std::vector<MemberRow> operatedCloseUps() {
         {"Symbol84_567", CloseUp,  // tap: fills the bottle with water
          {{&M::bottle_hitted, stopAt(43)}, {&M::tap_clicked, stopAt(28)}},
          {rest(1, {click("w1", &M::tap_clicked, playFrom(2))}),
-          rest({28, "s1"}, {use("w2", 18, &M::bottle_hitted, playFrom(29))}),
-          rest(43, {take("sk", 21, &M::water_taken)})},
+          rest({28, "s1"}, {use("w2", object::Bottle, &M::bottle_hitted, playFrom(29))}),
+          rest(43, {take("sk", object::Water, &M::water_taken)})},
          {animation(2, 27), animation({29, "s2"}, 42)}},
         {"Symbol86_584", CloseUp,  // flush: frees the second pipe
          {{&M::flush_clicked, stopAt(22)}},
-         {rest(1, {click("w1", &M::flush_clicked, playFrom(2))}), rest({22, "s1"}, {take("sk", 26, &M::pipe_taken2)})},
+         {rest(1, {click("w1", &M::flush_clicked, playFrom(2))}),
+          rest({22, "s1"}, {take("sk", object::SecondPipe, &M::pipe_taken2)})},
          {animation(2, 21)}},
         {"Symbol43_553", CloseUp,  // tube holder
          {{&M::tube_clicked, stopAt(16)}},
-         {rest(1, {click("w1", &M::tube_clicked, playFrom(2))}), rest(16, {take("sk", 17, &M::tube_taken)})},
+         {rest(1, {click("w1", &M::tube_clicked, playFrom(2))}), rest(16, {take("sk", object::Tube, &M::tube_taken)})},
          {animation(2, 15)}},
         {"Symbol325_175", CloseUp,  // money that hides the key
          {{&M::money_clicked, stopAt(10)}},
-         {rest(1, {click("w1", &M::money_clicked, playFrom(2))}), rest({10, "s1"}, {take("sk", 13, &M::key_taken)})},
+         {rest(1, {click("w1", &M::money_clicked, playFrom(2))}),
+          rest({10, "s1"}, {take("sk", object::Key, &M::key_taken)})},
          {animation(2, 9)}},
         {"Symbol53_417", CloseUp,  // bag
          {{&M::bag_clicked, stopAt(5)}},
-         {rest(1, {click("w1", &M::bag_clicked, playFrom(2))}), rest({5, "s1"}, {take("sk", 5, &M::pendrive_taken)})},
+         {rest(1, {click("w1", &M::bag_clicked, playFrom(2))}),
+          rest({5, "s1"}, {take("sk", object::Pendrive, &M::pendrive_taken)})},
          {animation(2, 4)}},
         {"Symbol107_600", CloseUp,  // fridge
          {{&M::fridge_clicked, stopAt(2)}},
-         {rest(1, {click("w1", &M::fridge_clicked, stopAt(2))}), rest(2, {take("sk", 36, &M::ice_taken)})}},
+         {rest(1, {click("w1", &M::fridge_clicked, stopAt(2))}), rest(2, {take("sk", object::Ice, &M::ice_taken)})}},
         {"Symbol109_604", CloseUp,  // microwave
          {{&M::micro_clicked, stopAt(23)}, {&M::ice_hitted, stopAt(22)}, {&M::microwave_clicked, stopAt(2)}},
          {rest(1, {click("w1", &M::microwave_clicked, stopAt(2))}),
-          rest(2, {use("w2", 36, &M::ice_hitted, playFrom(3))}),
+          rest(2, {use("w2", object::Ice, &M::ice_hitted, playFrom(3))}),
           rest({22, "s1"}, {click("w3", &M::micro_clicked, stopAt(23))}),
-          rest({23, "s2"}, {take("sk", 32, &M::scissor_taken)})},
+          rest({23, "s2"}, {take("sk", object::Scissors, &M::scissor_taken)})},
          {animation(3, 21)}},
         {"Symbol118_623", CloseUp,  // pan holding the bowl; the take plays the pan's closing
          {{&M::bowl_taken, stopAt(15)}, {&M::pan_clicked, stopAt(6)}},
          {rest(1, {click("w1", &M::pan_clicked, playFrom(2))}),
-          rest({6, "ss"}, {take("sk", 31, &M::bowl_taken, playFrom(7)).alsoRuns(panTakeStarted)}), rest({15, "s2"})},
+          rest({6, "ss"}, {take("sk", object::Bowl, &M::bowl_taken, playFrom(7)).alsoRuns(panTakeStarted)}),
+          rest({15, "s2"})},
          {animation(2, 5), animation({7, "s1"}, 14).releasedBy(panRelease)}},
         {"Symbol126_652", CloseUp,  // cut open with the scissors, holding a coin
          {{&M::scissor_hitted, stopAt(56)}},
-         {rest(1, {use("w1", 32, &M::scissor_hitted, playFrom(2))}), rest(56, {countedTake("pt", 33, &M::coin_taken1)})},
+         {rest(1, {use("w1", object::Scissors, &M::scissor_hitted, playFrom(2))}),
+          rest(56, {countedTake("pt", object::Coins, &M::coin_taken1)})},
          {animation(2, 55)}},
         {"Symbol120_628", CloseUp,  // water flow that brings out a coin, by itself once the pipes work
          {{&M::flows, stopAt(28)}, {&M::pipes_used, playFrom(2)}},
-         {rest(1), rest({28, "s1"}, {countedTake("pt", 33, &M::coin_taken2)})},
+         {rest(1), rest({28, "s1"}, {countedTake("pt", object::Coins, &M::coin_taken2)})},
          {animation(2, 27).setting(M::flows)}},
         {"Symbol115_617", CloseUp,  // card dispenser: a coin for each card
          {{&M::coin_hitted2, stopAt(81)}, {&M::card_taken1, stopAt(41)}, {&M::coin_hitted1, stopAt(40)}},
-         {rest(1, {countedUse("w1", 33, 1, &M::coin_hitted1, playFrom(2))}),
-          rest({40, "s1"}, {countedTake("pt", 34, &M::card_taken1, stopAt(41))}),
-          rest({41, "s2"}, {countedUse("w2", 33, 1, &M::coin_hitted2, playFrom(42))}),
-          rest({81, "s4"}, {countedTake("pt1", 34, &M::card_taken2)})},
+         {rest(1, {countedUse("w1", object::Coins, 1, &M::coin_hitted1, playFrom(2))}),
+          rest({40, "s1"}, {countedTake("pt", object::Cards, &M::card_taken1, stopAt(41))}),
+          rest({41, "s2"}, {countedUse("w2", object::Coins, 1, &M::coin_hitted2, playFrom(42))}),
+          rest({81, "s4"}, {countedTake("pt1", object::Cards, &M::card_taken2)})},
          {animation(2, 39), animation({42, "s3"}, 80)}},
         {"Symbol113_612", CloseUp,  // juice machine: two glasses and a card
          {{&M::card_hitted2, stopAt(62)}, {&M::glass_hitted4, stopAt(2)}},
-         {rest(1, {countedUse("w1", 35, 2, &M::glass_hitted4, stopAt(2))}),
-          rest(2, {countedUse("w2", 34, 1, &M::card_hitted2, playFrom(3))}),
-          rest({62, "s1"}, {take("sk", 39, &M::juice_taken1), take("sk1", 40, &M::juice_taken2)})},
+         {rest(1, {countedUse("w1", object::Glass, 2, &M::glass_hitted4, stopAt(2))}),
+          rest(2, {countedUse("w2", object::Cards, 1, &M::card_hitted2, playFrom(3))}),
+          rest({62, "s1"},
+               {take("sk", object::FirstJuice, &M::juice_taken1), take("sk1", object::SecondJuice, &M::juice_taken2)})},
          {animation(3, 61)}},
         {"Symbol114_615", CloseUp,  // coffee machine: two glasses, a card, then run
          {{&M::coffee_clicked, stopAt(102)}, {&M::card_hitted1, stopAt(23)}, {&M::glass_hitted2, stopAt(2)}},
-         {rest(1, {countedUse("w1", 35, 2, &M::glass_hitted2, stopAt(2))}),
-          rest(2, {countedUse("w2", 34, 1, &M::card_hitted1, playFrom(3))}),
+         {rest(1, {countedUse("w1", object::Glass, 2, &M::glass_hitted2, stopAt(2))}),
+          rest(2, {countedUse("w2", object::Cards, 1, &M::card_hitted1, playFrom(3))}),
           rest({23, "s1"}, {click("w3", &M::coffee_clicked, playFrom(24))}),
-          rest({102, "s3"}, {take("sk", 37, &M::coffee_taken), take("sk1", 38, &M::tea_taken)})},
+          rest({102, "s3"}, {take("sk", object::Coffee, &M::coffee_taken), take("sk1", object::Tea, &M::tea_taken)})},
          {animation(3, 22), animation({24, "s2"}, 101)}},
         {"Symbol123_632", CloseUp,  // remote box: its colour-box board plays it from "s1" when solved
          {{&M::blocks_solved, stopAt(23)}},
-         {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2), rest({23, "s2"}, {take("sk", 16, &M::remote_taken)})},
+         {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2),
+          rest({23, "s2"}, {take("sk", object::Remote, &M::remote_taken)})},
          {animation({3, "s1"}, 22)}},
         {"Symbol65_436", CloseUp,  // box with the rotary dial, which plays it from "s1" when solved
          {{&M::round_solved, stopAt(10)}},
-         {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2), rest({10, "s2"}, {take("sk", 9, &M::card_taken)})},
+         {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2),
+          rest({10, "s2"}, {take("sk", object::Card, &M::card_taken)})},
          {animation({3, "s1"}, 9)}},
         {"Symbol55_390", CloseUp,  // box of the line-connect board, which plays it on from 2 when solved
          {{&M::Lines_used, stopAt(5)}},
-         {rest(1), rest({5, "s1"}, {take("sk", 3, &M::screw_taken), take("sk1", 4, &M::board_taken)})},
+         {rest(1),
+          rest({5, "s1"}, {take("sk", object::Screw, &M::screw_taken), take("sk1", object::Board, &M::board_taken)})},
          {animation(2, 4)}},
         {"Symbol28_513", CloseUp,  // device switched on with the remote
          {{&M::remote_hitted, stopAt(14)}},
-         {rest(1, {use("w1", 16, &M::remote_hitted, playFrom(2))}), rest(14).showing(M::blue_seen)},
+         {rest(1, {use("w1", object::Remote, &M::remote_hitted, playFrom(2))}), rest(14).showing(M::blue_seen)},
          {animation(2, 13)}},
         {"Symbol59_561", CloseUp,  // colour box revealed by the spray
          {{&M::spray_hitted, stopAt(45)}},
-         {rest(1, {use("w1", 22, &M::spray_hitted, playFrom(2))}), rest(45).showing(M::colourbox_seen)},
+         {rest(1, {use("w1", object::Spray, &M::spray_hitted, playFrom(2))}), rest(45).showing(M::colourbox_seen)},
          {animation(2, 44)}},
         {"Symbol82_485", CloseUp,  // socket for the cable
          {{&M::cable_hitted, stopAt(23)}},
-         {rest(1, {use("w1", 8, &M::cable_hitted, playFrom(2))}), rest(23)},
+         {rest(1, {use("w1", object::Cable, &M::cable_hitted, playFrom(2))}), rest(23)},
          {animation(2, 22)}},
         {"Symbol42_504", CloseUp,  // lock of the door to "f6": the close-up closes as the door opens
          {{&M::key_hitted, stopAt(27)}},
-         {rest(1, {use("w1", 13, &M::key_hitted, playFrom(2))}), rest(27)},
+         {rest(1, {use("w1", object::Key, &M::key_hitted, playFrom(2))}), rest(27)},
          {animation(2, 26).endingWith(closeTheCloseUp)}},
         {"Symbol134_687", CloseUp,  // light switch that needs the plate
          {{&M::lights_on, stopAt(11)}, {&M::plate_hitted, stopAt(2)}},
-         {rest(1, {use("w1", 24, &M::plate_hitted, stopAt(2))}), rest(2, {click("w2", &M::lights_on, playFrom(3))}),
+         {rest(1, {use("w1", object::Plate, &M::plate_hitted, stopAt(2))}),
+          rest(2, {click("w2", &M::lights_on, playFrom(3))}),
           rest({11, "s1"}).showing(M::wheels_seen)},
          {animation(3, 10)}},
         {"Symbol129_706", CloseUp,  // place lit by the new pen and the torch
          {{&M::torch_hitted, stopAt(23)}, {&M::newpen_hitted, stopAt(22)}},
-         {rest(1, {use("w1", 29, &M::newpen_hitted, playFrom(2))}),
-          rest({22, "s1"}, {use("w2", 12, &M::torch_hitted, stopAt(23))}), rest({23, "s2"}).showing(M::diamond_seen)},
+         {rest(1, {use("w1", object::NewPen, &M::newpen_hitted, playFrom(2))}),
+          rest({22, "s1"}, {use("w2", object::Torch, &M::torch_hitted, stopAt(23))}),
+          rest({23, "s2"}).showing(M::diamond_seen)},
          {animation(2, 21)}},
         {"Symbol74copy_454", CloseUp,  // device that takes the cam
          {{&M::cam_clicked, stopAt(8)}, {&M::cam_hitted, stopAt(2)}},
-         {rest(1, {use("w1", 30, &M::cam_hitted, stopAt(2))}), rest(2, {click("w2", &M::cam_clicked, playFrom(3))}),
+         {rest(1, {use("w1", object::Cam, &M::cam_hitted, stopAt(2))}),
+          rest(2, {click("w2", &M::cam_clicked, playFrom(3))}),
           rest({8, "s1"}).showing(M::early_seen)},
          {animation(3, 7)}},
         {"Symbol4_495", CloseUp,  // projector: works once the cable is in and the screen is down
@@ -164,15 +178,15 @@ std::vector<MemberRow> operatedCloseUps() {
          {animation(3, 28)}},
         {"Symbol52_186", CloseUp,  // printer
          {{&M::printer_clicked, stopAt(105)}, {&M::paper_hitted, stopAt(2)}},
-         {rest(1, {use("w1", 2, &M::paper_hitted, stopAt(2))}),
+         {rest(1, {use("w1", object::Paper, &M::paper_hitted, stopAt(2))}),
           rest({2, "s1"}, {click("w2", &M::printer_clicked, playFrom(3))}), rest({105, "s2"}).showing(M::system_seen)},
          {animation(3, 104)}},
         {"Symbol30_508", CloseUp,  // picture frame that takes the print and yields the card machine
          {{&M::glass_clicked, stopAt(46)}, {&M::print_hitted, stopAt(36)}, {&M::frame_clicked, stopAt(10)}},
          {rest(1, {click("w1", &M::frame_clicked, playFrom(2))}), rest({10, "ss"}, {click("ww", nullptr, stopAt(11))}),
-          rest({11, "s1"}, {use("w2", 14, &M::print_hitted, playFrom(12))}),
+          rest({11, "s1"}, {use("w2", object::Print, &M::print_hitted, playFrom(12))}),
           rest({36, "s3"}, {click("w3", &M::glass_clicked, playFrom(37))}),
-          rest({46, "s5"}, {take("sk", 15, &M::cardmachine_taken)})},
+          rest({46, "s5"}, {take("sk", object::CardMachine, &M::cardmachine_taken)})},
          {animation(2, 9), animation({12, "s2"}, 35), animation({37, "s4"}, 45)}},
         {"Symbol29_516", CloseUp,  // music player: the clue of the key sequence
          {{&M::music_clicked, stopAt(124)}},
@@ -190,7 +204,8 @@ std::vector<MemberRow> operatedCloseUps() {
         // while the card went in is continued.
         {"Symbol137copy2_703", CloseUp,
          {{&M::newcard_hitted, stopAt(38)}},
-         {rest(1, {click("w1", nullptr, stopAt(2))}), rest(2, {use("w2", 44, &M::newcard_hitted, playFrom(3))}),
+         {rest(1, {click("w1", nullptr, stopAt(2))}),
+          rest(2, {use("w2", object::NewIdCard, &M::newcard_hitted, playFrom(3))}),
           rest(38).entering(openExitDoor)},
          {animation(3, 37)}},
         screw("weretre_544", M::screw_hitted1),
@@ -202,68 +217,73 @@ std::vector<MemberRow> operatedCloseUps() {
 
 std::vector<MemberRow> takeOnlyClips() {
     return {
-        takeOnly("Symbol116_626", {take("sk", 24, &M::plate_taken)}),
-        takeOnly("Symbol130_685", {take("sk", 23, &M::battery_taken)}),
-        takeOnly("Symbol63_427", {take("sk", 6, &M::camera_taken)}),
-        takeOnly("Symbol69_477", {take("sk", 2, &M::paper_taken)}),
-        takeOnly("Symbol60_425", {take("sk", 7, &M::brush_taken), take("sk1", 8, &M::cable_taken)}),
-        takeOnly("Symbol80copy2_483", {take("sk", 11, &M::flash_taken), take("sk1", 12, &M::torch_taken)}),
+        takeOnly("Symbol116_626", {take("sk", object::Plate, &M::plate_taken)}),
+        takeOnly("Symbol130_685", {take("sk", object::Battery, &M::battery_taken)}),
+        takeOnly("Symbol63_427", {take("sk", object::Camera, &M::camera_taken)}),
+        takeOnly("Symbol69_477", {take("sk", object::Paper, &M::paper_taken)}),
+        takeOnly("Symbol60_425",
+                 {take("sk", object::Brush, &M::brush_taken), take("sk1", object::Cable, &M::cable_taken)}),
+        takeOnly("Symbol80copy2_483",
+                 {take("sk", object::Flash, &M::flash_taken), take("sk1", object::Torch, &M::torch_taken)}),
     };
 }
 
 /// The inspection panel's frames 2-4 and 6-9: each turns the inspected object into a new one.
 std::vector<MemberRow> inspectionCloseUps() {
     return {
-        {"Symbol141_204", CloseUp,  // camera (6) with flash and battery: cam (30)
+        {"Symbol141_204", CloseUp,  // camera with flash and battery: cam
          {{&M::battery_hitted, stopAt(13)}, {&M::camera_clicked, stopAt(3)}, {&M::flash_hitted, stopAt(2)}},
-         {rest(1, {use("w1", 11, &M::flash_hitted, stopAt(2))}), rest(2, {click("w2", &M::camera_clicked, stopAt(3))}),
-          rest(3, {use("w3", 23, &M::battery_hitted, playFrom(4))}),
-          rest({13, "s1"}, {takeRemoving("sk", 30, &M::cam_taken, 6)})},
+         {rest(1, {use("w1", object::Flash, &M::flash_hitted, stopAt(2))}),
+          rest(2, {click("w2", &M::camera_clicked, stopAt(3))}),
+          rest(3, {use("w3", object::Battery, &M::battery_hitted, playFrom(4))}),
+          rest({13, "s1"}, {takeRemoving("sk", object::Cam, &M::cam_taken, object::Camera)})},
          {animation(4, 12)}},
-        {"Symbol142_207", CloseUp,  // water (21) with new liquid and cap: spray (22)
+        {"Symbol142_207", CloseUp,  // water with new liquid and cap: spray
          {{&M::cap_hitted, stopAt(25)}, {&M::newliquid_hitted, stopAt(24)}},
-         {rest(1, {use("w1", 19, &M::newliquid_hitted, playFrom(2))}),
-          rest({24, "s1"}, {use("w2", 20, &M::cap_hitted, stopAt(25))}),
-          rest({25, "s2"}, {takeRemoving("sk", 22, &M::spray_taken, 21)})},
+         {rest(1, {use("w1", object::NewLiquid, &M::newliquid_hitted, playFrom(2))}),
+          rest({24, "s1"}, {use("w2", object::Cap, &M::cap_hitted, stopAt(25))}),
+          rest({25, "s2"}, {takeRemoving("sk", object::Spray, &M::spray_taken, object::Water)})},
          {animation(2, 23)}},
-        {"Symbol144_213", CloseUp,  // pen (27) with the cell: new pen (29)
+        {"Symbol144_213", CloseUp,  // pen with the cell: new pen
          {{&M::penagain_clicked, stopAt(19)}, {&M::cell_hitted, stopAt(13)}, {&M::pen_clicked, stopAt(6)}},
          {rest(1, {click("w1", &M::pen_clicked, playFrom(2))}),
-          rest({6, "s1"}, {use("w1", 28, &M::cell_hitted, playFrom(7))}),
+          rest({6, "s1"}, {use("w1", object::Cell, &M::cell_hitted, playFrom(7))}),
           rest({13, "s3"}, {click("w2", &M::penagain_clicked, playFrom(14))}),
-          rest({19, "s5"}, {takeRemoving("sk", 29, &M::newpen_taken, 27)})},
+          rest({19, "s5"}, {takeRemoving("sk", object::NewPen, &M::newpen_taken, object::Pen)})},
          {animation(2, 5), animation({7, "s2"}, 12), animation({14, "s4"}, 18)}},
-        {"Symbol150_230", CloseUp,  // card machine (15): ID card, print card, new ID card in turn
+        {"Symbol150_230", CloseUp,  // card machine: ID card, print card, new ID card in turn
          {{&M::printcard_hitted, stopAt(34)},
           {&M::id_hitted, stopAt(28)},
           {&M::id_taken, stopAt(3)},
           {&M::card_hitted, stopAt(2)}},
-         {rest(1, {use("w1", 9, &M::card_hitted, stopAt(2))}), rest(2, {take("sk", 42, &M::id_taken, stopAt(3))}),
+         {rest(1, {use("w1", object::Card, &M::card_hitted, stopAt(2))}),
+          rest(2, {take("sk", object::IdCard, &M::id_taken, stopAt(3))}),
           rest(3, {click("ww", &M::machine_clicked, again()).offeredWhile(unless(M::machine_clicked)),
-                   use("w2", 42, &M::id_hitted, playFrom(4)).offeredWhile(when(M::machine_clicked))})
+                   use("w2", object::IdCard, &M::id_hitted, playFrom(4)).offeredWhile(when(M::machine_clicked))})
               .entering(cardMachineSwitch),
-          rest({28, "s1"}, {take("sk1", 43, &M::printcard_taken), use("w3", 43, &M::printcard_hitted, playFrom(29))}),
-          rest({34, "s3"}, {takeRemoving("sk2", 44, &M::newid_taken, 15)})},
+          rest({28, "s1"}, {take("sk1", object::PrintCard, &M::printcard_taken),
+                            use("w3", object::PrintCard, &M::printcard_hitted, playFrom(29))}),
+          rest({34, "s3"}, {takeRemoving("sk2", object::NewIdCard, &M::newid_taken, object::CardMachine)})},
          {animation(4, 27), animation({29, "s2"}, 33)}},
-        {"Symbol152_238", CloseUp,  // tube (17) with bowl and brush: new brush (41)
+        {"Symbol152_238", CloseUp,  // tube with bowl and brush: new brush
          {{&M::brush_hitted, stopAt(27)},
           {&M::bulbagian_clicked, stopAt(19)},
           {&M::bowl_hitted, stopAt(11)},
           {&M::bulb_clicked, stopAt(10)}},
          {rest(1, {click("w1", &M::bulb_clicked, playFrom(2))}),
-          rest({10, "s1"}, {use("w2", 31, &M::bowl_hitted, stopAt(11))}),
+          rest({10, "s1"}, {use("w2", object::Bowl, &M::bowl_hitted, stopAt(11))}),
           rest({11, "ss"}, {click("ww", &M::bulbagian_clicked, playFrom(12)).alsoRuns(lightTubeIcon)}),
-          rest({19, "s3"}, {use("w3", 7, &M::brush_hitted, playFrom(20))}),
-          rest({27, "s5"}, {takeRemoving("sk", 41, &M::newbrush_taken, 17)})},
+          rest({19, "s3"}, {use("w3", object::Brush, &M::brush_hitted, playFrom(20))}),
+          rest({27, "s5"}, {takeRemoving("sk", object::NewBrush, &M::newbrush_taken, object::Tube)})},
          {animation(2, 9), animation({12, "s2"}, 18), animation({20, "s4"}, 26)}},
-        {"Symbol181_244", CloseUp,  // liquid (1): new liquid (19)
+        {"Symbol181_244", CloseUp,  // liquid: new liquid
          {{&M::liquid_clicked, stopAt(2)}},
          {rest(1, {click("w1", &M::liquid_clicked, stopAt(2))}),
-          rest(2, {takeRemoving("sk", 19, &M::newliquid_taken, 1)})}},
-        {"Symbol152_247", CloseUp,  // slide (10) with the new brush: print (14)
+          rest(2, {takeRemoving("sk", object::NewLiquid, &M::newliquid_taken, object::Liquid)})}},
+        {"Symbol152_247", CloseUp,  // slide with the new brush: print
          {{&M::newbrush_hitted, stopAt(33)}},
-         {rest(1, {use("w1", 41, &M::newbrush_hitted, playFrom(2))}),
-          rest({33, "s1"}, {takeRemoving("sk", 14, &M::print_taken, 10)})},
+         {rest(1, {use("w1", object::NewBrush, &M::newbrush_hitted, playFrom(2))}),
+          rest({33, "s1"}, {takeRemoving("sk", object::Print, &M::print_taken, object::Slide)})},
          {animation(2, 32)}},
     };
 }

@@ -8,12 +8,12 @@
 // after it tests the flags again). Steps set their flag at the touch, before
 // the animation plays, so a clip created again lands on the step's last rest.
 //
-//   // The tap: click w1, 2-27 plays, use the bottle (18) on w2 at "s1", 29-42 plays, take the water (21).
+//   // The tap: click w1, 2-27 plays, use the bottle on w2 at "s1", 29-42 plays, take the water.
 //   MemberRow tap{"Symbol84_567", MemberKind::CloseUp,
 //       {{&MyVar::bottle_hitted, stopAt(43)}, {&MyVar::tap_clicked, stopAt(28)}},
 //       {rest(1, {click("w1", &MyVar::tap_clicked, playFrom(2))}),
-//        rest({28, "s1"}, {use("w2", 18, &MyVar::bottle_hitted, playFrom(29))}),
-//        rest(43, {take("sk", 21, &MyVar::water_taken)})},
+//        rest({28, "s1"}, {use("w2", object::Bottle, &MyVar::bottle_hitted, playFrom(29))}),
+//        rest(43, {take("sk", object::Water, &MyVar::water_taken)})},
 //       {animation(2, 27), animation({29, "s2"}, 42)}};
 //   registerMember(registry, tap);   // a static row: the clips keep a reference to it
 //
@@ -88,7 +88,7 @@ enum class ControlKind {
     Use,          ///< a click while `object` is selected: flag set, the object used up, on to `next`
     CountedUse,   ///< a click while `object` is selected and at least `pieces` are held, once
     Take,         ///< a touch-down: flag set, hidden, `removes` leaves the strip, `object` is taken
-    CountedTake,  ///< the same for one piece of a counted object (33, 34)
+    CountedTake,  ///< the same for one piece of a counted object (coins, cards)
 };
 
 /// A control a rest frame arms: a placed child found by its instance name.
@@ -115,7 +115,7 @@ struct Control {
 
 Control click(const char* target, bool* flag = nullptr, Next next = {});
 Control use(const char* target, int object, bool* flag, Next next = {});
-/// `pieces` of counted object `object` (33, 34, 35), once: `flag` is this target's own.
+/// `pieces` of counted object `object` (coins, cards, glasses), once: `flag` is this target's own.
 Control countedUse(const char* target, int object, int pieces, bool* flag, Next next = {});
 Control take(const char* target, int object, bool* flag, Next next = {});
 /// Takes `object` after removing the inspected object `removes` (the inspection close-ups).

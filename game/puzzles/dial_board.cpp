@@ -16,6 +16,10 @@ std::string handleName(int num) { return "a" + std::to_string(num); }
 
 }  // namespace
 
+rt::ArtExpectation DialBoard::expectedArt() {
+    return {.children = {"m1", "m2", "a1", "a2", "a3", "a4", "st"}, .labels = {"reset"}, .minFrames = 2};
+}
+
 DialBoard::DialBoard() {
     setFrameScript(1, [this] { build(); });
     setFrameScript(2, [this] {

@@ -1,13 +1,14 @@
 // The rotary dial board `gdgdfg_443`: the rings `m1` and `m2`, turned by the
-// slide handles `a1`..`a4` (dial_model.h holds the rules), and the reset
+// slide handles `a1`..`a4` (dial_board_model.h holds the rules), and the reset
 // control `st`. A handle follows the finger from its touch-down to the
 // release anywhere; solved, the board plays its holder, the dial box, from "s1".
 #pragma once
 
 #include <optional>
 
-#include "game/puzzles/dial_model.h"
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/dial_board_model.h"
+#include "game/puzzles/stage_listener.h"
+#include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -20,6 +21,9 @@ struct DialHandleValues {
 class DialBoard : public rt::MovieClip {
 public:
     DialBoard();
+    /// The board's class in the art, and what its code looks up there.
+    static constexpr const char* kClipClass = "gdgdfg_443";
+    static rt::ArtExpectation expectedArt();
 
 private:
     void build();
@@ -36,7 +40,7 @@ private:
     void stopListening();
     void destroyed() override { stopListening(); }
 
-    std::optional<DialModel> model_;
+    std::optional<DialBoardModel> model_;
     StageListener move_;
     StageListener release_;
 };

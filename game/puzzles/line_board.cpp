@@ -32,7 +32,13 @@ rt::GlowFilter lineGlow() {
     return {.color = 0xFF33FF, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 3, .quality = 2};
 }
 
-LineBoardClip::LineBoardClip() {
+rt::ArtExpectation LineBoard::expectedArt() {
+    std::vector<std::string> named = {"dragclip"};
+    for (int k = 1; k <= kLineDots; ++k) named.push_back("d" + std::to_string(k));
+    return {.children = named};
+}
+
+LineBoard::LineBoard() {
     setFrameScript(1, [this] {
         stop();
         stroke_.clear();
@@ -41,9 +47,9 @@ LineBoardClip::LineBoardClip() {
     });
 }
 
-rt::MovieClip* LineBoardClip::dot(int k) const { return childAs<rt::MovieClip>("d" + std::to_string(k)); }
+rt::MovieClip* LineBoard::dot(int k) const { return childAs<rt::MovieClip>("d" + std::to_string(k)); }
 
-void LineBoardClip::fun1() {
+void LineBoard::fun1() {
     for (int k = kBoardDots + 1; k <= kLineDots; ++k)
         if (rt::MovieClip* d = dot(k)) {
             d->setX(kParkedX);
@@ -66,12 +72,12 @@ void LineBoardClip::fun1() {
     }
 }
 
-rt::Point LineBoardClip::dotCentre(int k) const {
+rt::Point LineBoard::dotCentre(int k) const {
     rt::MovieClip* d = dot(k);
     return d ? rt::Point{d->x(), d->y()} : rt::Point{};
 }
 
-void LineBoardClip::ms_dwn(int k) {
+void LineBoard::ms_dwn(int k) {
     // A solved board that stays on show takes no second stroke.
     if (listening_ || MyVar::Lines_used) return;
     if (rt::DisplayObject* pen = child("dragclip")) {
@@ -83,7 +89,7 @@ void LineBoardClip::ms_dwn(int k) {
     listen(true);
 }
 
-void LineBoardClip::dummyFun() {
+void LineBoard::dummyFun() {
     auto layer = lines_.lock();
     if (!layer) {
         // One layer on top of the board that lets every touch through to the dots below.
@@ -102,7 +108,7 @@ void LineBoardClip::dummyFun() {
     con_ = line->weak();
 }
 
-void LineBoardClip::drawTo(rt::MovieClip& line, rt::Point to) {
+void LineBoard::drawTo(rt::MovieClip& line, rt::Point to) {
     rt::Graphics& g = line.graphics();
     g.clear();
     g.lineStyle(kLineWidth, kLineColour, 1);
@@ -110,7 +116,7 @@ void LineBoardClip::drawTo(rt::MovieClip& line, rt::Point to) {
     g.lineTo(to.x, to.y);
 }
 
-void LineBoardClip::listen(bool active) {
+void LineBoard::listen(bool active) {
     listening_ = active;
     if (!active) {
         // The stage is reached through the pointer kept: a board taken off the stage no longer knows it.
@@ -126,21 +132,21 @@ void LineBoardClip::listen(bool active) {
     if (!s) return;
     stage_ = s->weak();
     std::weak_ptr<rt::DisplayObject> self = weak();
-    auto onBoard = [self](void (LineBoardClip::*handler)()) {
+    auto onBoard = [self](void (LineBoard::*handler)()) {
         return [self, handler](const rt::Event&) {
-            if (auto board = std::dynamic_pointer_cast<LineBoardClip>(self.lock())) ((*board).*handler)();
+            if (auto board = std::dynamic_pointer_cast<LineBoard>(self.lock())) ((*board).*handler)();
         };
     };
-    s->on(rt::EventType::PointerMove, kMoveHandler, onBoard(&LineBoardClip::mc_mov));
-    s->on(rt::EventType::TouchUp, kUpHandler, onBoard(&LineBoardClip::mc_up));
-    on(rt::EventType::EnterFrame, kFrameHandler, onBoard(&LineBoardClip::mc_entr));
+    s->on(rt::EventType::PointerMove, kMoveHandler, onBoard(&LineBoard::mc_mov));
+    s->on(rt::EventType::TouchUp, kUpHandler, onBoard(&LineBoard::mc_up));
+    on(rt::EventType::EnterFrame, kFrameHandler, onBoard(&LineBoard::mc_entr));
 }
 
-void LineBoardClip::mc_mov() {
+void LineBoard::mc_mov() {
     if (auto line = std::dynamic_pointer_cast<rt::MovieClip>(con_.lock())) drawTo(*line, pointerPosition());
 }
 
-void LineBoardClip::mc_entr() {
+void LineBoard::mc_entr() {
     if (cancelledByCover()) return;
     rt::DisplayObject* pen = child("dragclip");
     if (!pen) return;
@@ -153,7 +159,7 @@ void LineBoardClip::mc_entr() {
     if (k) reach(k);
 }
 
-void LineBoardClip::reach(int k) {
+void LineBoard::reach(int k) {
     dot(k)->values<LineDotValues>().enab = true;
     for (const DotSwap& s : dotSwaps(k)) {
         rt::MovieClip* hidden = dot(s.hides);
@@ -171,20 +177,20 @@ void LineBoardClip::reach(int k) {
     dummyFun();
 }
 
-void LineBoardClip::mc_up() {
+void LineBoard::mc_up() {
     if (cancelledByCover()) return;
     listen(false);
     checkFun();
 }
 
-bool LineBoardClip::cancelledByCover() {
+bool LineBoard::cancelledByCover() {
     if (!sceneHost(*this).gameCovered()) return false;
     listen(false);
     startOver();
     return true;
 }
 
-void LineBoardClip::checkFun() {
+void LineBoard::checkFun() {
     if (!stroke_.right(MyVar::Lines_seen)) {
         startOver();
         return;
@@ -196,9 +202,9 @@ void LineBoardClip::checkFun() {
 }
 
 // The drawing is cleared; the dots stay as they are, since a solved board takes no second stroke.
-void LineBoardClip::EndFun() { erase(); }
+void LineBoard::EndFun() { erase(); }
 
-void LineBoardClip::erase() {
+void LineBoard::erase() {
     if (auto layer = lines_.lock()) removeChild(layer.get());
     lines_.reset();
     con_.reset();
@@ -206,12 +212,12 @@ void LineBoardClip::erase() {
     stroke_.clear();
 }
 
-void LineBoardClip::startOver() {
+void LineBoard::startOver() {
     erase();
     fun1();
 }
 
-void LineBoardClip::destroyed() {
+void LineBoard::destroyed() {
     if (listening_) listen(false);
 }
 

@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "game/puzzles/line_board_model.h"
+#include "runtime/clip_registry.h"
 #include "runtime/clock.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
 
-class LineBoardClip : public rt::MovieClip {
+class LineBoard : public rt::MovieClip {
 public:
-    LineBoardClip();
+    LineBoard();
+    /// The board's class in the art, and what its code looks up there.
+    static constexpr const char* kClipClass = "dfdss_391";
+    static rt::ArtExpectation expectedArt();
 
     /// Parks the helper dots and arms every dot for a touch-down.
     void fun1();
@@ -36,7 +40,7 @@ public:
     void EndFun();
 
     rt::MovieClip* dot(int k) const;
-    const LineStroke& stroke() const { return stroke_; }
+    const LineBoardModel& stroke() const { return stroke_; }
     /// Segments kept so far, the rubber band not counted.
     int keptSegments() const { return static_cast<int>(eArr_.size()); }
     bool drawing() const { return listening_; }
@@ -52,10 +56,9 @@ private:
     void startOver();
     /// Ends a stroke in progress when a cover has come over the game: its touches are no longer the player's.
     bool cancelledByCover();
-    rt::Point fingerPosition() const;
     rt::Point dotCentre(int k) const;
 
-    LineStroke stroke_;
+    LineBoardModel stroke_;
     std::vector<std::weak_ptr<rt::DisplayObject>> eArr_;  ///< the kept segments
     std::weak_ptr<rt::DisplayObject> con_;                ///< the rubber band
     std::weak_ptr<rt::DisplayObject> lines_;              ///< layer on top of the board holding every line

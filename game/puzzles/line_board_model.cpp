@@ -18,7 +18,7 @@ std::vector<DotSwap> dotSwaps(int dot) {
     return out;
 }
 
-int LineStroke::reachFirst(const std::function<bool(int)>& touches) {
+int LineBoardModel::reachFirst(const std::function<bool(int)>& touches) {
     for (int dot = 1; dot <= kLineDots; ++dot) {
         if (reached(dot) || !touches(dot)) continue;
         reached_[static_cast<std::size_t>(dot - 1)] = true;
@@ -28,12 +28,12 @@ int LineStroke::reachFirst(const std::function<bool(int)>& touches) {
     return 0;
 }
 
-bool LineStroke::right(bool linesSeen) const {
+bool LineBoardModel::right(bool linesSeen) const {
     const auto& answer = lineAnswer();
     return linesSeen && std::equal(order_.begin(), order_.end(), answer.begin(), answer.end());
 }
 
-void LineStroke::clear() {
+void LineBoardModel::clear() {
     reached_.fill(false);
     order_.clear();
 }

@@ -3,7 +3,7 @@
 // d11..d13), the order in which one stroke reaches them, the helper dots that
 // take the place of reached ones, and the test of the finished stroke.
 //
-//   LineStroke stroke;
+//   LineBoardModel stroke;
 //   int k = stroke.reachFirst([&](int dot) { return penTouches(dot); });   // at most one dot a frame
 //   for (const DotSwap& s : dotSwaps(k)) { hide(s.hides); showAt(s.shows, s.hides); }
 //   if (stroke.right(MyVar::Lines_seen)) ...                                  // on release
@@ -33,7 +33,7 @@ struct DotSwap {
 /// The swaps that reaching `dot` causes (none for most dots).
 std::vector<DotSwap> dotSwaps(int dot);
 
-class LineStroke {
+class LineBoardModel {
 public:
     /// Reaches the first dot 1..13, in number order, not yet reached for which `touches` holds; returns it or 0.
     int reachFirst(const std::function<bool(int)>& touches);

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/button.h"
 #include "game/objects/member_hooks.h"
 #include "game/objects/scene_host.h"
-#include "game/button.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -26,7 +27,7 @@ struct Gap {
     int pipe;
     bool* fitted;
 };
-const Gap kGaps[] = {{"b1", 25, &MyVar::pipe_hitted1}, {"b2", 26, &MyVar::pipe_hitted2}};
+const Gap kGaps[] = {{"b1", object::FirstPipe, &MyVar::pipe_hitted1}, {"b2", object::SecondPipe, &MyVar::pipe_hitted2}};
 
 void showFitted(rt::MovieClip& board, const Gap& gap) {
     if (auto* b = board.childAs<rt::MovieClip>(gap.name)) b->gotoAndStop(*gap.fitted ? 2 : 1);
@@ -38,20 +39,20 @@ rt::GlowFilter pipeGlow() {
     return {.color = 0x00CCFF, .alpha = 1, .blurX = 30, .blurY = 30, .strength = 1, .quality = 2, .inner = true};
 }
 
-const MemberRow& pipeBoardRow() {
-    static const MemberRow row = [] {
+const MemberRow& PipeBoard::row() {
+    static const MemberRow board = [] {
         auto gaps = [](SceneObject& board) {
-            auto& pipes = static_cast<PipeBoardClip&>(board);
+            auto& pipes = static_cast<PipeBoard&>(board);
             pipes.showFittedPipes();
             pipes.clickfun();
         };
         auto pieces = [](SceneObject& board) {
-            auto& pipes = static_cast<PipeBoardClip&>(board);
+            auto& pipes = static_cast<PipeBoard&>(board);
             pipes.resetPieces();
             pipes.DiscountFun();
         };
         std::vector<std::string> named = {"w1", "b1", "b2"};
-        for (int k = 1; k <= PipeBoard::kPieces; ++k) named.push_back("d" + std::to_string(k));
+        for (int k = 1; k <= PipeBoardModel::kPieces; ++k) named.push_back("d" + std::to_string(k));
         return MemberRow{
             "Symbol128_656",
             MemberKind::CloseUp,
@@ -61,18 +62,18 @@ const MemberRow& pipeBoardRow() {
             {animation(kOpeningStart, kOpeningEnd).endingWith(closeTheCloseUp)},
             named};
     }();
-    return row;
+    return board;
 }
 
-PipeBoardClip::PipeBoardClip() : SceneObject(pipeBoardRow()) {}
+PipeBoard::PipeBoard() : SceneObject(row()) {}
 
-rt::MovieClip* PipeBoardClip::piece(int k) const { return childAs<rt::MovieClip>("d" + std::to_string(k)); }
+rt::MovieClip* PipeBoard::piece(int k) const { return childAs<rt::MovieClip>("d" + std::to_string(k)); }
 
-void PipeBoardClip::showFittedPipes() {
+void PipeBoard::showFittedPipes() {
     for (const Gap& gap : kGaps) showFitted(*this, gap);
 }
 
-void PipeBoardClip::clickfun() {
+void PipeBoard::clickfun() {
     rt::DisplayObject* gaps = child("w1");
     if (!gaps) return;
     makeButton(*gaps);
@@ -89,23 +90,23 @@ void PipeBoardClip::clickfun() {
     });
 }
 
-void PipeBoardClip::checks() {
+void PipeBoard::checks() {
     if (!MyVar::pipe_hitted1 || !MyVar::pipe_hitted2) return;
     MyVar::all_pipe_hitted = true;
     gotoAndStop(kBoardFrame);
 }
 
-void PipeBoardClip::resetPieces() {
-    board_ = PipeBoard();
-    for (int k = 1; k <= PipeBoard::kPieces; ++k)
+void PipeBoard::resetPieces() {
+    board_ = PipeBoardModel();
+    for (int k = 1; k <= PipeBoardModel::kPieces; ++k)
         if (rt::MovieClip* p = piece(k)) {
             p->setRotation(board_.angle(k));
             p->setFilters({});
         }
 }
 
-void PipeBoardClip::DiscountFun() {
-    for (int k = 1; k <= PipeBoard::kPieces; ++k) {
+void PipeBoard::DiscountFun() {
+    for (int k = 1; k <= PipeBoardModel::kPieces; ++k) {
         rt::MovieClip* p = piece(k);
         if (!p) continue;
         p->values<PipePieceValues>().num = k;
@@ -115,7 +116,7 @@ void PipeBoardClip::DiscountFun() {
     }
 }
 
-void PipeBoardClip::FunCall(int k) {
+void PipeBoard::FunCall(int k) {
     rt::MovieClip* p = piece(k);
     if (!p) return;
     host().DisabledFunc();
@@ -126,11 +127,11 @@ void PipeBoardClip::FunCall(int k) {
     if (board_.solved()) MyVar::pipes_used = true;
     std::weak_ptr<rt::DisplayObject> self = weak();
     runtime().tweens().to(*p, kPipeTurnSeconds, {.rotation = from + 90}, rt::Ease::QuadOut, [self, k] {
-        if (auto board = std::dynamic_pointer_cast<PipeBoardClip>(self.lock())) board->ends(k);
+        if (auto board = std::dynamic_pointer_cast<PipeBoard>(self.lock())) board->ends(k);
     });
 }
 
-void PipeBoardClip::ends(int k) {
+void PipeBoard::ends(int k) {
     host().EnabledFunc();
     if (rt::MovieClip* p = piece(k)) {
         if (board_.glows(k)) p->setFilters({pipeGlow()});
@@ -139,9 +140,9 @@ void PipeBoardClip::ends(int k) {
     DiscountFunDone();
 }
 
-void PipeBoardClip::DiscountFunDone() {
+void PipeBoard::DiscountFunDone() {
     if (!board_.solved()) return;
-    for (int k = 1; k <= PipeBoard::kPieces; ++k)
+    for (int k = 1; k <= PipeBoardModel::kPieces; ++k)
         if (rt::MovieClip* p = piece(k)) p->off(rt::EventType::Click, kPieceHandler);
     gotoAndPlay(kOpeningStart);
 }

@@ -1,6 +1,6 @@
 // The pipe rotation board `Symbol128_656`, behind a small door: frame 1 the
-// closed door `w2`; frame 2 the two gaps `b1`, `b2` where the pipes (objects
-// 25 and 26) are used on `w1`; frame 3 the twenty pieces `d1`..`d20`, each
+// closed door `w2`; frame 2 the two gaps `b1`, `b2` where the two pipes are
+// used on `w1`; frame 3 the twenty pieces `d1`..`d20`, each
 // turned a quarter clockwise by a tap. Pieces that stand right glow; a
 // complete path plays the opening (frames 4..18), which closes the close-up.
 #pragma once
@@ -13,13 +13,16 @@ namespace game {
 
 /// The door, the frames' order by the flags and the opening follow the scene objects' rules; the gaps and the
 /// pieces are its own.
-class PipeBoardClip : public SceneObject {
+class PipeBoard : public SceneObject {
 public:
-    PipeBoardClip();
+    PipeBoard();
+    /// The scene-object row of the board: door 1 (`w2`), gaps 2, board 3, opening 4-18 that closes the
+    /// close-up, solved "s1".
+    static const MemberRow& row();
 
     /// Shows the pipes already fitted in their gaps.
     void showFittedPipes();
-    /// Arms the gaps' use target `w1` (`w1_fun1`) for objects 25 and 26.
+    /// Arms the gaps' use target `w1` (`w1_fun1`) for the two pipes.
     void clickfun();
     /// Both pipes fitted: the board shows.
     void checks();
@@ -37,12 +40,8 @@ public:
     rt::MovieClip* piece(int k) const;
 
 private:
-    PipeBoard board_;
+    PipeBoardModel board_;
 };
-
-/// The scene-object row of the board: door 1 (`w2`), gaps 2, board 3, opening 4-18 that closes the close-up,
-/// solved "s1".
-const MemberRow& pipeBoardRow();
 
 /// The glow of a piece that stands right.
 rt::GlowFilter pipeGlow();

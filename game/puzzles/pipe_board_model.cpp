@@ -15,26 +15,26 @@ bool standsRight(int piece, int angle) { return angle == 0 || (piece == kStraigh
 
 }  // namespace
 
-const std::array<int, PipeBoard::kPieces>& PipeBoard::startAngles() {
+const std::array<int, PipeBoardModel::kPieces>& PipeBoardModel::startAngles() {
     static const std::array<int, kPieces> angles = {90, 180, -90, 90, 90, 180, -90, 90, 90, 180,
                                                     -90, 90, 90, 180, -90, 0, 90, 180, -90, 0};
     return angles;
 }
 
-int PipeBoard::quarterTurn(int angle) {
+int PipeBoardModel::quarterTurn(int angle) {
     int turned = angle + 90;
     return turned > 180 ? turned - 360 : turned;
 }
 
-int PipeBoard::turn(int piece) {
+int PipeBoardModel::turn(int piece) {
     int& a = angles_[static_cast<std::size_t>(piece - 1)];
     a = quarterTurn(a);
     return a;
 }
 
-bool PipeBoard::glows(int piece) const { return piece < kFirstOffPath && standsRight(piece, angle(piece)); }
+bool PipeBoardModel::glows(int piece) const { return piece < kFirstOffPath && standsRight(piece, angle(piece)); }
 
-bool PipeBoard::solved() const {
+bool PipeBoardModel::solved() const {
     for (int piece = 1; piece < kFirstOffPath; ++piece)
         if (piece != kSparePiece && !standsRight(piece, angle(piece))) return false;
     return true;

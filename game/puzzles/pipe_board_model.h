@@ -2,7 +2,7 @@
 // their start angles, quarter turns clockwise, which pieces glow, and the
 // solution test over the pieces that carry the water path.
 //
-//   PipeBoard board;                  // every piece at its start angle
+//   PipeBoardModel board;                  // every piece at its start angle
 //   int to = board.turn(5);           // the angle piece 5 turns to
 //   piece.setFilters(board.glows(5) ? glow : none);
 //   if (board.solved()) ...
@@ -13,11 +13,11 @@
 
 namespace game {
 
-class PipeBoard {
+class PipeBoardModel {
 public:
     static constexpr int kPieces = 20;
 
-    PipeBoard() : angles_(startAngles()) {}
+    PipeBoardModel() : angles_(startAngles()) {}
 
     /// Start angle of every piece (index 0 is piece 1), clockwise degrees in (-180, 180].
     static const std::array<int, kPieces>& startAngles();

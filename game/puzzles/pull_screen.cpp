@@ -11,6 +11,10 @@ constexpr const char* kDownKey = "downFun";
 constexpr const char* kFrameKey = "enterFun";
 }  // namespace
 
+rt::ArtExpectation PullScreen::expectedArt() {
+    return {.children = {"n1", "mm", "upan", "dpan", "ss"}, .minFrames = 3};
+}
+
 PullScreen::PullScreen() {
     setFrameScript(1, [this] { rolledUp(); });
     setFrameScript(2, [this] { stop(); });

@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "game/puzzles/pull_screen_model.h"
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/stage_listener.h"
+#include "runtime/clip_registry.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -21,6 +22,9 @@ struct PullHandleValues {
 class PullScreen : public rt::MovieClip {
 public:
     PullScreen();
+    /// The board's class in the art, and what its code looks up there.
+    static constexpr const char* kClipClass = "Symbol5copy3_487";
+    static rt::ArtExpectation expectedArt();
 
 private:
     void rolledUp();

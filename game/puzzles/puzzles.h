@@ -1,8 +1,10 @@
-// Registration of the puzzle boards' clip classes: the digit-wheel locks and
-// the lift keypad, the pipe board, the tile swap and the line-connect board.
+// Registration of every puzzle's clip classes, each with what its code looks
+// up in the art: the wheel locks and the lift keypad, the pipe, tile, line,
+// dial, colour-box, chip and screw boards, the pull-down screen, the key
+// sequence, the four glasses and the mail computer.
 //
 //   rt::ClipRegistry registry;
-//   game::registerPuzzlesI(registry);
+//   game::registerPuzzles(registry);
 #pragma once
 
 namespace rt {
@@ -11,6 +13,6 @@ class ClipRegistry;
 
 namespace game {
 
-void registerPuzzlesI(rt::ClipRegistry& registry);
+void registerPuzzles(rt::ClipRegistry& registry);
 
 }  // namespace game

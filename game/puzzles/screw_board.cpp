@@ -3,14 +3,12 @@
 #include "game/objects/scene_host.h"
 #include "game/puzzles/screw_board_model.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kScrew = 3;
-constexpr int kBoard = 4;
-constexpr int kPendrive = 5;
 constexpr int kCoverOff = 3;
 
 ScrewBoardFlags currentFlags() {
@@ -36,8 +34,8 @@ const MemberRow& ScrewBoard::row() {
          {&MyVar::all_screw_hitted, stopAt(10)}},
         {rest(1, {click("w1", nullptr, stopAt(2))}).entering(coverOffOnceScrewsAreOut),
          rest(2).entering(coverOffOnceScrewsAreOut),
-         rest({10, "s1"}, {use("w2", kBoard, &MyVar::board_hitted, playFrom(11))}),
-         rest({24, "s3"}, {use("w3", kPendrive, &MyVar::pendrive_hitted, stopAt(25))}), rest({25, "s4"})},
+         rest({10, "s1"}, {use("w2", object::Board, &MyVar::board_hitted, playFrom(11))}),
+         rest({24, "s3"}, {use("w3", object::Pendrive, &MyVar::pendrive_hitted, stopAt(25))}), rest({25, "s4"})},
         {animation(kCoverOff, 9), animation({11, "s2"}, 23)},
     };
     return board;
@@ -45,10 +43,14 @@ const MemberRow& ScrewBoard::row() {
 
 ScrewBoard::ScrewBoard() : SceneObject(row()) {}
 
+void ScrewBoard::memberTouched(SceneObject&) { checks(); }
+
+void ScrewBoard::memberAnimationEnded(SceneObject&) { takeCoverOff(); }
+
 bool ScrewBoard::checks() {
     if (MyVar::all_screw_hitted || !allScrewsOut(currentFlags())) return false;
     MyVar::all_screw_hitted = true;
-    host().removeObject(kScrew);
+    host().removeObject(object::Screw);
     return true;
 }
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "game/objects/scene_host.h"
 #include "game/button.h"
+#include "game/objects/scene_host.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "runtime/runtime.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kSlide = 10;
 constexpr int kBoardFrame = 2;
 constexpr int kOpeningStart = 3;
 constexpr int kOpened = 15;
@@ -24,15 +24,15 @@ rt::GlowFilter tileGlow() {
     return {.color = 0xFFFF00, .alpha = 1, .blurX = 4, .blurY = 4, .strength = 3, .quality = 2};
 }
 
-const MemberRow& tileBoardRow() {
-    static const MemberRow row = [] {
+const MemberRow& TileBoard::row() {
+    static const MemberRow board = [] {
         std::vector<std::string> tiles;
-        for (int k = 1; k <= TileBoard::kCells; ++k) {
+        for (int k = 1; k <= TileBoardModel::kCells; ++k) {
             tiles.push_back("m" + std::to_string(k));
             tiles.push_back("c" + std::to_string(k));
         }
         auto setUp = [](SceneObject& board) {
-            auto& tiles = static_cast<TileBoardClip&>(board);
+            auto& tiles = static_cast<TileBoard&>(board);
             tiles.resetBoard();
             tiles.MoveFun1();
         };
@@ -40,24 +40,24 @@ const MemberRow& tileBoardRow() {
                          MemberKind::CloseUp,
                          {{&MyVar::diamond_used, stopAt(kOpened)}},
                          {rest(1, {click("w2", nullptr, stopAt(kBoardFrame))}), rest(kBoardFrame).entering(setUp),
-                          rest({kOpened, "s2"}, {take("sk", kSlide, &MyVar::slide_taken)})},
+                          rest({kOpened, "s2"}, {take("sk", object::Slide, &MyVar::slide_taken)})},
                          {animation(kOpeningStart, kOpened - 1)},
                          tiles};
     }();
-    return row;
+    return board;
 }
 
-TileBoardClip::TileBoardClip() : SceneObject(tileBoardRow()) {}
+TileBoard::TileBoard() : SceneObject(row()) {}
 
-rt::MovieClip* TileBoardClip::tile(int cell) const { return childAs<rt::MovieClip>("m" + std::to_string(cell)); }
+rt::MovieClip* TileBoard::tile(int cell) const { return childAs<rt::MovieClip>("m" + std::to_string(cell)); }
 
-void TileBoardClip::resetBoard() {
-    board_ = TileBoard();
+void TileBoard::resetBoard() {
+    board_ = TileBoardModel();
     correctCount_ = 0;
 }
 
-void TileBoardClip::MoveFun1() {
-    for (int k = 1; k <= TileBoard::kCells; ++k) {
+void TileBoard::MoveFun1() {
+    for (int k = 1; k <= TileBoardModel::kCells; ++k) {
         rt::MovieClip* m = tile(k);
         rt::DisplayObject* c = child("c" + std::to_string(k));
         if (!m || !c) continue;
@@ -70,7 +70,7 @@ void TileBoardClip::MoveFun1() {
     }
 }
 
-void TileBoardClip::setSelected(int cell, bool selected) {
+void TileBoard::setSelected(int cell, bool selected) {
     rt::MovieClip* m = tile(cell);
     if (!m) return;
     m->values<TileValues>().select = selected;
@@ -78,11 +78,11 @@ void TileBoardClip::setSelected(int cell, bool selected) {
     else m->setFilters({});
 }
 
-void TileBoardClip::fun1(int cell) {
+void TileBoard::fun1(int cell) {
     switch (board_.click(cell)) {
-    case TileBoard::Click::Ignored: return;
-    case TileBoard::Click::Selected: setSelected(cell, true); return;
-    case TileBoard::Click::SwapStarted: break;
+    case TileBoardModel::Click::Ignored: return;
+    case TileBoardModel::Click::Selected: setSelected(cell, true); return;
+    case TileBoardModel::Click::SwapStarted: break;
     }
     int a = board_.first(), b = board_.second();
     rt::MovieClip* ta = tile(a);
@@ -93,23 +93,23 @@ void TileBoardClip::fun1(int cell) {
     tb->values<TileValues>().fm = tb->currentFrame();
     host().DisabledFunc();
     // The swap that solves the board is recorded at the tap, so that a save while the tiles slide holds it.
-    TileBoard swapped = board_;
+    TileBoardModel swapped = board_;
     swapped.finishSwap();
     if (swapped.solved(MyVar::diamond_seen, MyVar::blue_seen)) MyVar::diamond_used = true;
     slide(a, b);
     slide(b, a);
 }
 
-void TileBoardClip::slide(int from, int to) {
+void TileBoard::slide(int from, int to) {
     rt::MovieClip* moving = tile(from);
     const TileValues& target = tile(to)->values<TileValues>();
     std::weak_ptr<rt::DisplayObject> self = weak();
     runtime().tweens().to(*moving, kTileSlideSeconds, {.x = target.dx, .y = target.dy}, rt::Ease::QuadOut, [self] {
-        if (auto board = std::dynamic_pointer_cast<TileBoardClip>(self.lock())) board->endFun();
+        if (auto board = std::dynamic_pointer_cast<TileBoard>(self.lock())) board->endFun();
     });
 }
 
-void TileBoardClip::endFun() {
+void TileBoard::endFun() {
     if (++correctCount_ < 2) return;
     int a = board_.first(), b = board_.second();
     rt::MovieClip* ta = tile(a);
@@ -128,9 +128,9 @@ void TileBoardClip::endFun() {
     checkFun();
 }
 
-void TileBoardClip::checkFun() {
+void TileBoard::checkFun() {
     if (!board_.solved(MyVar::diamond_seen, MyVar::blue_seen)) return;
-    for (int k = 1; k <= TileBoard::kCells; ++k)
+    for (int k = 1; k <= TileBoardModel::kCells; ++k)
         if (rt::DisplayObject* c = child("c" + std::to_string(k))) c->off(rt::EventType::Click, kCellHandler);
     gotoAndPlay(kOpeningStart);
 }

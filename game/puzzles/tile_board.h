@@ -3,7 +3,7 @@
 // under the touch cells `c1`..`c37`. A tap selects a tile, a tap on a side
 // neighbour slides the two into each other's place; once the seven diamonds
 // (kind 4) line the right-hand border and both clues were seen, the board
-// opens (frames 3..14) and "s2" offers the slide (object 10).
+// opens (frames 3..14) and "s2" offers the slide.
 #pragma once
 
 #include "game/objects/scene_object.h"
@@ -13,9 +13,11 @@
 namespace game {
 
 /// The closed board, the opening and the opened compartment follow the scene objects' rules; the tiles are its own.
-class TileBoardClip : public SceneObject {
+class TileBoard : public SceneObject {
 public:
-    TileBoardClip();
+    TileBoard();
+    /// The scene-object row of the board: closed 1 (`w2`), the tiles 2, opening 3-14, opened "s2" with the slide.
+    static const MemberRow& row();
 
     /// The board afresh: start kinds, nothing selected, no swap running.
     void resetBoard();
@@ -28,18 +30,15 @@ public:
     void checkFun();
 
     rt::MovieClip* tile(int cell) const;
-    const TileBoard& board() const { return board_; }
+    const TileBoardModel& board() const { return board_; }
 
 private:
     void slide(int from, int to);
     void setSelected(int cell, bool selected);
 
-    TileBoard board_;
+    TileBoardModel board_;
     int correctCount_ = 0;  ///< slides ended of the running swap
 };
-
-/// The scene-object row of the board: closed 1 (`w2`), the tiles 2, opening 3-14, opened "s2" with the slide.
-const MemberRow& tileBoardRow();
 
 /// What every tile and touch cell carries.
 struct TileValues {

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<int, TileBoard::kCells> kStartKinds = {
+constexpr std::array<int, TileBoardModel::kCells> kStartKinds = {
     3, 2, 1, 3,                 // row 1
     4, 1, 4, 1, 2,              // row 2
     1, 3, 2, 1, 4, 2,           // row 3
@@ -17,7 +17,7 @@ constexpr std::array<int, TileBoard::kCells> kStartKinds = {
     1, 4, 1, 1,                 // row 7
 };
 
-const std::array<std::vector<int>, TileBoard::kCells> kNeighbours = {{
+const std::array<std::vector<int>, TileBoardModel::kCells> kNeighbours = {{
     {2, 5, 6},          {1, 3, 6, 7},       {2, 4, 7, 8},       {3, 8, 9},
     {1, 6, 10, 11},     {1, 2, 5, 7, 11, 12},   {2, 3, 6, 8, 12, 13},   {3, 4, 7, 9, 13, 14},
     {4, 8, 14, 15},     {5, 11, 16, 17},    {5, 6, 10, 12, 17, 18}, {6, 7, 11, 13, 18, 19},
@@ -32,28 +32,28 @@ const std::array<std::vector<int>, TileBoard::kCells> kNeighbours = {{
 
 }  // namespace
 
-TileBoard::TileBoard() : kinds_(kStartKinds) {}
+TileBoardModel::TileBoardModel() : kinds_(kStartKinds) {}
 
-const std::array<int, 7>& TileBoard::rowLengths() {
+const std::array<int, 7>& TileBoardModel::rowLengths() {
     static const std::array<int, 7> lengths = {4, 5, 6, 7, 6, 5, 4};
     return lengths;
 }
 
-const std::vector<int>& TileBoard::neighbours(int cell) { return kNeighbours[static_cast<std::size_t>(cell - 1)]; }
+const std::vector<int>& TileBoardModel::neighbours(int cell) { return kNeighbours[static_cast<std::size_t>(cell - 1)]; }
 
-bool TileBoard::areNeighbours(int a, int b) {
+bool TileBoardModel::areNeighbours(int a, int b) {
     const std::vector<int>& n = neighbours(a);
     return std::find(n.begin(), n.end(), b) != n.end();
 }
 
-std::vector<int> TileBoard::rightBorder() {
+std::vector<int> TileBoardModel::rightBorder() {
     std::vector<int> cells;
     int last = 0;
     for (int length : rowLengths()) cells.push_back(last += length);
     return cells;
 }
 
-TileBoard::Click TileBoard::click(int cell) {
+TileBoardModel::Click TileBoardModel::click(int cell) {
     if (second_) return Click::Ignored;
     if (!first_) {
         first_ = cell;
@@ -64,12 +64,12 @@ TileBoard::Click TileBoard::click(int cell) {
     return Click::SwapStarted;
 }
 
-void TileBoard::finishSwap() {
+void TileBoardModel::finishSwap() {
     if (first_ && second_) std::swap(kinds_[static_cast<std::size_t>(first_ - 1)], kinds_[static_cast<std::size_t>(second_ - 1)]);
     first_ = second_ = 0;
 }
 
-bool TileBoard::borderRight() const {
+bool TileBoardModel::borderRight() const {
     for (int cell : rightBorder())
         if (kind(cell) != kBorderKind) return false;
     return true;

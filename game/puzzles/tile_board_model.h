@@ -3,9 +3,9 @@
 // selection of a tile and then a neighbour, the swap of their kinds, and the
 // test that all kind-4 tiles stand on the right-hand border.
 //
-//   TileBoard board;
+//   TileBoardModel board;
 //   board.click(14);                       // Selected
-//   if (board.click(21) == TileBoard::Click::SwapStarted) slide(board.first(), board.second());
+//   if (board.click(21) == TileBoardModel::Click::SwapStarted) slide(board.first(), board.second());
 //   board.finishSwap();                    // kinds exchanged, nothing selected
 //   if (board.solved(MyVar::diamond_seen, MyVar::blue_seen)) ...
 #pragma once
@@ -16,13 +16,13 @@
 
 namespace game {
 
-class TileBoard {
+class TileBoardModel {
 public:
     static constexpr int kCells = 37;
     /// The kind that must fill the right-hand border.
     static constexpr int kBorderKind = 4;
 
-    TileBoard();
+    TileBoardModel();
 
     /// Cells per row, top to bottom.
     static const std::array<int, 7>& rowLengths();

@@ -12,13 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/inventory.h"
-#include "game/state/my_var.h"
-#include "runtime/text_field.h"
 #include "game/objects/members.h"
+#include "game/state/my_var.h"
+#include "game/state/objects.h"
+#include "runtime/text_field.h"
 #include "tests/game/game_harness.h"
 #include "tests/game/objects_fixture.h"
-#include "tests/game/objects_places.h"
 #include "tests/game/objects_states.h"
+#include "tools/contact_sheet/member_places.h"
 
 using game::MyVar;
 
@@ -133,7 +134,7 @@ TEST_F(ObjectsOnRealArt, TapReopenedAfterEachStepShowsTheSameRestFrame) {
 TEST_F(ObjectsOnRealArt, TwoCoinsOnTheDispenserGiveTwoCardsAndTheSecondLeavesNoCoin) {
     const std::string dispenser = "dor5.dor.m1.dor.m5.@Symbol115_617";
     for (int piece = 0; piece < 2; ++piece) {
-        game.ads().inventory().takeCountedPiece(game::kCoin);
+        game.ads().inventory().takeCountedPiece(game::object::Coins);
         game.settle();
     }
     ASSERT_EQ(MyVar::IconCount, 2);
@@ -149,7 +150,7 @@ TEST_F(ObjectsOnRealArt, TwoCoinsOnTheDispenserGiveTwoCardsAndTheSecondLeavesNoC
     EXPECT_EQ(frameOf(dispenser), 41);
     game.tap("pannals.content.md33");
     game.tap(dispenser + ".w2");
-    EXPECT_FALSE(held(game::kCoin));
+    EXPECT_FALSE(held(game::object::Coins));
     game.settle();
     game.tap(dispenser + ".pt1");
     game.settle();

@@ -14,10 +14,11 @@
 #include "game/inventory/inventory.h"
 #include "game/objects/scene_object.h"
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 #include "game/views/view_controller.h"
 #include "tests/game/game_harness.h"
 #include "tests/game/objects_fixture.h"
-#include "tests/game/objects_places.h"
+#include "tools/contact_sheet/member_places.h"
 
 using game::MyVar;
 
@@ -149,8 +150,8 @@ TEST(ProgressionPromises, CountedObjectsComeInTheNumbersTheirUsesNeed) {
     // The glasses lie in the upper floor's view itself.
     showPlace(game.ads(), *game.runtime, {"f4"});
     for (int k = 1; k <= 9; ++k)
-        if (game.find("dor5.dor.pt" + std::to_string(k))) ++offered[game::kGlass];
-    EXPECT_EQ(offered, (std::map<int, int>{{game::kCoin, 2}, {game::kCard, 2}, {game::kGlass, 4}}));
+        if (game.find("dor5.dor.pt" + std::to_string(k))) ++offered[game::object::Glass];
+    EXPECT_EQ(offered, (std::map<int, int>{{game::object::Coins, 2}, {game::object::Cards, 2}, {game::object::Glass, 4}}));
     EXPECT_EQ(spent, offered);
 }
 

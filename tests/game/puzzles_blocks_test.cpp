@@ -6,29 +6,30 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/block_board_model.h"
+#include "game/puzzles/chip_board_model.h"
+#include "game/puzzles/colour_box_board_model.h"
 
 using game::ChipBoardModel;
-using game::ColourBoxModel;
+using game::ColourBoxBoardModel;
 
 namespace {
 
 /// One click on the block and the end of its half turn.
-void turn(ColourBoxModel& box, int block) {
+void turn(ColourBoxBoardModel& box, int block) {
     ASSERT_TRUE(box.startTurn(block));
     box.turnEnded(block);
 }
 
 /// Turns, drags and drops a block on the target's mark; whether it fitted.
-bool dropOnMark(ColourBoxModel& box, int block) {
+bool dropOnMark(ColourBoxBoardModel& box, int block) {
     if (!box.touchDown(block)) return false;
     return box.release(true);
 }
 
 }  // namespace
 
-TEST(ColourBoxModel, BlocksFitOnlyUprightInOrderAndOnTheMark) {
-    ColourBoxModel box({180, 0, 180, 180});
+TEST(ColourBoxBoardModel, BlocksFitOnlyUprightInOrderAndOnTheMark) {
+    ColourBoxBoardModel box({180, 0, 180, 180});
     EXPECT_FALSE(box.touchDown(0)) << "a block needs a turn before it can be dragged";
 
     turn(box, 1);  // block 2 turned upside down
@@ -60,8 +61,8 @@ TEST(ColourBoxModel, BlocksFitOnlyUprightInOrderAndOnTheMark) {
     EXPECT_TRUE(box.complete());
 }
 
-TEST(ColourBoxModel, OneDragAtATimeAndEveryDropNeedsNewTurns) {
-    ColourBoxModel box({180, 180, 180, 180});
+TEST(ColourBoxBoardModel, OneDragAtATimeAndEveryDropNeedsNewTurns) {
+    ColourBoxBoardModel box({180, 180, 180, 180});
     turn(box, 0);
     turn(box, 1);
     ASSERT_TRUE(box.touchDown(0));

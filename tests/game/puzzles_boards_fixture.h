@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,15 @@ public:
         EXPECT_NE(board, nullptr) << p.board << " is not placed in " << p.hotspot;
         return board;
     }
+    /// Saves, clears every flag and launches the game again on the same store, continued: what it shows
+    /// comes from the save store alone.
+    GameHarness& saveAndContinue() {
+        game.ads().saveFun();
+        game::MyVar::resetAll();
+        continued = std::make_unique<GameHarness>(GameOptions{.dataDir = game.dataDir});
+        continued->continueGame();
+        return *continued;
+    }
     /// Closes whatever close-up is open by leaving the view and coming back without a recorded close-up.
     void leave() {
         game.ads().gotoAndStop("f2");
@@ -111,4 +121,5 @@ public:
     bool inputOn() { return game.ads().mouseEnabled(); }
 
     GameHarness game;
+    std::unique_ptr<GameHarness> continued;  ///< the launch after saveAndContinue()
 };

@@ -4,9 +4,9 @@
 // clue's positions open the box once the clue was seen.
 #include <gtest/gtest.h>
 
-#include "game/puzzles/dial_model.h"
+#include "game/puzzles/dial_board_model.h"
 
-using game::DialModel;
+using game::DialBoardModel;
 
 namespace {
 
@@ -14,24 +14,24 @@ constexpr std::array<double, 4> kPlaced{100, 200, 100, 200};
 enum Handle { A1, A2, A3, A4 };
 
 /// A touch on `handle` (the finger on it at its x) that ends `dx` pixels away in `moves` equal moves.
-void slide(DialModel& dial, int handle, double dx, int moves = 1) {
+void slide(DialBoardModel& dial, int handle, double dx, int moves = 1) {
     double from = dial.handleX(handle);
     dial.touchDown(handle, from);
     for (int i = 1; i <= moves; ++i) dial.drag(from + dx * i / moves);
     dial.release(from + dx);
 }
 
-void tap(DialModel& dial, int handle) {
+void tap(DialBoardModel& dial, int handle) {
     dial.touchDown(handle, dial.handleX(handle) + 2);
     dial.release(dial.handleX(handle) + 3);
 }
 
 }  // namespace
 
-TEST(DialModel, TheDraggedHandleStaysUnderTheFingerAtAnySpeed) {
+TEST(DialBoardModel, TheDraggedHandleStaysUnderTheFingerAtAnySpeed) {
     for (int moves : {1, 3, 33}) {
         SCOPED_TRACE(testing::Message() << moves << " moves");
-        DialModel dial(kPlaced);
+        DialBoardModel dial(kPlaced);
         dial.touchDown(A1, 120);  // the finger 20 pixels into the handle
         for (int i = 1; i <= moves; ++i) dial.drag(120 + 99.0 * i / moves);
         EXPECT_DOUBLE_EQ(dial.handleX(A1), 199) << "99 pixels of finger, 99 of handle";
@@ -42,7 +42,7 @@ TEST(DialModel, TheDraggedHandleStaysUnderTheFingerAtAnySpeed) {
     }
 }
 
-TEST(DialModel, EachHandleMovesOneWayAndTurnsItsOwnRing) {
+TEST(DialBoardModel, EachHandleMovesOneWayAndTurnsItsOwnRing) {
     struct Case {
         Handle handle;
         double dx;
@@ -58,7 +58,7 @@ TEST(DialModel, EachHandleMovesOneWayAndTurnsItsOwnRing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "handle a" << c.handle + 1 << " dx " << c.dx);
-        DialModel dial(kPlaced);
+        DialBoardModel dial(kPlaced);
         slide(dial, A1, 36, 4);
         slide(dial, A3, 36, 4);
         double from = dial.handleX(c.handle);
@@ -70,7 +70,7 @@ TEST(DialModel, EachHandleMovesOneWayAndTurnsItsOwnRing) {
     }
 }
 
-TEST(DialModel, AReleaseSettlesTheRingOnItsNearestNotchAndATapTurnsItOne) {
+TEST(DialBoardModel, AReleaseSettlesTheRingOnItsNearestNotchAndATapTurnsItOne) {
     struct Case {
         const char* what;
         Handle handle;
@@ -90,7 +90,7 @@ TEST(DialModel, AReleaseSettlesTheRingOnItsNearestNotchAndATapTurnsItOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DialModel dial(kPlaced);
+        DialBoardModel dial(kPlaced);
         if (c.dx) slide(dial, c.handle, c.dx, 5);
         else tap(dial, c.handle);
         EXPECT_EQ(c.handle < A3 ? dial.ring1() : dial.ring2(), c.ring);
@@ -98,7 +98,7 @@ TEST(DialModel, AReleaseSettlesTheRingOnItsNearestNotchAndATapTurnsItOne) {
         EXPECT_FALSE(dial.touchActive());
     }
     // Taps back from a notch and from between notches.
-    DialModel dial(kPlaced);
+    DialBoardModel dial(kPlaced);
     slide(dial, A1, 99);
     tap(dial, A2);
     EXPECT_EQ(dial.ring1(), 31);
@@ -108,37 +108,37 @@ TEST(DialModel, AReleaseSettlesTheRingOnItsNearestNotchAndATapTurnsItOne) {
     EXPECT_EQ(dial.ring1(), 37);
 }
 
-TEST(DialModel, RingsAndHandlesStopAtTheirLimits) {
+TEST(DialBoardModel, RingsAndHandlesStopAtTheirLimits) {
     // A forward handle goes no further right than 290, however far the finger goes.
-    DialModel far(kPlaced);
+    DialBoardModel far(kPlaced);
     far.touchDown(A3, 100);
     far.drag(700);
-    EXPECT_DOUBLE_EQ(far.handleX(A3), DialModel::kRightmost);
+    EXPECT_DOUBLE_EQ(far.handleX(A3), DialBoardModel::kRightmost);
     EXPECT_EQ(far.ring2(), 64);
 
     // Ring 1 never passes frame 63: its handle stops with it.
-    DialModel ring1({20, 200, 100, 200});
+    DialBoardModel ring1({20, 200, 100, 200});
     ring1.touchDown(A1, 20);
     ring1.drag(300);
-    EXPECT_EQ(ring1.ring1(), DialModel::kRing1Frames);
+    EXPECT_EQ(ring1.ring1(), DialBoardModel::kRing1Frames);
     EXPECT_DOUBLE_EQ(ring1.handleX(A1), 20 + 3 * 62);
 
     // A back handle goes no further left than 90, nor further than its ring has frames to turn back.
-    DialModel back({100, 100, 100, 100});
+    DialBoardModel back({100, 100, 100, 100});
     slide(back, A1, 63);  // ring 1 on frame 22
     back.touchDown(A2, 100);
     back.drag(0);
-    EXPECT_DOUBLE_EQ(back.handleX(A2), DialModel::kLeftmost);
+    EXPECT_DOUBLE_EQ(back.handleX(A2), DialBoardModel::kLeftmost);
     EXPECT_EQ(back.ring1(), 22 - 3);
-    DialModel atStart(kPlaced);
+    DialBoardModel atStart(kPlaced);
     atStart.touchDown(A2, 200);
     EXPECT_FALSE(atStart.drag(100));
     EXPECT_EQ(atStart.ring1(), 1);
     EXPECT_DOUBLE_EQ(atStart.handleX(A2), 200);
 }
 
-TEST(DialModel, OneTouchDrivesOneHandleUntilItsRelease) {
-    DialModel dial(kPlaced);
+TEST(DialBoardModel, OneTouchDrivesOneHandleUntilItsRelease) {
+    DialBoardModel dial(kPlaced);
     EXPECT_FALSE(dial.drag(150)) << "no touch yet";
     dial.touchDown(A1, 100);
     dial.touchDown(A3, 100);  // a second touch-down while one is active changes nothing
@@ -150,7 +150,7 @@ TEST(DialModel, OneTouchDrivesOneHandleUntilItsRelease) {
     EXPECT_EQ(dial.ring2(), 1);
 }
 
-TEST(DialModel, SolvedOnTheCluePositionsOnlyOnceTheClueWasSeen) {
+TEST(DialBoardModel, SolvedOnTheCluePositionsOnlyOnceTheClueWasSeen) {
     struct Case {
         Handle settled;  ///< this handle's ring first settles on the clue's notch (ring 1 34, ring 2 33)
         int frame;       ///< then the other ring is dragged to this frame, the finger still down
@@ -163,7 +163,7 @@ TEST(DialModel, SolvedOnTheCluePositionsOnlyOnceTheClueWasSeen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a" << c.settled + 1 << " settled, the other ring on " << c.frame);
-        DialModel dial({0, 200, 0, 200});
+        DialBoardModel dial({0, 200, 0, 200});
         slide(dial, c.settled, c.settled == A1 ? 99 : 96);
         Handle other = c.settled == A1 ? A3 : A1;
         dial.touchDown(other, 0);
@@ -172,11 +172,11 @@ TEST(DialModel, SolvedOnTheCluePositionsOnlyOnceTheClueWasSeen) {
     }
 }
 
-TEST(DialModel, TheNotchAtThePointerNamesTheCluePositions) {
-    EXPECT_EQ(DialModel::notchAt(0, 1), 0);
-    EXPECT_EQ(DialModel::notchAt(0, 34), 11);
-    EXPECT_EQ(DialModel::notchAt(0, 35), -1) << "between notches";
-    EXPECT_EQ(DialModel::notchAt(0, 37), 0) << "a whole turn";
-    EXPECT_EQ(DialModel::notchAt(1, 33), 8);
-    EXPECT_EQ(DialModel::notchAt(1, 32), -1);
+TEST(DialBoardModel, TheNotchAtThePointerNamesTheCluePositions) {
+    EXPECT_EQ(DialBoardModel::notchAt(0, 1), 0);
+    EXPECT_EQ(DialBoardModel::notchAt(0, 34), 11);
+    EXPECT_EQ(DialBoardModel::notchAt(0, 35), -1) << "between notches";
+    EXPECT_EQ(DialBoardModel::notchAt(0, 37), 0) << "a whole turn";
+    EXPECT_EQ(DialBoardModel::notchAt(1, 33), 8);
+    EXPECT_EQ(DialBoardModel::notchAt(1, 32), -1);
 }

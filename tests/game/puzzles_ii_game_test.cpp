@@ -44,10 +44,7 @@ public:
     /// Saves, launches the game again on the same store and continues: the place's close-up, recorded
     /// open, shows again; returns the clip of class `cls` there.
     rt::MovieClip* continuedAt(const BoardPlace& place, const std::string& cls) {
-        game.ads().saveFun();
-        MyVar::resetAll();
-        continued = std::make_unique<GameHarness>(GameOptions{.dataDir = game.dataDir});
-        continued->continueGame();
+        saveAndContinue();
         continued->ads().gotoAndStop(std::string(place.view) == "main" ? "f1" : "main");
         MyVar::TopCount = place.top;
         MyVar::BotCount = place.bottom;
@@ -75,7 +72,6 @@ public:
     }
 
     rt::Renderer renderer;
-    std::unique_ptr<GameHarness> continued;
 };
 
 }  // namespace
@@ -263,10 +259,7 @@ TEST_F(PuzzlesInGame, ThePullDownScreenOpensTheProjectorsHotspot) {
     game.ads().gotoAndStop("f7");
     game.wait(100);
     shot("in_game_screen_down");
-    game.ads().saveFun();
-    MyVar::resetAll();
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();
     again.ads().gotoAndStop("f7");
     again.wait(100);
     EXPECT_EQ(again.clip("dor8.dor.kk")->currentFrame(), 2);

@@ -6,13 +6,13 @@
 
 #include "game/puzzles/line_board_model.h"
 
-using game::LineStroke;
+using game::LineBoardModel;
 
 namespace {
 
 /// A stroke that touches the dots in `touched`, one group per frame.
-LineStroke strokeOver(const std::vector<std::set<int>>& frames) {
-    LineStroke stroke;
+LineBoardModel strokeOver(const std::vector<std::set<int>>& frames) {
+    LineBoardModel stroke;
     for (const auto& under : frames) stroke.reachFirst([&under](int dot) { return under.count(dot) > 0; });
     return stroke;
 }
@@ -56,7 +56,7 @@ TEST(LineBoardModel, StrokesAreJudgedByTheOrderOfTheDotsReached) {
 }
 
 TEST(LineBoardModel, AFrameReachesAtMostOneNewDotInNumberOrder) {
-    LineStroke stroke;
+    LineBoardModel stroke;
     auto over = [](std::set<int> under) { return [under](int dot) { return under.count(dot) > 0; }; };
     EXPECT_EQ(stroke.reachFirst(over({7, 1})), 1);
     EXPECT_EQ(stroke.reachFirst(over({7, 1})), 7) << "the next frame takes the other";
@@ -121,7 +121,7 @@ void draw(PuzzleBoardsTest& t, rt::MovieClip& board, const Stroke& s) {
     pen.lift();
 }
 
-game::LineBoardClip& lines(rt::MovieClip* board) { return dynamic_cast<game::LineBoardClip&>(*board); }
+game::LineBoard& lines(rt::MovieClip* board) { return dynamic_cast<game::LineBoard&>(*board); }
 
 TEST_F(LineBoardInPlay, TheFigureFromTheClueOpensTheBoxWhichGivesTheScrewAndTheBoard) {
     // The clue: the reception's lines picture, zoomed in.
@@ -233,10 +233,7 @@ TEST_F(LineBoardInPlay, TheAdBreaksCoverEndsAStrokeInProgressWithoutJudgingIt) {
 
 TEST_F(LineBoardInPlay, TheSolvedBoxIsOpenAtOnceInAContinuedGame) {
     MyVar::Lines_used = MyVar::screw_taken = true;
-    game.ads().saveFun();
-    MyVar::resetAll();  // what follows comes from the save store alone
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();  // what follows comes from the save store alone
     MyVar::TopCount = 1;
     again.ads().gotoAndStop("main");
     again.ads().gotoAndStop("f1");

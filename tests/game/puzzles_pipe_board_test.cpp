@@ -3,19 +3,19 @@
 
 #include "game/puzzles/pipe_board_model.h"
 
-using game::PipeBoard;
+using game::PipeBoardModel;
 
 namespace {
 
 TEST(PipeBoardModel, QuarterTurnsCycleThroughFourAnglesAndFourTurnsComeBack) {
-    EXPECT_EQ(PipeBoard::quarterTurn(90), 180);
-    EXPECT_EQ(PipeBoard::quarterTurn(180), -90);
-    EXPECT_EQ(PipeBoard::quarterTurn(-90), 0);
-    EXPECT_EQ(PipeBoard::quarterTurn(0), 90);
-    PipeBoard board;
-    for (int piece = 1; piece <= PipeBoard::kPieces; ++piece) {
+    EXPECT_EQ(PipeBoardModel::quarterTurn(90), 180);
+    EXPECT_EQ(PipeBoardModel::quarterTurn(180), -90);
+    EXPECT_EQ(PipeBoardModel::quarterTurn(-90), 0);
+    EXPECT_EQ(PipeBoardModel::quarterTurn(0), 90);
+    PipeBoardModel board;
+    for (int piece = 1; piece <= PipeBoardModel::kPieces; ++piece) {
         for (int i = 0; i < 4; ++i) board.turn(piece);
-        EXPECT_EQ(board.angle(piece), PipeBoard::startAngles()[piece - 1]) << piece;
+        EXPECT_EQ(board.angle(piece), PipeBoardModel::startAngles()[piece - 1]) << piece;
     }
 }
 
@@ -27,19 +27,19 @@ TEST(PipeBoardModel, GlowFollowsEachPiecesAngle) {
         {2, 2, true},  {13, 3, true}, {14, 2, false}, {16, 0, false}, // pieces 14..20 never glow
     };
     for (const Case& c : cases) {
-        PipeBoard board;
+        PipeBoardModel board;
         for (int i = 0; i < c.turns; ++i) board.turn(c.piece);
         EXPECT_EQ(board.glows(c.piece), c.glows) << "piece " << c.piece << " after " << c.turns;
     }
-    EXPECT_FALSE(PipeBoard().glows(1)) << "nothing glows at the start";
+    EXPECT_FALSE(PipeBoardModel().glows(1)) << "nothing glows at the start";
 }
 
 TEST(PipeBoardModel, TheShortestSolutionTakesTwentySevenTurnsAndOnlyThePathCounts) {
     // Three turns on 1, 5, 8, 9, 12, 13; two on 2, 6, 10; one on 3, 7, 11.
-    const int turns[PipeBoard::kPieces] = {3, 2, 1, 0, 3, 2, 1, 3, 3, 2, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0};
-    PipeBoard board;
+    const int turns[PipeBoardModel::kPieces] = {3, 2, 1, 0, 3, 2, 1, 3, 3, 2, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0};
+    PipeBoardModel board;
     int total = 0;
-    for (int piece = 1; piece <= PipeBoard::kPieces; ++piece)
+    for (int piece = 1; piece <= PipeBoardModel::kPieces; ++piece)
         for (int i = 0; i < turns[piece - 1]; ++i, ++total) {
             EXPECT_FALSE(board.solved()) << "solved early, at turn " << total;
             board.turn(piece);
@@ -104,8 +104,8 @@ TEST_F(PipeBoardInPlay, BothPipesFitInEitherOrderAndTheBoardShowsAtOnceAfterward
         board = open(kPipeBoard);
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->currentFrame(), 3);
-        for (int k = 1; k <= game::PipeBoard::kPieces; ++k)
-            EXPECT_EQ(board->child("d" + std::to_string(k))->rotation(), game::PipeBoard::startAngles()[k - 1]) << k;
+        for (int k = 1; k <= game::PipeBoardModel::kPieces; ++k)
+            EXPECT_EQ(board->child("d" + std::to_string(k))->rotation(), game::PipeBoardModel::startAngles()[k - 1]) << k;
         leave();
     }
 }
@@ -132,9 +132,9 @@ TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
     EXPECT_TRUE(glows(*board, 11)) << "the straight piece glows upside down";
     turn(*this, *board, 11), turn(*this, *board, 11);  // back at 0 after four turns in all
 
-    const int turns[game::PipeBoard::kPieces] = {3, 2, 1, 0, 3, 2, 1, 3, 3, 2, 0, 3, 3, 0, 0, 0, 0, 0, 0, 0};
+    const int turns[game::PipeBoardModel::kPieces] = {3, 2, 1, 0, 3, 2, 1, 3, 3, 2, 0, 3, 3, 0, 0, 0, 0, 0, 0, 0};
     const int lastTurned = 13;
-    for (int k = 1; k <= game::PipeBoard::kPieces; ++k)
+    for (int k = 1; k <= game::PipeBoardModel::kPieces; ++k)
         for (int i = 0; i < turns[k - 1]; ++i) {
             EXPECT_FALSE(MyVar::pipes_used);
             tapChild(*board, "d" + std::to_string(k));
@@ -154,10 +154,7 @@ TEST_F(PipeBoardInPlay, TwentySevenQuarterTurnsOpenTheBoardAndCloseTheCloseUp) {
 
 TEST_F(PipeBoardInPlay, AContinuedGameKeepsTheFittedPipeButNeverATurnedPiece) {
     MyVar::door_clicked = MyVar::pipe_hitted2 = true;
-    game.ads().saveFun();
-    MyVar::resetAll();  // what follows comes from the save store alone
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();  // what follows comes from the save store alone
     MyVar::TopCount = kPipeBoard.top;
     MyVar::BotCount = kPipeBoard.bottom;
     again.ads().gotoAndStop("main");

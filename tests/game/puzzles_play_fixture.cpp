@@ -11,7 +11,7 @@
 
 #include "app/product.h"
 #include "game/objects/members.h"
-#include "game/puzzles/puzzles_ii.h"
+#include "game/puzzles/puzzles.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "tests/runtime/test_scene.h"
@@ -85,7 +85,7 @@ PuzzleStage::PuzzleStage() : dir(copyPuzzleArt()), art(rt::ArtLibrary::load(dir.
     art.validate();
     registry.add<TestHost>("TestHost");
     game::registerSceneObjects(registry);
-    game::registerPuzzlesII(registry);
+    game::registerPuzzles(registry);
     runtime_ = std::make_unique<rt::Runtime>(art, registry, devices.platform(), app::kProduct.stage);
     renderer = std::make_unique<rt::Renderer>(art, 800, 480);
     runtime().setPixelOverlapTest(

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/dial_model.h"
-#include "game/puzzles/mail_model.h"
+#include "game/puzzles/dial_board_model.h"
+#include "game/puzzles/mail_computer_model.h"
 #include "game/state/my_var.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -133,14 +133,14 @@ TEST(DialBoardPlay, TheMailCluesRingsStandAsTheDialsOnTheNotchesThatOpenTheBox) 
     const Ring rings[] = {{"m1", 34, 11}, {"m2", 33, 8}};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(rings[k].name);
-        EXPECT_EQ(game::DialModel::notchAt(k, rings[k].frame), rings[k].notch);
+        EXPECT_EQ(game::DialBoardModel::notchAt(k, rings[k].frame), rings[k].notch);
         rt::MovieClip& ring = childClip(board, rings[k].name);
         ring.gotoAndStop(rings[k].frame);
         ASSERT_EQ(ring.numChildren(), 1);
         EXPECT_NEAR(ring.childAt(0)->rotation(), clue.childAt(k + 1)->rotation(), 1e-6);
     }
     MyVar::round_seen = true;
-    game::DialModel dial({100, 200, 100, 200});
+    game::DialBoardModel dial({100, 200, 100, 200});
     dial.touchDown(0, 100);
     dial.release(100 + 3 * (rings[0].frame - 1));
     dial.touchDown(2, 100);

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/glasses_model.h"
+#include "game/puzzles/four_glasses_model.h"
 #include "game/puzzles/key_sequence_model.h"
-#include "game/puzzles/mail_model.h"
+#include "game/puzzles/mail_computer_model.h"
 #include "game/puzzles/pull_screen_model.h"
 #include "game/puzzles/screw_board_model.h"
 
@@ -92,8 +92,8 @@ TEST(KeySequenceModel, OnlyTheFirstFourPressesOneThreeTwoThreeAfterTheClueOpen) 
     }
 }
 
-TEST(GlassesModel, EachDrinkFillsItsGlassInAnyOrder) {
-    GlassesModel glasses({false, false, false, false});
+TEST(FourGlassesModel, EachDrinkFillsItsGlassInAnyOrder) {
+    FourGlassesModel glasses({false, false, false, false});
     const int pours[] = {38, 39, 37, 40};  // tea, first juice, coffee, second juice
     const int glassOf[] = {3, 0, 2, 1};
     for (int i = 0; i < 4; ++i) {
@@ -104,8 +104,8 @@ TEST(GlassesModel, EachDrinkFillsItsGlassInAnyOrder) {
     EXPECT_TRUE(glasses.allPoured());
 }
 
-TEST(GlassesModel, NoDrinkOrAnotherObjectPoursNothing) {
-    GlassesModel glasses({true, false, false, false});
+TEST(FourGlassesModel, NoDrinkOrAnotherObjectPoursNothing) {
+    FourGlassesModel glasses({true, false, false, false});
     EXPECT_EQ(glasses.pour([](int) { return false; }), -1);
     EXPECT_EQ(glasses.pour([](int n) { return n == 45; }), -1);
     EXPECT_FALSE(glasses.poured(1));
@@ -133,7 +133,7 @@ TEST(ScrewBoardModel, RestFramesFollowTheMostAdvancedFlagAndScrewsCountInAnyOrde
     }
 }
 
-TEST(MailModel, TheFieldIsUpperCasedAndMustEqualTheAddressAfterItsClue) {
+TEST(MailComputerModel, TheFieldIsUpperCasedAndMustEqualTheAddressAfterItsClue) {
     const std::string address = "PETER.HANS@WEBMARKS.NET";
     struct Case {
         std::string typed;
@@ -155,7 +155,7 @@ TEST(MailModel, TheFieldIsUpperCasedAndMustEqualTheAddressAfterItsClue) {
     EXPECT_FALSE(mailAccepted("", "", true)) << "an empty expectation accepts nothing";
 }
 
-TEST(MailModel, TheAddressIsReadFromTheArtWithAClearErrorWhenBroken) {
+TEST(MailComputerModel, TheAddressIsReadFromTheArtWithAClearErrorWhenBroken) {
     auto dir = std::filesystem::temp_directory_path() / "puzzles2-mail-model";
     std::filesystem::create_directories(dir);
     auto write = [&](const std::string& content) { std::ofstream(dir / "puzzles.json") << content; };
@@ -177,7 +177,7 @@ TEST(MailModel, TheAddressIsReadFromTheArtWithAClearErrorWhenBroken) {
     EXPECT_THROW(readMailAddress(dir.string()), std::runtime_error);
 }
 
-TEST(MailModel, TheShippedAddressHasNoLookAlikeCharacters) {
+TEST(MailComputerModel, TheShippedAddressHasNoLookAlikeCharacters) {
     std::string address = readMailAddress(OE_ART_DIR);
     EXPECT_EQ(address.find_first_of("lI1O0"), std::string::npos) << address;
     EXPECT_NE(address.find('@'), std::string::npos);

@@ -7,7 +7,7 @@
 
 #include "game/puzzles/tile_board_model.h"
 
-using game::TileBoard;
+using game::TileBoardModel;
 
 namespace {
 
@@ -16,7 +16,7 @@ std::map<int, std::pair<double, double>> cellCentres() {
     std::map<int, std::pair<double, double>> centres;
     int cell = 1;
     for (int row = 0; row < 7; ++row) {
-        int length = TileBoard::rowLengths()[row];
+        int length = TileBoardModel::rowLengths()[row];
         for (int col = 0; col < length; ++col) centres[cell++] = {col - (length - 1) / 2.0, row * std::sqrt(3) / 2};
     }
     return centres;
@@ -25,48 +25,48 @@ std::map<int, std::pair<double, double>> cellCentres() {
 TEST(TileBoardModel, NeighbourTableIsSymmetricAndIsExactlyTheCellsSharingASide) {
     auto centres = cellCentres();
     int corners = 0, edges = 0, inner = 0;
-    for (int a = 1; a <= TileBoard::kCells; ++a) {
-        for (int b = 1; b <= TileBoard::kCells; ++b) {
+    for (int a = 1; a <= TileBoardModel::kCells; ++a) {
+        for (int b = 1; b <= TileBoardModel::kCells; ++b) {
             double dx = centres[a].first - centres[b].first, dy = centres[a].second - centres[b].second;
             bool touching = a != b && std::abs(std::hypot(dx, dy) - 1) < 1e-9;
-            EXPECT_EQ(TileBoard::areNeighbours(a, b), touching) << a << " and " << b;
-            EXPECT_EQ(TileBoard::areNeighbours(a, b), TileBoard::areNeighbours(b, a)) << a << " and " << b;
+            EXPECT_EQ(TileBoardModel::areNeighbours(a, b), touching) << a << " and " << b;
+            EXPECT_EQ(TileBoardModel::areNeighbours(a, b), TileBoardModel::areNeighbours(b, a)) << a << " and " << b;
         }
-        size_t n = TileBoard::neighbours(a).size();
+        size_t n = TileBoardModel::neighbours(a).size();
         corners += n == 3, edges += n == 4, inner += n == 6;
     }
     EXPECT_EQ(corners, 6);
     EXPECT_EQ(edges, 12);
     EXPECT_EQ(inner, 19);
-    for (int corner : {1, 4, 16, 22, 34, 37}) EXPECT_EQ(TileBoard::neighbours(corner).size(), 3u) << corner;
+    for (int corner : {1, 4, 16, 22, 34, 37}) EXPECT_EQ(TileBoardModel::neighbours(corner).size(), 3u) << corner;
 }
 
 TEST(TileBoardModel, StartsWithSevenDiamondsOffTheBorder) {
-    TileBoard board;
+    TileBoardModel board;
     std::vector<int> fours;
-    for (int c = 1; c <= TileBoard::kCells; ++c)
+    for (int c = 1; c <= TileBoardModel::kCells; ++c)
         if (board.kind(c) == 4) fours.push_back(c);
     EXPECT_EQ(fours, (std::vector<int>{5, 7, 14, 17, 19, 26, 35}));
-    EXPECT_EQ(TileBoard::rightBorder(), (std::vector<int>{4, 9, 15, 22, 28, 33, 37}));
+    EXPECT_EQ(TileBoardModel::rightBorder(), (std::vector<int>{4, 9, 15, 22, 28, 33, 37}));
     EXPECT_FALSE(board.borderRight());
 }
 
 TEST(TileBoardModel, OnlyASideNeighbourOfTheFirstSelectionStartsASwap) {
-    struct Case { int first, second; TileBoard::Click result; };
+    struct Case { int first, second; TileBoardModel::Click result; };
     const Case cases[] = {
-        {14, 14, TileBoard::Click::Ignored},      // the selected tile again
-        {14, 22, TileBoard::Click::Ignored},      // two steps away
-        {1, 7, TileBoard::Click::Ignored},        // a corner and a cell beyond its neighbours
-        {14, 15, TileBoard::Click::SwapStarted},  // same row
-        {14, 21, TileBoard::Click::SwapStarted},  // the row below
-        {16, 23, TileBoard::Click::SwapStarted},  // a corner
+        {14, 14, TileBoardModel::Click::Ignored},      // the selected tile again
+        {14, 22, TileBoardModel::Click::Ignored},      // two steps away
+        {1, 7, TileBoardModel::Click::Ignored},        // a corner and a cell beyond its neighbours
+        {14, 15, TileBoardModel::Click::SwapStarted},  // same row
+        {14, 21, TileBoardModel::Click::SwapStarted},  // the row below
+        {16, 23, TileBoardModel::Click::SwapStarted},  // a corner
     };
     for (const Case& c : cases) {
-        TileBoard board;
-        EXPECT_EQ(board.click(c.first), TileBoard::Click::Selected);
+        TileBoardModel board;
+        EXPECT_EQ(board.click(c.first), TileBoardModel::Click::Selected);
         EXPECT_EQ(board.click(c.second), c.result) << c.first << " then " << c.second;
         EXPECT_EQ(board.first(), c.first) << "the first selection stays";
-        EXPECT_EQ(board.second(), c.result == TileBoard::Click::SwapStarted ? c.second : 0);
+        EXPECT_EQ(board.second(), c.result == TileBoardModel::Click::SwapStarted ? c.second : 0);
     }
 }
 
@@ -75,17 +75,17 @@ const int kSolvingSwaps[][2] = {{7, 3},   {3, 4},   {14, 9},  {19, 13}, {13, 14}
                                 {21, 22}, {35, 31}, {31, 26}, {26, 27}, {27, 28}, {17, 18}, {18, 19}, {19, 20},
                                 {20, 27}, {27, 33}, {5, 6},   {6, 12},  {12, 19}, {19, 26}, {26, 32}, {32, 37}};
 
-void swapTiles(TileBoard& board, int a, int b) {
+void swapTiles(TileBoardModel& board, int a, int b) {
     board.click(a);
-    ASSERT_EQ(board.click(b), TileBoard::Click::SwapStarted) << a << " " << b;
-    EXPECT_EQ(board.click(1), TileBoard::Click::Ignored) << "no click while the tiles slide";
+    ASSERT_EQ(board.click(b), TileBoardModel::Click::SwapStarted) << a << " " << b;
+    EXPECT_EQ(board.click(1), TileBoardModel::Click::Ignored) << "no click while the tiles slide";
     board.finishSwap();
     EXPECT_EQ(board.first(), 0);
     EXPECT_EQ(board.second(), 0);
 }
 
 TEST(TileBoardModel, SwapsExchangeKindsAndTheBorderTestNeedsBothClues) {
-    TileBoard board;
+    TileBoardModel board;
     swapTiles(board, 3, 4);  // kinds 1 and 3
     EXPECT_EQ(board.kind(3), 3);
     EXPECT_EQ(board.kind(4), 1);
@@ -100,7 +100,7 @@ TEST(TileBoardModel, SwapsExchangeKindsAndTheBorderTestNeedsBothClues) {
     }
     EXPECT_TRUE(board.borderRight());
     int diamonds = 0;
-    for (int c = 1; c <= TileBoard::kCells; ++c) diamonds += board.kind(c) == 4;
+    for (int c = 1; c <= TileBoardModel::kCells; ++c) diamonds += board.kind(c) == 4;
     EXPECT_EQ(diamonds, 7);
     struct Clues { bool diamond, blue, solved; };
     for (Clues c : {Clues{false, false, false}, Clues{true, false, false}, Clues{false, true, false},
@@ -137,7 +137,7 @@ TEST_F(TileBoardInPlay, SolvedFromBothCluesItOpensAndGivesTheSlideOnce) {
     ASSERT_NE(board, nullptr);
     tapChild(*board, "w2");
     ASSERT_EQ(board->currentFrame(), 2);
-    for (int cell = 1; cell <= TileBoard::kCells; ++cell) EXPECT_EQ(kindShown(*board, cell), TileBoard().kind(cell));
+    for (int cell = 1; cell <= TileBoardModel::kCells; ++cell) EXPECT_EQ(kindShown(*board, cell), TileBoardModel().kind(cell));
 
     // A slide: both tiles glow and move under the input lock, then land home with their kinds exchanged.
     tapChild(*board, "c7");

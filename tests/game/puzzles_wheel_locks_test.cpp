@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzles/digit_wheels_model.h"
+#include "game/puzzles/lift_keypad_model.h"
+#include "game/puzzles/wheel_lock_model.h"
 #include "game/state/my_var.h"
 
 using game::KeypadButton;
@@ -200,10 +201,7 @@ TEST_F(WheelLocksInPlay, TheWheelsLockOpensOnTheCodeTheLightSwitchShows) {
 
 TEST_F(WheelLocksInPlay, AContinuedGameLandsOnTheOpenedLockWithItsUntakenObjects) {
     MyVar::early_used = true;
-    game.ads().saveFun();
-    MyVar::resetAll();  // what follows comes from the save store alone
-    GameHarness again({.dataDir = game.dataDir});
-    again.continueGame();
+    GameHarness& again = saveAndContinue();  // what follows comes from the save store alone
     MyVar::TopCount = 2;
     again.ads().gotoAndStop("f1");
     again.ads().gotoAndStop("main");

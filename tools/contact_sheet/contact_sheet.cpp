@@ -27,7 +27,7 @@
 #include "runtime/render/renderer.h"
 #include "runtime/runtime.h"
 #include "runtime/save_store.h"
-#include "tests/game/objects_places.h"
+#include "tools/contact_sheet/member_places.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/puzzles/puzzle_controls.h"
+#include "game/puzzles/stage_listener.h"
 
 #include <cstdint>
 

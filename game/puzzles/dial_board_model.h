@@ -4,7 +4,7 @@
 // touch; on release the ring settles on its nearest notch. A tap on a handle
 // turns its ring one notch.
 //
-//   DialModel dial({110, 200, 110, 200});     // the handles' placed x positions
+//   DialBoardModel dial({110, 200, 110, 200});     // the handles' placed x positions
 //   dial.touchDown(0, 140);                    // handle a1, the finger at x 140 of the board
 //   dial.drag(239);                            // 99 pixels right: a1 at 209, ring 1 on frame 34
 //   dial.release(239);
@@ -15,7 +15,7 @@
 
 namespace game {
 
-class DialModel {
+class DialBoardModel {
 public:
     static constexpr int kRing1Frames = 63;
     static constexpr int kRing2Frames = 72;
@@ -29,7 +29,7 @@ public:
     static constexpr double kTapSlop = 6;
 
     /// Handles 0..3 are a1 (ring 1 forward), a2 (ring 1 back), a3 (ring 2 forward), a4 (ring 2 back).
-    explicit DialModel(std::array<double, 4> handleXs);
+    explicit DialBoardModel(std::array<double, 4> handleXs);
 
     /// A touch-down on a handle with the finger at board x `pointerX`; ignored while a touch is active.
     void touchDown(int handle, double pointerX);

@@ -1,12 +1,10 @@
-// The rules of the digit-wheel locks and the lift keypad without any drawing:
-// one row per lock (its wheels' target frames, the clue flags it needs, the
-// flag it sets, its animation frames and the objects it holds), how a wheel
-// steps, and the keypad's floor counter.
+// The rules of the digit-wheel locks without any drawing: one row per lock
+// (its wheels' target frames, the clue flags it needs, the flag it sets, its
+// animation frames and the objects it holds), and how a wheel steps.
 //
 //   const WheelLockRule& cups = *wheelLockRule("Symbol132_692");
 //   wheel.gotoAndStop(steppedWheel(wheel.currentFrame(), wheel.totalFrames()));
 //   if (cups.opens({6, 2, 3, 4})) ...             // and cups_seen is set
-//   counter = steppedCounter(counter, KeypadButton::Up, 9);
 #pragma once
 
 #include <string_view>
@@ -47,13 +45,5 @@ const WheelLockRule* wheelLockRule(std::string_view clipClass);
 /// The frame a wheel shows after a tap: the next one, and after the last the first again, as a
 /// combination lock's wheel turns round.
 int steppedWheel(int frame, int lastFrame);
-
-/// The lift keypad's buttons, numbered as their `num` field.
-enum class KeypadButton { Up = 1, Down = 2 };
-/// The floor the keypad's counter must show for the lift to come.
-inline constexpr int kLiftFloor = 5;
-/// The counter's frame after a press: up to the next (held at the last), down to the previous (held at 1).
-int steppedCounter(int frame, KeypadButton button, int lastFrame);
-inline bool keypadAccepts(int counterFrame) { return counterFrame == kLiftFloor; }
 
 }  // namespace game

@@ -1,12 +1,11 @@
-#include "game/puzzles/digit_wheel_locks.h"
+#include "game/puzzles/wheel_lock.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "game/objects/scene_host.h"
 #include "game/button.h"
-#include "game/state/my_var.h"
+#include "game/objects/scene_host.h"
 
 namespace game {
 
@@ -72,45 +71,6 @@ void WheelLock::DiscountFunDone() {
     for (int i = 1; i <= rule_.wheelCount(); ++i)
         if (rt::MovieClip* w = wheel(i)) w->off(rt::EventType::Click, kWheelHandler);
     gotoAndPlay(kLockAnimationStart);
-}
-
-LiftKeypad::LiftKeypad() {
-    setFrameScript(1, [this] {
-        stop();
-        DiscountFun();
-    });
-    setFrameScript(2, [this] {
-        stop();
-        if (auto* panel = dynamic_cast<rt::MovieClip*>(parent())) panel->gotoAndStop(2);
-    });
-}
-
-void LiftKeypad::DiscountFun() {
-    for (int num : {1, 2}) {
-        rt::DisplayObject* button = child("d" + std::to_string(num));
-        if (!button) continue;
-        button->values<KeypadButtonValues>().num = num;
-        makeButton(*button);
-        button->on(rt::EventType::Click, kWheelHandler, [this](const rt::Event& e) {
-            FunCall(e.currentTarget->values<KeypadButtonValues>().num);
-        });
-    }
-}
-
-void LiftKeypad::FunCall(int button) {
-    if (auto* counter = childAs<rt::MovieClip>("nn"))
-        counter->gotoAndStop(steppedCounter(counter->currentFrame(), static_cast<KeypadButton>(button),
-                                            counter->totalFrames()));
-    DiscountFunDone();
-}
-
-void LiftKeypad::DiscountFunDone() {
-    auto* counter = childAs<rt::MovieClip>("nn");
-    if (!counter || !keypadAccepts(counter->currentFrame())) return;
-    MyVar::lift_operated = true;
-    for (const char* name : {"d1", "d2"})
-        if (rt::DisplayObject* button = child(name)) button->off(rt::EventType::Click, kWheelHandler);
-    gotoAndStop(2);
 }
 
 }  // namespace game

@@ -1,21 +1,24 @@
 // The four glasses' rules without any drawing: which glass a selected drink
 // fills, in the order first juice, second juice, coffee, tea.
 //
-//   GlassesModel glasses({MyVar::juice_hitted1, MyVar::juice_hitted2, MyVar::coffee_hitted, MyVar::tea_hitted});
+//   FourGlassesModel glasses({MyVar::juice_hitted1, MyVar::juice_hitted2, MyVar::coffee_hitted, MyVar::tea_hitted});
 //   int glass = glasses.pour([&](int n) { return host.isSelected(n); });   // 0..3, or -1
 #pragma once
 
 #include <array>
 #include <functional>
 
+#include "game/state/objects.h"
+
 namespace game {
 
-class GlassesModel {
+class FourGlassesModel {
 public:
     /// The drink each glass b1..b4 takes: first juice, second juice, coffee, tea.
-    static constexpr std::array<int, 4> kDrinks{39, 40, 37, 38};
+    static constexpr std::array<int, 4> kDrinks{object::FirstJuice, object::SecondJuice, object::Coffee,
+                                                object::Tea};
 
-    explicit GlassesModel(std::array<bool, 4> poured) : poured_(poured) {}
+    explicit FourGlassesModel(std::array<bool, 4> poured) : poured_(poured) {}
     /// Pours the first drink, in the glasses' order, that is selected: its glass (0..3), or -1 for none.
     int pour(const std::function<bool(int object)>& isSelected);
     bool poured(int glass) const { return poured_[glass]; }

@@ -1,9 +1,8 @@
 // The digit-wheel locks (the cups lock, the five-wheel lock and the two clip
-// classes of the wheels lock) and the lift keypad. A lock is closed on frame
-// 1; a tap on its face `w2` shows the wheels `d1`..`dN`; each tap steps a
-// wheel; the right frames with the clues seen open it under the input lock,
-// and its "s1" frame offers the objects it held. The keypad's up and down
-// buttons move the floor counter `nn`; floor 5 calls the lift.
+// classes of the wheels lock; wheel_lock_model.h holds their rules). A lock is
+// closed on frame 1; a tap on its face `w2` shows the wheels `d1`..`dN`; each
+// tap steps a wheel; the right frames with the clues seen open it under the
+// input lock, and its "s1" frame offers the objects it held.
 //
 //   const WheelLockRule& cups = *wheelLockRule("Symbol132_692");
 //   registry.addFactory(cups.clipClass, [&cups] { return std::make_shared<WheelLock>(cups); },
@@ -11,7 +10,7 @@
 #pragma once
 
 #include "game/objects/scene_object.h"
-#include "game/puzzles/digit_wheels_model.h"
+#include "game/puzzles/wheel_lock_model.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -36,23 +35,5 @@ private:
 
 /// The scene-object row of a lock: closed 1 (`w2` shows the wheels), wheels 2, opening, opened "s1" with its takes.
 const MemberRow& wheelLockRow(const WheelLockRule& rule);
-
-/// The lift keypad `Symbol34_410`: `d1` up, `d2` down, the counter `nn`.
-class LiftKeypad : public rt::MovieClip {
-public:
-    LiftKeypad();
-
-    /// Numbers the buttons 1 and 2 and gives them the click handler.
-    void DiscountFun();
-    /// Moves the counter by the pressed button, then tests it.
-    void FunCall(int button);
-    /// Floor 5 calls the lift: `lift_operated`, and the call panel goes back to its frame 2.
-    void DiscountFunDone();
-};
-
-/// The `num` a keypad button carries.
-struct KeypadButtonValues {
-    int num = 0;
-};
 
 }  // namespace game

@@ -1,10 +1,10 @@
-#include "game/puzzles/glasses_model.h"
+#include "game/puzzles/four_glasses_model.h"
 
 #include <algorithm>
 
 namespace game {
 
-int GlassesModel::pour(const std::function<bool(int object)>& isSelected) {
+int FourGlassesModel::pour(const std::function<bool(int object)>& isSelected) {
     for (int glass = 0; glass < 4; ++glass) {
         if (!isSelected(kDrinks[glass])) continue;
         poured_[glass] = true;
@@ -13,7 +13,7 @@ int GlassesModel::pour(const std::function<bool(int object)>& isSelected) {
     return -1;
 }
 
-bool GlassesModel::allPoured() const {
+bool FourGlassesModel::allPoured() const {
     return std::all_of(poured_.begin(), poured_.end(), [](bool p) { return p; });
 }
 

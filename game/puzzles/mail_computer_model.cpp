@@ -1,4 +1,4 @@
-#include "game/puzzles/mail_model.h"
+#include "game/puzzles/mail_computer_model.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,26 +1,25 @@
-#include "game/puzzles/digit_wheels_model.h"
+#include "game/puzzles/wheel_lock_model.h"
 
 #include <algorithm>
 
 #include "game/state/my_var.h"
+#include "game/state/objects.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kGlasses = 45;
-
 std::vector<WheelLockRule> makeRules() {
     // The two clip classes of the wheels lock are identical in every respect.
     WheelLockRule wheels{"Symbol88_579", {4, 3, 7, 6}, {&MyVar::wheels_seen}, &MyVar::wheels_used, 0, 11, 12,
-                         {{"sk", 25, &MyVar::pipe_taken1}}};
+                         {{"sk", object::FirstPipe, &MyVar::pipe_taken1}}};
     WheelLockRule twin = wheels;
     twin.clipClass = "Symbol88_572";
     return {
-        {"Symbol132_692", {6, 2, 3, 4}, {&MyVar::cups_seen}, &MyVar::cups_used, kGlasses, 15, 16,
-         {{"sk", 27, &MyVar::pen_taken}, {"sk1", 28, &MyVar::cell_taken}}},
+        {"Symbol132_692", {6, 2, 3, 4}, {&MyVar::cups_seen}, &MyVar::cups_used, object::Glasses, 15, 16,
+         {{"sk", object::Pen, &MyVar::pen_taken}, {"sk1", object::Cell, &MyVar::cell_taken}}},
         {"Symbol48_166", {6, 5, 4, 3, 2}, {&MyVar::early_seen, &MyVar::early_seen1}, &MyVar::early_used, 0, 16, 17,
-         {{"sk", 1, &MyVar::liquid_taken}}},
+         {{"sk", object::Liquid, &MyVar::liquid_taken}}},
         wheels,
         twin,
     };
@@ -44,10 +43,5 @@ const WheelLockRule* wheelLockRule(std::string_view clipClass) {
 }
 
 int steppedWheel(int frame, int lastFrame) { return frame >= lastFrame ? 1 : frame + 1; }
-
-int steppedCounter(int frame, KeypadButton button, int lastFrame) {
-    if (button == KeypadButton::Down) return std::max(frame - 1, 1);
-    return std::min(frame + 1, lastFrame);
-}
 
 }  // namespace game

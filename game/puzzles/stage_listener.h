@@ -1,6 +1,6 @@
-// What the puzzle boards share beyond the scene objects' rules: listeners on
-// the stage (a release or a move anywhere) that a board owns and that go away
-// with it.
+// Listeners on the stage (a release or a move anywhere) that a puzzle board
+// owns and that go away with it: the boards' drags follow the finger off their
+// pieces.
 //
 //   release_.listen(*this, rt::EventType::TouchUp, [this](const rt::Event&) { onRelease(); });
 //   release_.stop();                                   // or let the board's destruction do it

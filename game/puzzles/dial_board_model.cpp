@@ -1,4 +1,4 @@
-#include "game/puzzles/dial_model.h"
+#include "game/puzzles/dial_board_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@ namespace {
 /// The ring each handle turns, and whether it turns it forward.
 constexpr std::array<int, 4> kRingOf{0, 0, 1, 1};
 constexpr std::array<bool, 4> kForward{true, false, true, false};
-constexpr std::array<int, 2> kRingFrames{DialModel::kRing1Frames, DialModel::kRing2Frames};
+constexpr std::array<int, 2> kRingFrames{DialBoardModel::kRing1Frames, DialBoardModel::kRing2Frames};
 
 /// The frame of ring `ring`'s notch nearest to `frame`, among the notches inside its frames.
 int nearestNotch(int ring, int frame) {
-    int per = DialModel::kFramesPerNotch[ring];
+    int per = DialBoardModel::kFramesPerNotch[ring];
     int lastNotch = (kRingFrames[ring] - 1) / per;
     int notch = std::clamp(static_cast<int>(std::lround((frame - 1) / static_cast<double>(per))), 0, lastNotch);
     return 1 + notch * per;
@@ -22,9 +22,9 @@ int nearestNotch(int ring, int frame) {
 
 }  // namespace
 
-DialModel::DialModel(std::array<double, 4> handleXs) : xs_(handleXs) {}
+DialBoardModel::DialBoardModel(std::array<double, 4> handleXs) : xs_(handleXs) {}
 
-void DialModel::touchDown(int handle, double pointerX) {
+void DialBoardModel::touchDown(int handle, double pointerX) {
     if (down_) return;
     down_ = true;
     driven_ = handle;
@@ -34,7 +34,7 @@ void DialModel::touchDown(int handle, double pointerX) {
     wandered_ = 0;
 }
 
-bool DialModel::drag(double pointerX) {
+bool DialBoardModel::drag(double pointerX) {
     if (!down_) return false;
     const int ring = kRingOf[driven_];
     const int before = rings_[ring];
@@ -50,7 +50,7 @@ bool DialModel::drag(double pointerX) {
     return rings_[ring] != before;
 }
 
-void DialModel::release(double pointerX) {
+void DialBoardModel::release(double pointerX) {
     if (!down_) return;
     drag(pointerX);
     down_ = false;
@@ -71,7 +71,7 @@ void DialModel::release(double pointerX) {
     turnTo(nearestNotch(ring, rings_[ring]));
 }
 
-void DialModel::turnTo(int frame) {
+void DialBoardModel::turnTo(int frame) {
     const int ring = kRingOf[driven_];
     const double x = xs_[driven_];
     // The handle moves with its ring, 3 pixels a frame, and never past the end of its track.
@@ -82,13 +82,13 @@ void DialModel::turnTo(int frame) {
     xs_[driven_] = x + by * kStep;
 }
 
-bool DialModel::solved(bool clueSeen) const {
+bool DialBoardModel::solved(bool clueSeen) const {
     bool ring1Right = rings_[0] == 34 || rings_[0] == 35;
     bool ring2Right = rings_[1] == 32 || rings_[1] == 33;
     return ring1Right && ring2Right && clueSeen;
 }
 
-int DialModel::notchAt(int ring, int frame) {
+int DialBoardModel::notchAt(int ring, int frame) {
     int per = kFramesPerNotch[ring];
     if ((frame - 1) % per != 0) return -1;
     return (frame - 1) / per % kNotches;

@@ -1,4 +1,4 @@
-#include "tests/game/objects_places.h"
+#include "tools/contact_sheet/member_places.h"
 
 #include <cstdlib>
 #include <vector>
