@@ -36,20 +36,28 @@ Image wrap(cairo_surface_t* s) {
         cairo_image_surface_get_stride(s)));
 }
 
-// Restricts `target` to the bounding box of the context's clip, in target pixels.
-void clipLike(pixman_image_t* target, cairo_t* cr, int width, int height) {
+struct PixelRect {
+    int left, top, right, bottom;
+};
+
+// The bounding box of the context's clip in target pixels, within the target's `width` x `height`.
+PixelRect clipBox(cairo_t* cr, int width, int height) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     double x1, y1, x2, y2;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_restore(cr);
-    int left = std::max(0, static_cast<int>(std::floor(x1))), top = std::max(0, static_cast<int>(std::floor(y1)));
-    int right = std::min(width, static_cast<int>(std::ceil(x2)));
-    int bottom = std::min(height, static_cast<int>(std::ceil(y2)));
-    if (left == 0 && top == 0 && right == width && bottom == height) return;
+    return {std::max(0, static_cast<int>(std::floor(x1))), std::max(0, static_cast<int>(std::floor(y1))),
+            std::min(width, static_cast<int>(std::ceil(x2))), std::min(height, static_cast<int>(std::ceil(y2)))};
+}
+
+// Restricts `target` to the bounding box of the context's clip, in target pixels.
+void clipLike(pixman_image_t* target, cairo_t* cr, int width, int height) {
+    const PixelRect box = clipBox(cr, width, height);
+    if (box.left == 0 && box.top == 0 && box.right == width && box.bottom == height) return;
     pixman_region32_t region;
-    pixman_region32_init_rect(&region, left, top, static_cast<unsigned>(std::max(0, right - left)),
-                              static_cast<unsigned>(std::max(0, bottom - top)));
+    pixman_region32_init_rect(&region, box.left, box.top, static_cast<unsigned>(std::max(0, box.right - box.left)),
+                              static_cast<unsigned>(std::max(0, box.bottom - box.top)));
     pixman_image_set_clip_region32(target, &region);
     pixman_region32_fini(&region);
 }
@@ -75,26 +83,55 @@ uint32_t over(uint32_t source, uint32_t target) {
     return addChannelsSaturated(source, multiplyChannels(target, 255 - (source >> 24)));
 }
 
-// over() for the run `source`..`source + count` onto `target`, four pixels a step where SSE2 is there.
-void overRun(const uint32_t* source, uint32_t* target, int count) {
+#if defined(__SSE2__)
+// over() on the pixels of `s` and `d` widened to 16 bits a channel: each channel of the target times 255 less
+// the source's alpha, divided by 255 rounded as pixman does, plus the source.
+inline __m128i overWide(__m128i s, __m128i d) {
+    const __m128i full = _mm_set1_epi16(0xFF), half = _mm_set1_epi16(0x80);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_xor_si128(alpha, full)), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// over() on four pixels at once.
+inline __m128i overFour(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = overWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = overWide(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_adds_epu8(s, _mm_packus_epi16(low, high));
+}
+
+// over() on the two pixels in the low half.
+inline __m128i overTwo(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_adds_epu8(s, _mm_packus_epi16(overWide(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)), zero));
+}
+#endif
+
+// over() for the run `source`..`source + count` onto `target`: four pixels a step where SSE2 is there, and
+// the last two and one the same way, as short runs (a flake's row, a circle's edge) are mostly such ends.
+inline void overRun(const uint32_t* source, uint32_t* target, int count) {
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(0xFF), half = _mm_set1_epi16(0x80);
-    // Each channel of the target times 255 less the source's alpha, divided by 255 rounded as pixman does.
-    auto scaled = [&](__m128i pixels, __m128i sourcePixels) {
-        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sourcePixels, 0xFF), 0xFF);
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(pixels, _mm_xor_si128(alpha, full)), half);
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
     for (; x + 4 <= count; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
-        const __m128i low = scaled(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
-        const __m128i high = scaled(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_adds_epu8(s, _mm_packus_epi16(low, high)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), overFour(s, d));
     }
-#endif
+    if (x + 2 <= count) {
+        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + x));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + x));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + x), overTwo(s, d));
+        x += 2;
+    }
+    if (x < count) {
+        const __m128i s = _mm_cvtsi32_si128(static_cast<int>(source[x]));
+        const __m128i d = _mm_cvtsi32_si128(static_cast<int>(target[x]));
+        target[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(overTwo(s, d)));
+    }
+#else
     for (; x < count; ++x) target[x] = over(source[x], target[x]);
+#endif
 }
 
 int64_t floorDiv(int64_t a, int64_t b) {
@@ -113,10 +150,6 @@ void keepSteps(int64_t start, int64_t step, int64_t lo, int64_t hi, int& first, 
     first = static_cast<int>(std::max<int64_t>(first, from));
     last = static_cast<int>(std::min<int64_t>(last, to + 1));
 }
-
-struct PixelRect {
-    int left, top, right, bottom;
-};
 
 // The whole-pixel rectangles the context's clip consists of, in target pixels; false when it is not such a set.
 bool clipRectangles(cairo_t* cr, std::vector<PixelRect>& rects) {
@@ -277,8 +310,24 @@ namespace {
 struct WholePixelSource {
     const uint8_t* data;
     int width, height, stride;
-    const RowSpans* spans;  // null: stored without alpha, every pixel opaque
+    bool opaque;            // stored without alpha: every pixel opaque
+    const RowSpans* spans;  // null when opaque or narrow: every row is blended whole
 };
+
+// Bitmaps at most this wide (a flake) blend their rows whole: finding spans in them costs more than it saves.
+constexpr int kNarrowestSpans = 32;
+
+// Copies a row of a bitmap stored without alpha, making every pixel opaque.
+void copyOpaqueRun(const uint32_t* source, uint32_t* target, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x),
+                         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)), alpha));
+#endif
+    for (; x < count; ++x) target[x] = source[x] | 0xFF000000u;
+}
 
 // An ARGB32 target's pixels.
 struct PixelTarget {
@@ -289,17 +338,21 @@ struct PixelTarget {
 // Whether blitWholePixels() can composite `bitmap` onto the context's target: both of formats it knows, and
 // the clip whole-pixel rectangles, which it then holds.
 bool wholePixelPath(cairo_t* cr, const Bitmap& bitmap, std::vector<PixelRect>& clips) {
-    if (!bitmap || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    if (!bitmap) return false;
     const cairo_format_t sourceFormat = cairo_image_surface_get_format(bitmap.surface.get());
+    // Every pixel of a bitmap stored without alpha is opaque, so putting it in place is compositing it over.
+    const cairo_operator_t op = cairo_get_operator(cr);
+    if (op != CAIRO_OPERATOR_OVER && !(op == CAIRO_OPERATOR_SOURCE && sourceFormat == CAIRO_FORMAT_RGB24)) return false;
     return cairo_image_surface_get_format(cairo_get_target(cr)) == CAIRO_FORMAT_ARGB32 &&
            (sourceFormat == CAIRO_FORMAT_ARGB32 || sourceFormat == CAIRO_FORMAT_RGB24) && clipRectangles(cr, clips);
 }
 
 WholePixelSource wholePixelSource(const Bitmap& bitmap) {
     cairo_surface_t* s = bitmap.surface.get();
-    return {cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-            cairo_image_surface_get_stride(s),
-            cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 ? nullptr : &rowSpansOf(s)};
+    const int width = cairo_image_surface_get_width(s);
+    const bool opaque = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24;
+    return {cairo_image_surface_get_data(s), width, cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s),
+            opaque, opaque || width <= kNarrowestSpans ? nullptr : &rowSpansOf(s)};
 }
 
 PixelTarget pixelTarget(cairo_t* cr) {
@@ -309,6 +362,19 @@ PixelTarget pixelTarget(cairo_t* cr) {
             cairo_image_surface_get_stride(t)};
 }
 
+// Whether `bitmap` with its top-left pixel at target pixel (dx, dy) covers every clip rectangle within the
+// target: where it does not, putting it in place would clear the target.
+bool coversClips(cairo_t* cr, const Bitmap& bitmap, const std::vector<PixelRect>& clips, int dx, int dy) {
+    cairo_surface_t* t = cairo_get_target(cr);
+    const int width = cairo_image_surface_get_width(t), height = cairo_image_surface_get_height(t);
+    return std::all_of(clips.begin(), clips.end(), [&](const PixelRect& c) {
+        const int left = std::max(0, c.left), top = std::max(0, c.top);
+        const int right = std::min(width, c.right), bottom = std::min(height, c.bottom);
+        return left >= right || top >= bottom ||
+               (left >= dx && top >= dy && right <= dx + bitmap.width() && bottom <= dy + bitmap.height());
+    });
+}
+
 // Composites `src` with its top-left pixel at target pixel (dx, dy), inside `clip`.
 void overWholePixels(const PixelTarget& target, const PixelRect& clip, const WholePixelSource& src, int dx, int dy) {
     const int left = std::max({0, clip.left, dx}), right = std::min({target.width, clip.right, dx + src.width});
@@ -316,9 +382,12 @@ void overWholePixels(const PixelTarget& target, const PixelRect& clip, const Who
     for (int y = top; y < bottom; ++y) {
         const auto* in = reinterpret_cast<const uint32_t*>(src.data + static_cast<ptrdiff_t>(y - dy) * src.stride);
         auto* out = reinterpret_cast<uint32_t*>(target.data + static_cast<ptrdiff_t>(y) * target.stride) + dx;
+        if (src.opaque) {
+            copyOpaqueRun(in + left - dx, out + left - dx, right - left);
+            continue;
+        }
         if (!src.spans) {
-            // Stored without alpha: every pixel is opaque.
-            for (int x = left - dx; x < right - dx; ++x) out[x] = in[x] | 0xFF000000u;
+            overRun(in + left - dx, out + left - dx, right - left);
             continue;
         }
         const size_t end = src.spans->rowStart[static_cast<size_t>(y - dy) + 1];
@@ -346,10 +415,12 @@ bool blitWholePixels(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget) 
         return false;
     std::vector<PixelRect> clips;
     if (!wholePixelPath(cr, bitmap, clips)) return false;
+    const int dx = static_cast<int>(toTarget.tx), dy = static_cast<int>(toTarget.ty);
+    if (cairo_get_operator(cr) == CAIRO_OPERATOR_SOURCE && !coversClips(cr, bitmap, clips, dx, dy)) return false;
     const WholePixelSource src = wholePixelSource(bitmap);
     const PixelTarget target = pixelTarget(cr);
     for (const PixelRect& clip : clips)
-        overWholePixels(target, clip, src, static_cast<int>(toTarget.tx), static_cast<int>(toTarget.ty));
+        overWholePixels(target, clip, src, dx, dy);
     cairo_surface_mark_dirty(cairo_get_target(cr));
     return true;
 }
@@ -366,6 +437,20 @@ void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosi
                  const Matrix& toTarget, double alpha) {
     if (!sprite || positions.empty()) return;
     cairo_surface_t* target = cairo_get_target(cr);
+    const cairo_format_t format = cairo_image_surface_get_format(sprite.surface.get());
+    // At full alpha each copy is a whole-pixel blit, without pixman's set-up for every copy.
+    if (alpha >= 1 && cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 &&
+        (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24)) {
+        const PixelTarget pixels = pixelTarget(cr);
+        const PixelRect box = clipBox(cr, pixels.width, pixels.height);
+        const WholePixelSource src = wholePixelSource(sprite);
+        for (const SpritePosition& p : positions) {
+            const IntRect r = copyPixels(sprite, toTarget, p);
+            overWholePixels(pixels, box, src, r.x, r.y);
+        }
+        cairo_surface_mark_dirty(target);
+        return;
+    }
     cairo_surface_flush(target);
     int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
     Image dst = wrap(target);

@@ -23,8 +23,9 @@ namespace rt {
 IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition p);
 
 /// Composites `sprite` over the context's target once per position. `toTarget` must only scale (by the
-/// sprite's own scale) and translate; the context's clip is honoured by its bounding box. (pixman draws
-/// these small, mostly translucent copies faster than blitWholePixels() would.)
+/// sprite's own scale) and translate; the context's clip is honoured by its bounding box. At full alpha onto
+/// ARGB32 every copy is blitted as blitWholePixels() does, exactly as pixman composites it but without its
+/// set-up for every copy; faded copies are left to pixman.
 void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
                  const Matrix& toTarget, double alpha);
 
@@ -37,8 +38,9 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
 /// Composites `bitmap` at full alpha over the context's target (ARGB32) moved by whole pixels, giving exactly
 /// Cairo's pixels. Its rows' spans (transparent, opaque, partly covered) are found once per bitmap and kept
 /// with its surface, which must not change afterwards: transparent spans are skipped, opaque runs copied.
-/// False, drawing nothing, for a transform that is not a whole-pixel move, for an operator other than OVER,
-/// for other formats, and when the context's clip is not a set of whole-pixel rectangles.
+/// False, drawing nothing, for a transform that is not a whole-pixel move, for an operator other than OVER
+/// (but SOURCE for a bitmap stored without alpha that covers the clip: it is copied), for other formats, and
+/// when the context's clip is not a set of whole-pixel rectangles.
 bool blitWholePixels(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget);
 
 }  // namespace rt
