@@ -240,6 +240,26 @@ const RowSpans& rowSpansOf(cairo_surface_t* s) {
     return *spans;
 }
 
+cairo_user_data_key_t alphaSetKey;
+
+// Whether every pixel of a bitmap stored without alpha holds 0xFF in the byte alpha would take (as drawing
+// into one mostly leaves it), found once and kept with its surface.
+bool alphaSet(cairo_surface_t* s) {
+    static const bool yes = true, no = false;
+    if (void* kept = cairo_surface_get_user_data(s, &alphaSetKey)) return *static_cast<const bool*>(kept);
+    const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const uint8_t* data = cairo_image_surface_get_data(s);
+    uint32_t all = 0xFF000000u;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) all &= row[x];
+    }
+    const bool set = (all & 0xFF000000u) == 0xFF000000u;
+    cairo_surface_set_user_data(s, &alphaSetKey, const_cast<bool*>(set ? &yes : &no), nullptr);
+    return set;
+}
+
 // A whole-pixel coordinate held to [0, size].
 int pixelAt(double v, int size) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(size))); }
 
@@ -311,6 +331,7 @@ struct WholePixelSource {
     const uint8_t* data;
     int width, height, stride;
     bool opaque;            // stored without alpha: every pixel opaque
+    bool alphaSet;          // opaque, and every pixel holds 0xFF where alpha would be: rows copy as they are
     const RowSpans* spans;  // null when opaque or narrow: every row is blended whole
 };
 
@@ -352,7 +373,7 @@ WholePixelSource wholePixelSource(const Bitmap& bitmap) {
     const int width = cairo_image_surface_get_width(s);
     const bool opaque = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24;
     return {cairo_image_surface_get_data(s), width, cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s),
-            opaque, opaque || width <= kNarrowestSpans ? nullptr : &rowSpansOf(s)};
+            opaque, opaque && alphaSet(s), opaque || width <= kNarrowestSpans ? nullptr : &rowSpansOf(s)};
 }
 
 PixelTarget pixelTarget(cairo_t* cr) {
@@ -383,7 +404,10 @@ void overWholePixels(const PixelTarget& target, const PixelRect& clip, const Who
         const auto* in = reinterpret_cast<const uint32_t*>(src.data + static_cast<ptrdiff_t>(y - dy) * src.stride);
         auto* out = reinterpret_cast<uint32_t*>(target.data + static_cast<ptrdiff_t>(y) * target.stride) + dx;
         if (src.opaque) {
-            copyOpaqueRun(in + left - dx, out + left - dx, right - left);
+            if (src.alphaSet)
+                std::memcpy(out + left - dx, in + left - dx, static_cast<size_t>(std::max(0, right - left)) * 4);
+            else
+                copyOpaqueRun(in + left - dx, out + left - dx, right - left);
             continue;
         }
         if (!src.spans) {
@@ -429,7 +453,14 @@ IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition 
     // The sprite's top-left pixel corner for a copy at (0, 0), in target pixels.
     const double left = toTarget.tx + toTarget.a * sprite.origin.x;
     const double top = toTarget.ty + toTarget.d * sprite.origin.y;
-    auto whole = [](double v) { return static_cast<int>(std::clamp(std::round(v), -1e6, 1e6)); };
+    // std::round(), held to a million pixels either way, without a call into the maths library for every copy:
+    // the truncation and what it leaves are exact.
+    auto whole = [](double v) {
+        const double held = std::clamp(v, -1e6, 1e6);
+        const int truncated = static_cast<int>(held);
+        const double rest = held - truncated;
+        return truncated + (rest >= 0.5) - (rest <= -0.5);
+    };
     return {whole(left + toTarget.a * p.x), whole(top + toTarget.d * p.y), sprite.width(), sprite.height()};
 }
 

@@ -36,8 +36,9 @@ void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosi
 bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget);
 
 /// Composites `bitmap` at full alpha over the context's target (ARGB32) moved by whole pixels, giving exactly
-/// Cairo's pixels. Its rows' spans (transparent, opaque, partly covered) are found once per bitmap and kept
-/// with its surface, which must not change afterwards: transparent spans are skipped, opaque runs copied.
+/// Cairo's pixels. Its rows' spans (transparent, opaque, partly covered), or for one stored without alpha
+/// whether its rows copy as they are, are found once per bitmap and kept with its surface, which must not
+/// change afterwards: transparent spans are skipped, opaque runs copied.
 /// False, drawing nothing, for a transform that is not a whole-pixel move, for an operator other than OVER
 /// (but SOURCE for a bitmap stored without alpha that covers the clip: it is copied), for other formats, and
 /// when the context's clip is not a set of whole-pixel rectangles.

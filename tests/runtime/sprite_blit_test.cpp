@@ -172,6 +172,7 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
         cairo_format_t source;
         bool clipped;
         cairo_operator_t op = CAIRO_OPERATOR_OVER;
+        const Bitmap* given = nullptr;  // drawn instead of the sample
     };
     // Short opaque runs between translucent ones, to check how the spans are cut.
     Bitmap striped = sampleBitmap(CAIRO_FORMAT_ARGB32);
@@ -184,6 +185,15 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
         }
         cairo_surface_flush(striped.surface.get());
     }
+    // Stored without alpha, with the byte alpha would take left clear: still opaque everywhere.
+    Bitmap unusedByteClear = sampleBitmap(CAIRO_FORMAT_RGB24);
+    {
+        cairo_surface_t* s = unusedByteClear.surface.get();
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 90; ++x)
+                reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x] &= 0xFFFFFF;
+        cairo_surface_mark_dirty(s);
+    }
     for (const Row& row : {Row{"inside the target", {1, 0, 0, 1, 40, 30}, CAIRO_FORMAT_ARGB32, false},
                            Row{"stored without alpha", {1, 0, 0, 1, 70, 90}, CAIRO_FORMAT_RGB24, false},
                            Row{"over the top-left corner", {1, 0, 0, 1, -31, -17}, CAIRO_FORMAT_ARGB32, false},
@@ -192,9 +202,13 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
                            Row{"clipped to two boxes", {1, 0, 0, 1, 120, 80}, CAIRO_FORMAT_ARGB32, true},
                            Row{"striped, clipped", {1, 0, 0, 1, 130, 70}, CAIRO_FORMAT_INVALID, true},
                            Row{"stored without alpha, put in place over the clip", {1, 0, 0, 1, 160, 90},
-                               CAIRO_FORMAT_RGB24, true, CAIRO_OPERATOR_SOURCE}}) {
+                               CAIRO_FORMAT_RGB24, true, CAIRO_OPERATOR_SOURCE},
+                           Row{"stored without alpha, the alpha byte clear", {1, 0, 0, 1, 60, 50}, CAIRO_FORMAT_INVALID,
+                               false, CAIRO_OPERATOR_OVER, &unusedByteClear}}) {
         SCOPED_TRACE(row.name);
-        const Bitmap bitmap = row.source == CAIRO_FORMAT_INVALID ? rt::sharedBitmap(striped) : sampleBitmap(row.source);
+        const Bitmap bitmap = row.given                                ? rt::sharedBitmap(*row.given)
+                              : row.source == CAIRO_FORMAT_INVALID ? rt::sharedBitmap(striped)
+                                                                   : sampleBitmap(row.source);
         const auto clip = [&](cairo_t* cr) {
             if (!row.clipped) return;
             if (row.op == CAIRO_OPERATOR_SOURCE) {
