@@ -57,10 +57,12 @@ struct Renderer::Impl {
         return {static_cast<double>(width) / StageConfig::width, 0, 0,
                 static_cast<double>(height) / StageConfig::height, 0, 0};
     }
-    /// The frame buffer as a painter's target, large pictures not ready drawn from drafts or not.
+    /// The frame buffer as a painter's target. `drafts` marks a frame on the output: large pictures not ready
+    /// are drawn from drafts, and pictures turning are sampled at the nearest pixel. A picture saved shows
+    /// everything at rest, so that a screenshot does not depend on the frames drawn before it.
     PaintTarget output(bool drafts) {
         Matrix toOutput = stageToOutput();
-        return {toOutput.a, toOutput.d, toOutput, width, height, &motion, drafts};
+        return {toOutput.a, toOutput.d, toOutput, width, height, drafts ? &motion : nullptr, drafts};
     }
     void allocate(int w, int h, uint8_t* pixels = nullptr, int stride = 0);
     /// Draws what changed since the last frame, or everything; with `drafts`, large pictures not ready are

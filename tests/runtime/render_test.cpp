@@ -391,6 +391,28 @@ TEST_F(RenderTest, TurningPictureIsDrawnOnceMoreSmoothlyWhenItRests) {
     EXPECT_EQ(rested, smooth);
 }
 
+TEST_F(RenderTest, SavedPictureShowsATurningPictureAtRest) {
+    // A screenshot must not depend on the frames drawn before it.
+    std::string path = (std::filesystem::path(testing::TempDir()) / "render_test_turning.png").string();
+    auto saved = [&] {
+        EXPECT_TRUE(renderer.savePng(stage, path));
+        cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+        const uint8_t* data = cairo_image_surface_get_data(png);
+        std::vector<uint8_t> pixels(data, data + cairo_image_surface_get_stride(png) * cairo_image_surface_get_height(png));
+        cairo_surface_destroy(png);
+        return pixels;
+    };
+    drawBackground();
+    rt::Picture& bar = picture(stage, "bar.svg", 300, 200);
+    bar.setRotation(30);
+    std::vector<uint8_t> atRest = saved();
+    bar.setRotation(31);
+    ASSERT_TRUE(renderer.render(stage));
+    bar.setRotation(30);
+    EXPECT_EQ(saved(), atRest) << "saved while turning";
+    std::filesystem::remove(path);
+}
+
 TEST_F(RenderTest, SavePngWritesTheFrameAtTheOutputSize) {
     std::string path = (std::filesystem::path(testing::TempDir()) / "render_test_shot.png").string();
     rt::Renderer half(art, 400, 240);
