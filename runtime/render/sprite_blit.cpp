@@ -181,7 +181,43 @@ void overTurnedRow(uint32_t* row, int first, int last, int64_t sx, int64_t sy, i
                    const NearestSource& src) {
     sx += first * ux;
     sy += first * uy;
-    for (int i = first; i < last; ++i, sx += ux, sy += uy) {
+    int i = first;
+#if defined(__SSE2__)
+    // Four pixels a step. Every position from first to last lies inside the bitmap, so its whole parts fit 16
+    // bits for a bitmap narrower and lower than 32768 pixels, and the offset of the pixel, y * (stride / 4) + x,
+    // is one multiply-add of the halves. Positions step in 32 bits, wrapping as they may in between.
+    const int words = src.stride / 4;
+    if (last - first >= 4 && src.width < 32768 && src.height < 32768 && words < 32768) {
+        auto lanes = [](int64_t start, int64_t step) {
+            return _mm_setr_epi32(static_cast<int>(static_cast<uint32_t>(start)), static_cast<int>(static_cast<uint32_t>(start + step)),
+                                  static_cast<int>(static_cast<uint32_t>(start + 2 * step)),
+                                  static_cast<int>(static_cast<uint32_t>(start + 3 * step)));
+        };
+        __m128i vx = lanes(sx, ux), vy = lanes(sy, uy);
+        const __m128i stepX = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(4 * ux)));
+        const __m128i stepY = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(4 * uy)));
+        const __m128i wholeY = _mm_set1_epi32(static_cast<int>(0xFFFF0000u)), rowWords = _mm_set1_epi32(words << 16 | 1);
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), opaque = _mm_set1_epi32(static_cast<int>(src.opaque));
+        const auto* pixels = reinterpret_cast<const int32_t*>(src.data);
+        alignas(16) int32_t at[4];
+        for (; i + 4 <= last; i += 4) {
+            _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                            _mm_madd_epi16(_mm_or_si128(_mm_and_si128(vy, wholeY), _mm_srli_epi32(vx, 16)), rowWords));
+            vx = _mm_add_epi32(vx, stepX);
+            vy = _mm_add_epi32(vy, stepY);
+            const __m128i p = _mm_or_si128(_mm_setr_epi32(pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]), opaque);
+            const __m128i alpha = _mm_and_si128(p, alphaMask);
+            auto* out = reinterpret_cast<__m128i*>(row + i);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF)
+                _mm_storeu_si128(out, p);
+            else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) != 0xFFFF)
+                _mm_storeu_si128(out, overFour(p, _mm_loadu_si128(out)));
+        }
+        sx += (i - first) * ux;
+        sy += (i - first) * uy;
+    }
+#endif
+    for (; i < last; ++i, sx += ux, sy += uy) {
         const uint32_t p = reinterpret_cast<const uint32_t*>(src.data + (sy >> 16) * src.stride)[sx >> 16] | src.opaque;
         const uint32_t a = p >> 24;
         if (a == 0) continue;
@@ -307,11 +343,15 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
         const int right = std::min({width, clip.right, pixelAt(std::ceil(covered.right()) + 1, width)});
         const int top = std::max({0, clip.top, pixelAt(std::floor(covered.y) - 1, height)});
         const int bottom = std::min({height, clip.bottom, pixelAt(std::ceil(covered.bottom()) + 1, height)});
-        for (int y = top; y < bottom; ++y) {
-            pixman_vector_t v{{pixman_int_to_fixed(left) + pixman_fixed_1 / 2, pixman_int_to_fixed(y) + pixman_fixed_1 / 2,
-                               pixman_fixed_1}};
-            pixman_transform_point_3d(&t, &v);
-            const int64_t sx = v.vector[0] - pixman_fixed_e, sy = v.vector[1] - pixman_fixed_e;
+        if (top >= bottom || left >= right) continue;
+        // The first row's start as pixman maps it; each row further down starts exactly one column of the
+        // matrix further on, as pixman's rounding of the fractional parts does not depend on the row.
+        pixman_vector_t v{{pixman_int_to_fixed(left) + pixman_fixed_1 / 2, pixman_int_to_fixed(top) + pixman_fixed_1 / 2,
+                           pixman_fixed_1}};
+        pixman_transform_point_3d(&t, &v);
+        int64_t rowX = v.vector[0] - pixman_fixed_e, rowY = v.vector[1] - pixman_fixed_e;
+        for (int y = top; y < bottom; ++y, rowX += t.matrix[0][1], rowY += t.matrix[1][1]) {
+            const int64_t sx = rowX, sy = rowY;
             int first = 0, last = right - left;
             keepSteps(sx, t.matrix[0][0], 0, maxX, first, last);
             keepSteps(sy, t.matrix[1][0], 0, maxY, first, last);
