@@ -4,6 +4,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the compiler can build functions for AVX2 and check for it as the program runs, turning bitmaps are
+// sampled eight pixels at a time by its gather.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define OE_GATHER 1
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -175,19 +181,86 @@ struct NearestSource {
     const uint8_t* data;
     int width, height, stride;
     uint32_t opaque;  // 0xFF000000 for a bitmap stored without alpha
+    bool halves;      // narrower and lower than 32768 pixels: offsets come from 16-bit halves (overTurnedRow())
+    bool gather;      // that, and the processor has AVX2
 };
+
+#if defined(OE_GATHER)
+// overWide() on sixteen channels.
+__attribute__((target("avx2"))) inline __m256i overWideEight(__m256i s, __m256i d) {
+    const __m256i full = _mm256_set1_epi16(0xFF), half = _mm256_set1_epi16(0x80);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_xor_si256(alpha, full)), half);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// over() on eight pixels, as overFour() on four: AVX2 unpacks and packs within each half alike.
+__attribute__((target("avx2"))) inline __m256i overEight(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = overWideEight(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i high = overWideEight(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(low, high));
+}
+
+// The steps of overTurnedRow() from `i` (where the positions are `sx`, `sy`) to `last`, eight pixels at a time
+// gathered by AVX2, with offsets made as overTurnedRow() makes them; returns `last`.
+__attribute__((target("avx2"))) int overTurnedEight(uint32_t* row, int i, int last, int64_t sx, int64_t sy,
+                                                    int64_t ux, int64_t uy, const NearestSource& src) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    auto low32 = [](int64_t v) { return static_cast<int>(static_cast<uint32_t>(v)); };
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(low32(sx)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(ux))));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(low32(sy)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(uy))));
+    const __m256i stepX = _mm256_set1_epi32(low32(8 * ux)), stepY = _mm256_set1_epi32(low32(8 * uy));
+    const __m256i wholeY = _mm256_set1_epi32(static_cast<int>(0xFFFF0000u));
+    const __m256i rowWords = _mm256_set1_epi32(src.stride / 4 << 16 | 1);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(src.opaque));
+    const auto* pixels = reinterpret_cast<const int*>(src.data);
+    for (; i + 8 <= last; i += 8) {
+        const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)), rowWords);
+        vx = _mm256_add_epi32(vx, stepX);
+        vy = _mm256_add_epi32(vy, stepY);
+        const __m256i p = _mm256_or_si256(_mm256_i32gather_epi32(pixels, at, 4), opaque);
+        const __m256i alpha = _mm256_and_si256(p, alphaMask);
+        auto* out = reinterpret_cast<__m256i*>(row + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1)
+            _mm256_storeu_si256(out, p);
+        else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) != -1)
+            _mm256_storeu_si256(out, overEight(p, _mm256_loadu_si256(out)));
+    }
+    if (i < last) {
+        // The last few: only the lanes before `last` are read from the bitmap and written.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - i), lanes);
+        const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)), rowWords);
+        const __m256i p = _mm256_and_si256(
+            _mm256_or_si256(_mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, at, inside, 4), opaque), inside);
+        int* out = reinterpret_cast<int*>(row + i);
+        _mm256_maskstore_epi32(out, inside, overEight(p, _mm256_maskload_epi32(out, inside)));
+        i = last;
+    }
+    return i;
+}
+#endif
 
 void overTurnedRow(uint32_t* row, int first, int last, int64_t sx, int64_t sy, int64_t ux, int64_t uy,
                    const NearestSource& src) {
     sx += first * ux;
     sy += first * uy;
     int i = first;
+#if defined(OE_GATHER)
+    if (src.gather && last - first >= 8) {
+        i = overTurnedEight(row, i, last, sx, sy, ux, uy, src);
+        sx += (i - first) * ux;
+        sy += (i - first) * uy;
+        first = i;
+    }
+#endif
 #if defined(__SSE2__)
     // Four pixels a step. Every position from first to last lies inside the bitmap, so its whole parts fit 16
     // bits for a bitmap narrower and lower than 32768 pixels, and the offset of the pixel, y * (stride / 4) + x,
     // is one multiply-add of the halves. Positions step in 32 bits, wrapping as they may in between.
     const int words = src.stride / 4;
-    if (last - first >= 4 && src.width < 32768 && src.height < 32768 && words < 32768) {
+    if (last - first >= 4 && src.halves) {
         auto lanes = [](int64_t start, int64_t step) {
             return _mm_setr_epi32(static_cast<int>(static_cast<uint32_t>(start)), static_cast<int>(static_cast<uint32_t>(start + step)),
                                   static_cast<int>(static_cast<uint32_t>(start + 2 * step)),
@@ -326,9 +399,16 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
     t.matrix[1][0] = pixman_double_to_fixed(inverse.b);
     t.matrix[1][1] = pixman_double_to_fixed(inverse.d);
     t.matrix[1][2] = pixman_double_to_fixed(inverse.ty);
+    const int sourceStride = cairo_image_surface_get_stride(bitmap.surface.get());
+    const bool halves = bitmap.width() < 32768 && bitmap.height() < 32768 && sourceStride / 4 < 32768;
+#if defined(OE_GATHER)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+#else
+    constexpr bool avx2 = false;
+#endif
     const NearestSource src{cairo_image_surface_get_data(bitmap.surface.get()), bitmap.width(), bitmap.height(),
-                            cairo_image_surface_get_stride(bitmap.surface.get()),
-                            sourceFormat == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0u};
+                            sourceStride, sourceFormat == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0u, halves,
+                            halves && avx2};
     const Rect covered = toTarget.applyToRect({0, 0, static_cast<double>(src.width), static_cast<double>(src.height)});
     const int64_t maxX = (static_cast<int64_t>(src.width) << 16) - 1, maxY = (static_cast<int64_t>(src.height) << 16) - 1;
 
