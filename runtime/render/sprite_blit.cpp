@@ -584,9 +584,8 @@ IntRect copyPixels(const Bitmap& sprite, const Matrix& toTarget, SpritePosition 
     return {whole(left + toTarget.a * p.x), whole(top + toTarget.d * p.y), sprite.width(), sprite.height()};
 }
 
-void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosition>& positions,
-                 const Matrix& toTarget, double alpha) {
-    if (!sprite || positions.empty()) return;
+void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<IntRect>& copies, double alpha) {
+    if (!sprite || copies.empty()) return;
     cairo_surface_t* target = cairo_get_target(cr);
     const cairo_format_t format = cairo_image_surface_get_format(sprite.surface.get());
     // At full alpha each copy is a whole-pixel blit, without pixman's set-up for every copy.
@@ -595,10 +594,7 @@ void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosi
         const PixelTarget pixels = pixelTarget(cr);
         const PixelRect box = clipBox(cr, pixels.width, pixels.height);
         const WholePixelSource src = wholePixelSource(sprite);
-        for (const SpritePosition& p : positions) {
-            const IntRect r = copyPixels(sprite, toTarget, p);
-            overWholePixels(pixels, box, src, r.x, r.y);
-        }
+        for (const IntRect& r : copies) overWholePixels(pixels, box, src, r.x, r.y);
         cairo_surface_mark_dirty(target);
         return;
     }
@@ -612,8 +608,7 @@ void blitSprites(cairo_t* cr, const Bitmap& sprite, const std::vector<SpritePosi
         pixman_color_t grey{0, 0, 0, static_cast<uint16_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xFFFF))};
         mask.reset(pixman_image_create_solid_fill(&grey));
     }
-    for (const SpritePosition& p : positions) {
-        IntRect r = copyPixels(sprite, toTarget, p);
+    for (const IntRect& r : copies) {
         if (r.x >= width || r.y >= height || r.right() <= 0 || r.bottom() <= 0) continue;
         pixman_image_composite32(PIXMAN_OP_OVER, src.get(), mask.get(), dst.get(), 0, 0, 0, 0, r.x, r.y, r.width,
                                  r.height);

@@ -160,7 +160,9 @@ TEST(SpriteBlitTest, SpriteCopiesLookAsCairoDrawsThem) {
             cairo_set_source_surface(viaCairo.get(), sprite.surface.get(), std::lround(p.x), std::lround(p.y));
             cairo_paint_with_alpha(viaCairo.get(), row.alpha);
         }
-        rt::blitSprites(direct.get(), sprite, positions, {}, row.alpha);
+        std::vector<rt::IntRect> copies;
+        for (const rt::SpritePosition& p : positions) copies.push_back(rt::copyPixels(sprite, {}, p));
+        rt::blitSprites(direct.get(), sprite, copies, row.alpha);
         EXPECT_EQ(pixelsDiffering(expected.get(), drawn.get()), 0);
     }
 }
