@@ -202,8 +202,19 @@ __attribute__((target("avx2"))) inline __m256i overEight(__m256i s, __m256i d) {
     return _mm256_adds_epu8(s, _mm256_packus_epi16(low, high));
 }
 
-// The steps of overTurnedRow() from `i` (where the positions are `sx`, `sy`) to `last`, eight pixels at a time
-// gathered by AVX2, with offsets made as overTurnedRow() makes them; returns `last`.
+// Eight samples `p` onto `out`: stored when all are opaque, left out when all are transparent, blended otherwise.
+__attribute__((target("avx2"))) inline void compositeEight(uint32_t* out, __m256i p) {
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i alpha = _mm256_and_si256(p, alphaMask);
+    auto* to = reinterpret_cast<__m256i*>(out);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1)
+        _mm256_storeu_si256(to, p);
+    else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) != -1)
+        _mm256_storeu_si256(to, overEight(p, _mm256_loadu_si256(to)));
+}
+
+// The steps of overTurnedRow() from `i` (where the positions are `sx`, `sy`) to `last` with AVX2, eight pixels
+// at a time, with offsets made as overTurnedRow() makes them; returns `last`.
 __attribute__((target("avx2"))) int overTurnedEight(uint32_t* row, int i, int last, int64_t sx, int64_t sy,
                                                     int64_t ux, int64_t uy, const NearestSource& src) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -213,25 +224,38 @@ __attribute__((target("avx2"))) int overTurnedEight(uint32_t* row, int i, int la
     const __m256i stepX = _mm256_set1_epi32(low32(8 * ux)), stepY = _mm256_set1_epi32(low32(8 * uy));
     const __m256i wholeY = _mm256_set1_epi32(static_cast<int>(0xFFFF0000u));
     const __m256i rowWords = _mm256_set1_epi32(src.stride / 4 << 16 | 1);
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(src.opaque));
     const auto* pixels = reinterpret_cast<const int*>(src.data);
-    for (; i + 8 <= last; i += 8) {
-        const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)), rowWords);
-        vx = _mm256_add_epi32(vx, stepX);
-        vy = _mm256_add_epi32(vy, stepY);
-        const __m256i p = _mm256_or_si256(_mm256_i32gather_epi32(pixels, at, 4), opaque);
-        const __m256i alpha = _mm256_and_si256(p, alphaMask);
-        auto* out = reinterpret_cast<__m256i*>(row + i);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1)
-            _mm256_storeu_si256(out, p);
-        else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) != -1)
-            _mm256_storeu_si256(out, overEight(p, _mm256_loadu_si256(out)));
+    // The offsets of the next eight positions' pixels, y * (stride / 4) + x, from their whole parts.
+#define OE_NEXT_OFFSETS(at)                                                                                    \
+    const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)), \
+                                         rowWords);                                                            \
+    vx = _mm256_add_epi32(vx, stepX);                                                                          \
+    vy = _mm256_add_epi32(vy, stepY)
+    // Half the pixels are fetched by the gather, half by plain loads, which the processor runs beside it: their
+    // offsets are stored before the gather starts.
+    for (; i + 16 <= last; i += 16) {
+        OE_NEXT_OFFSETS(gathered);
+        OE_NEXT_OFFSETS(loaded);
+        alignas(32) int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), loaded);
+        const __m256i first = _mm256_or_si256(_mm256_i32gather_epi32(pixels, gathered, 4), opaque);
+        const __m256i second = _mm256_or_si256(_mm256_setr_epi32(pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]],
+                                                                 pixels[at[4]], pixels[at[5]], pixels[at[6]], pixels[at[7]]),
+                                               opaque);
+        compositeEight(row + i, first);
+        compositeEight(row + i + 8, second);
     }
+    for (; i + 8 <= last; i += 8) {
+        OE_NEXT_OFFSETS(at);
+        compositeEight(row + i, _mm256_or_si256(_mm256_i32gather_epi32(pixels, at, 4), opaque));
+    }
+#undef OE_NEXT_OFFSETS
     if (i < last) {
         // The last few: only the lanes before `last` are read from the bitmap and written.
         const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - i), lanes);
-        const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)), rowWords);
+        const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)),
+                                             rowWords);
         const __m256i p = _mm256_and_si256(
             _mm256_or_si256(_mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, at, inside, 4), opaque), inside);
         int* out = reinterpret_cast<int*>(row + i);
