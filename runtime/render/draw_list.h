@@ -39,7 +39,7 @@ struct DrawOp {
     double alpha = 1;
     cairo_filter_t filter = CAIRO_FILTER_GOOD;  ///< how a turned or scaled bitmap is sampled
     std::vector<ClipRect> clips;             ///< from masks and iris reveals, outermost first
-    std::vector<IntRect> copies;             ///< not empty: whole-pixel copies of the bitmap, each the target pixels it covers
+    std::vector<IntRect> copies;             ///< not empty: whole-pixel copies of the bitmap, the pixels of each
     IntRect bounds;                          ///< the target pixels it can touch, within its clips and the target
     Matrix objectToTarget;                   ///< the drawing object's own space to target pixels
     IntRect clipLimit;                       ///< the target pixels its clips leave; these two list it again alone

@@ -44,7 +44,8 @@ IntRect pixelsTouched(const Matrix& toTarget, int w, int h) {
 }
 
 // The target pixels of each copy of a sprite.
-std::vector<IntRect> copiesPlaced(const Bitmap& sprite, const Matrix& toTarget, const std::vector<SpritePosition>& copies) {
+std::vector<IntRect> copiesPlaced(const Bitmap& sprite, const Matrix& toTarget,
+                                  const std::vector<SpritePosition>& copies) {
     std::vector<IntRect> placed;
     placed.reserve(copies.size());
     for (const SpritePosition& p : copies) placed.push_back(copyPixels(sprite, toTarget, p));

@@ -219,8 +219,10 @@ __attribute__((target("avx2"))) int overTurnedEight(uint32_t* row, int i, int la
                                                     int64_t ux, int64_t uy, const NearestSource& src) {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     auto low32 = [](int64_t v) { return static_cast<int>(static_cast<uint32_t>(v)); };
-    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(low32(sx)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(ux))));
-    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(low32(sy)), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(uy))));
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(low32(sx)),
+                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(ux))));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(low32(sy)),
+                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(low32(uy))));
     const __m256i stepX = _mm256_set1_epi32(low32(8 * ux)), stepY = _mm256_set1_epi32(low32(8 * uy));
     const __m256i wholeY = _mm256_set1_epi32(static_cast<int>(0xFFFF0000u));
     const __m256i rowWords = _mm256_set1_epi32(src.stride / 4 << 16 | 1);
@@ -240,9 +242,10 @@ __attribute__((target("avx2"))) int overTurnedEight(uint32_t* row, int i, int la
         alignas(32) int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), loaded);
         const __m256i first = _mm256_or_si256(_mm256_i32gather_epi32(pixels, gathered, 4), opaque);
-        const __m256i second = _mm256_or_si256(_mm256_setr_epi32(pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]],
-                                                                 pixels[at[4]], pixels[at[5]], pixels[at[6]], pixels[at[7]]),
-                                               opaque);
+        const __m256i second = _mm256_or_si256(
+            _mm256_setr_epi32(pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]], pixels[at[4]], pixels[at[5]],
+                              pixels[at[6]], pixels[at[7]]),
+            opaque);
         compositeEight(row + i, first);
         compositeEight(row + i + 8, second);
     }
@@ -256,8 +259,8 @@ __attribute__((target("avx2"))) int overTurnedEight(uint32_t* row, int i, int la
         const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - i), lanes);
         const __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(vy, wholeY), _mm256_srli_epi32(vx, 16)),
                                              rowWords);
-        const __m256i p = _mm256_and_si256(
-            _mm256_or_si256(_mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, at, inside, 4), opaque), inside);
+        const __m256i gathered = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), pixels, at, inside, 4);
+        const __m256i p = _mm256_and_si256(_mm256_or_si256(gathered, opaque), inside);
         int* out = reinterpret_cast<int*>(row + i);
         _mm256_maskstore_epi32(out, inside, overEight(p, _mm256_maskload_epi32(out, inside)));
         i = last;
@@ -285,16 +288,16 @@ void overTurnedRow(uint32_t* row, int first, int last, int64_t sx, int64_t sy, i
     // is one multiply-add of the halves. Positions step in 32 bits, wrapping as they may in between.
     const int words = src.stride / 4;
     if (last - first >= 4 && src.halves) {
-        auto lanes = [](int64_t start, int64_t step) {
-            return _mm_setr_epi32(static_cast<int>(static_cast<uint32_t>(start)), static_cast<int>(static_cast<uint32_t>(start + step)),
-                                  static_cast<int>(static_cast<uint32_t>(start + 2 * step)),
-                                  static_cast<int>(static_cast<uint32_t>(start + 3 * step)));
+        auto low32 = [](int64_t v) { return static_cast<int>(static_cast<uint32_t>(v)); };
+        auto lanes = [&](int64_t start, int64_t step) {
+            return _mm_setr_epi32(low32(start), low32(start + step), low32(start + 2 * step), low32(start + 3 * step));
         };
         __m128i vx = lanes(sx, ux), vy = lanes(sy, uy);
-        const __m128i stepX = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(4 * ux)));
-        const __m128i stepY = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(4 * uy)));
-        const __m128i wholeY = _mm_set1_epi32(static_cast<int>(0xFFFF0000u)), rowWords = _mm_set1_epi32(words << 16 | 1);
-        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), opaque = _mm_set1_epi32(static_cast<int>(src.opaque));
+        const __m128i stepX = _mm_set1_epi32(low32(4 * ux)), stepY = _mm_set1_epi32(low32(4 * uy));
+        const __m128i wholeY = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+        const __m128i rowWords = _mm_set1_epi32(words << 16 | 1);
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(src.opaque));
         const auto* pixels = reinterpret_cast<const int32_t*>(src.data);
         alignas(16) int32_t at[4];
         for (; i + 4 <= last; i += 4) {
@@ -302,7 +305,8 @@ void overTurnedRow(uint32_t* row, int first, int last, int64_t sx, int64_t sy, i
                             _mm_madd_epi16(_mm_or_si128(_mm_and_si128(vy, wholeY), _mm_srli_epi32(vx, 16)), rowWords));
             vx = _mm_add_epi32(vx, stepX);
             vy = _mm_add_epi32(vy, stepY);
-            const __m128i p = _mm_or_si128(_mm_setr_epi32(pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]), opaque);
+            const __m128i p =
+                _mm_or_si128(_mm_setr_epi32(pixels[at[0]], pixels[at[1]], pixels[at[2]], pixels[at[3]]), opaque);
             const __m128i alpha = _mm_and_si128(p, alphaMask);
             auto* out = reinterpret_cast<__m128i*>(row + i);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF)
@@ -450,8 +454,8 @@ bool blitTurnedNearest(cairo_t* cr, const Bitmap& bitmap, const Matrix& toTarget
         if (top >= bottom || left >= right) continue;
         // The first row's start as pixman maps it; each row further down starts exactly one column of the
         // matrix further on, as pixman's rounding of the fractional parts does not depend on the row.
-        pixman_vector_t v{{pixman_int_to_fixed(left) + pixman_fixed_1 / 2, pixman_int_to_fixed(top) + pixman_fixed_1 / 2,
-                           pixman_fixed_1}};
+        pixman_vector_t v{{pixman_int_to_fixed(left) + pixman_fixed_1 / 2,
+                           pixman_int_to_fixed(top) + pixman_fixed_1 / 2, pixman_fixed_1}};
         pixman_transform_point_3d(&t, &v);
         int64_t rowX = v.vector[0] - pixman_fixed_e, rowY = v.vector[1] - pixman_fixed_e;
         for (int y = top; y < bottom; ++y, rowX += t.matrix[0][1], rowY += t.matrix[1][1]) {
@@ -516,8 +520,9 @@ WholePixelSource wholePixelSource(const Bitmap& bitmap) {
     cairo_surface_t* s = bitmap.surface.get();
     const int width = cairo_image_surface_get_width(s);
     const bool opaque = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24;
-    return {cairo_image_surface_get_data(s), width, cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s),
-            opaque, opaque && alphaSet(s), opaque || width <= kNarrowestSpans ? nullptr : &rowSpansOf(s)};
+    const RowSpans* spans = opaque || width <= kNarrowestSpans ? nullptr : &rowSpansOf(s);
+    return {cairo_image_surface_get_data(s), width, cairo_image_surface_get_height(s),
+            cairo_image_surface_get_stride(s), opaque, opaque && alphaSet(s), spans};
 }
 
 PixelTarget pixelTarget(cairo_t* cr) {

@@ -191,9 +191,10 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
     Bitmap unusedByteClear = sampleBitmap(CAIRO_FORMAT_RGB24);
     {
         cairo_surface_t* s = unusedByteClear.surface.get();
-        for (int y = 0; y < 70; ++y)
-            for (int x = 0; x < 90; ++x)
-                reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x] &= 0xFFFFFF;
+        for (int y = 0; y < 70; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+            for (int x = 0; x < 90; ++x) row[x] &= 0xFFFFFF;
+        }
         cairo_surface_mark_dirty(s);
     }
     for (const Row& row : {Row{"inside the target", {1, 0, 0, 1, 40, 30}, CAIRO_FORMAT_ARGB32, false},
