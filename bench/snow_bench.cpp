@@ -48,8 +48,8 @@ struct SnowScene {
     std::unique_ptr<rt::Runtime> runtime;
 };
 
-/// Median microseconds of a frame of the title at `width` x `height` through `window`.
-double titleFrameMicros(rt::SdlWindow& window, int width, int height) {
+/// Median microseconds of a frame of the title at `width` x `height` through `window`, over `rounds` rounds.
+double titleFrameMicros(rt::SdlWindow& window, int width, int height, int rounds = 9) {
     bench::ScratchDir data("oe-snow-bench-");
     bench::GameSession game(data.path, width, height);
     window.setSize(width, height);
@@ -60,7 +60,7 @@ double titleFrameMicros(rt::SdlWindow& window, int width, int height) {
         if (!bench::isWalkNote(line)) game.driver.execute(line);
     }
     game.renderer.prepare(game.runtime.stage(), bench::Clock::now() + std::chrono::seconds(5));
-    return bench::medianMicros([&] { game.runtime.advance(1000.0 / 30); }, 100, 9);
+    return bench::medianMicros([&] { game.runtime.advance(1000.0 / 30); }, 100, rounds);
 }
 
 /// Prints the goal line of the title's frame at `width` x `height`.
@@ -74,10 +74,12 @@ void titleGoal(rt::SdlWindow& window, int width, int height, const char* unit) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto window = rt::SdlWindow::open({.title = "snow bench", .appId = {}, .icon = {}, .placement = {}});
     if (!window) return 1;
+    // "title" alone runs only many frames of the title at 800x480, for a profiler.
+    if (argc > 1 && std::string(argv[1]) == "title") return titleFrameMicros(*window, 800, 480, 200) > 0 ? 0 : 1;
     titleGoal(*window, 800, 480, "F");
     titleGoal(*window, 1600, 960, "F2");
 

@@ -112,11 +112,11 @@ void addChanges(DamageRegion& damage, const DrawOp& before, const DrawOp& after)
         return;
     }
     for (size_t i = 0; i < before.copies.size() && !damage.whole(); ++i) {
-        const SpritePosition& was = before.copies[i];
-        const SpritePosition& is = after.copies[i];
-        if (was.x == is.x && was.y == is.y) continue;
-        damage.add(copyPixels(before.bitmap, before.toTarget, was).intersected(before.bounds));
-        damage.add(copyPixels(after.bitmap, after.toTarget, is).intersected(after.bounds));
+        const IntRect& was = before.copies[i];
+        const IntRect& is = after.copies[i];
+        if (was == is) continue;
+        damage.add(was.intersected(before.bounds));
+        damage.add(is.intersected(after.bounds));
     }
 }
 

@@ -24,12 +24,6 @@ bool sameClips(const std::vector<ClipRect>& a, const std::vector<ClipRect>& b) {
     return true;
 }
 
-bool sameCopies(const std::vector<SpritePosition>& a, const std::vector<SpritePosition>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
-    return true;
-}
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -95,7 +89,7 @@ void blitCopies(cairo_t* cr, const DrawOp& op, const std::vector<IntRect>& area,
         if (!r.intersects(op.bounds)) continue;
         cairo_save(cr);
         if (!r.contains(target)) clipTo(cr, r);
-        blitSprites(cr, op.bitmap, op.copies, op.toTarget, op.alpha);
+        blitSprites(cr, op.bitmap, op.copies, op.alpha);
         cairo_restore(cr);
     }
 }
@@ -144,7 +138,7 @@ bool sameBesidesCopies(const DrawOp& a, const DrawOp& b) {
            a.alpha == b.alpha && a.filter == b.filter && sameClips(a.clips, b.clips);
 }
 
-bool sameDrawing(const DrawOp& a, const DrawOp& b) { return sameBesidesCopies(a, b) && sameCopies(a.copies, b.copies); }
+bool sameDrawing(const DrawOp& a, const DrawOp& b) { return sameBesidesCopies(a, b) && a.copies == b.copies; }
 
 void replay(cairo_t* cr, const DrawList& ops) {
     cairo_save(cr);

@@ -35,11 +35,11 @@ struct DrawOp {
     const DisplayObject* object = nullptr;  ///< who drew it: matches operations across frames, never followed
     int part = 0;                           ///< the how-manieth operation of that object in its frame
     Bitmap bitmap;                          ///< shares the cached bitmap's pixels and keeps them alive
-    Matrix toTarget;                        ///< bitmap pixels to target pixels; for copies, the batch's space
+    Matrix toTarget;                        ///< bitmap pixels to target pixels; for copies, from the batch's space
     double alpha = 1;
     cairo_filter_t filter = CAIRO_FILTER_GOOD;  ///< how a turned or scaled bitmap is sampled
     std::vector<ClipRect> clips;             ///< from masks and iris reveals, outermost first
-    std::vector<SpritePosition> copies;      ///< not empty: whole-pixel copies of the bitmap at these places
+    std::vector<IntRect> copies;             ///< not empty: whole-pixel copies of the bitmap, the pixels of each
     IntRect bounds;                          ///< the target pixels it can touch, within its clips and the target
     Matrix objectToTarget;                   ///< the drawing object's own space to target pixels
     IntRect clipLimit;                       ///< the target pixels its clips leave; these two list it again alone

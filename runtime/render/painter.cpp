@@ -43,10 +43,19 @@ IntRect pixelsTouched(const Matrix& toTarget, int w, int h) {
     return grown(pixelsHolding(toTarget.applyToRect({-0.5, -0.5, w + 1.0, h + 1.0})), 1);
 }
 
-// The pixels the copies of a sprite touch.
-IntRect copiesTouched(const Bitmap& sprite, const Matrix& toTarget, const std::vector<SpritePosition>& copies) {
+// The target pixels of each copy of a sprite.
+std::vector<IntRect> copiesPlaced(const Bitmap& sprite, const Matrix& toTarget,
+                                  const std::vector<SpritePosition>& copies) {
+    std::vector<IntRect> placed;
+    placed.reserve(copies.size());
+    for (const SpritePosition& p : copies) placed.push_back(copyPixels(sprite, toTarget, p));
+    return placed;
+}
+
+// The pixels the copies touch.
+IntRect copiesTouched(const std::vector<IntRect>& copies) {
     IntRect all;
-    for (const SpritePosition& p : copies) all = all.united(copyPixels(sprite, toTarget, p));
+    for (const IntRect& r : copies) all = all.united(r);
     return all;
 }
 
@@ -196,14 +205,14 @@ void Painter::composite(const Bitmap& bitmap, const Matrix& localToTarget, doubl
 }
 
 void Painter::record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix& objectToTarget, double alpha,
-                     cairo_filter_t filter, std::vector<SpritePosition> copies) {
+                     cairo_filter_t filter, const std::vector<SpritePosition>& copies) {
     IntRect limit = clipLimit();
-    IntRect bounds = copies.empty() ? pixelsTouched(toTarget, bitmap.width(), bitmap.height())
-                                    : copiesTouched(bitmap, toTarget, copies);
+    std::vector<IntRect> placed = copiesPlaced(bitmap, toTarget, copies);
+    IntRect bounds = copies.empty() ? pixelsTouched(toTarget, bitmap.width(), bitmap.height()) : copiesTouched(placed);
     bounds = bounds.intersected(limit);
     if (bounds.empty()) return;
     int part = !ops_.empty() && ops_.back().object == drawing_ ? ops_.back().part + 1 : 0;
-    ops_.push_back({drawing_, part, sharedBitmap(bitmap), toTarget, alpha, filter, clips_, std::move(copies), bounds,
+    ops_.push_back({drawing_, part, sharedBitmap(bitmap), toTarget, alpha, filter, clips_, std::move(placed), bounds,
                     objectToTarget, limit});
 }
 

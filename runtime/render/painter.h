@@ -98,7 +98,7 @@ private:
     /// Lists `bitmap` drawn with `toTarget` (bitmap pixels to target pixels), or whole-pixel copies of it;
     /// `objectToTarget` is the drawing object's own transform.
     void record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix& objectToTarget, double alpha,
-                cairo_filter_t filter, std::vector<SpritePosition> copies = {});
+                cairo_filter_t filter, const std::vector<SpritePosition>& copies = {});
     /// True when `content` drawn with `m` lies wholly outside the clips in force or the target: a picture
     /// or text parked out of sight is then not even looked up in its cache.
     bool outOfSight(const Rect& content, const Matrix& m) const;

@@ -137,8 +137,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSetup& setup) {
     // On X11 the frame goes to the window surface, shared memory that SDL makes only without
     // acceleration, a rectangle at a time; X11 windows have as many pixels as their size says. Other
     // desktops (Wayland) have no such surface and may scale: there the frame is a texture at the
-    // window's size in pixels, shown by SDL's renderer.
-    const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    // window's size in pixels, shown by SDL's renderer. The dummy driver (tests, benches) is drawn as X11 is:
+    // its renderer would only add a copy of every frame that no desktop pays.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "dummy") == 0;
     if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     WindowPlacement place = fitted(setup.placement, setup.stage);
     SDL_Window* window = SDL_CreateWindow(setup.title.c_str(), place.x, place.y, place.width, place.height,

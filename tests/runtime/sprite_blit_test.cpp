@@ -122,7 +122,7 @@ TEST(SpriteBlitTest, TurnedBitmapLooksAsCairoDrawsItAndStaysInsideTheClip) {
     }
 }
 
-// Copies drawn straight through pixman must give Cairo's pixels, the clip and alpha included.
+// Copies, blitted at full alpha and through pixman faded, must give Cairo's pixels, the clip included.
 TEST(SpriteBlitTest, SpriteCopiesLookAsCairoDrawsThem) {
     struct Row {
         const char* name;
@@ -134,6 +134,8 @@ TEST(SpriteBlitTest, SpriteCopiesLookAsCairoDrawsThem) {
     for (const Row& row : {Row{"small", 9, CAIRO_FORMAT_ARGB32, 1, false}, Row{"small, faded", 9, CAIRO_FORMAT_ARGB32, 0.45, false},
                            Row{"small, without alpha", 7, CAIRO_FORMAT_RGB24, 1, false},
                            Row{"small, clipped", 12, CAIRO_FORMAT_ARGB32, 0.8, true},
+                           Row{"small, odd, clipped", 13, CAIRO_FORMAT_ARGB32, 1, true},
+                           Row{"large, clipped", 40, CAIRO_FORMAT_ARGB32, 1, true},
                            Row{"large, faded", 40, CAIRO_FORMAT_ARGB32, 0.6, true}}) {
         SCOPED_TRACE(row.name);
         Bitmap sprite;
@@ -158,7 +160,9 @@ TEST(SpriteBlitTest, SpriteCopiesLookAsCairoDrawsThem) {
             cairo_set_source_surface(viaCairo.get(), sprite.surface.get(), std::lround(p.x), std::lround(p.y));
             cairo_paint_with_alpha(viaCairo.get(), row.alpha);
         }
-        rt::blitSprites(direct.get(), sprite, positions, {}, row.alpha);
+        std::vector<rt::IntRect> copies;
+        for (const rt::SpritePosition& p : positions) copies.push_back(rt::copyPixels(sprite, {}, p));
+        rt::blitSprites(direct.get(), sprite, copies, row.alpha);
         EXPECT_EQ(pixelsDiffering(expected.get(), drawn.get()), 0);
     }
 }
@@ -169,6 +173,8 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
         Matrix toTarget;
         cairo_format_t source;
         bool clipped;
+        cairo_operator_t op = CAIRO_OPERATOR_OVER;
+        const Bitmap* given = nullptr;  // drawn instead of the sample
     };
     // Short opaque runs between translucent ones, to check how the spans are cut.
     Bitmap striped = sampleBitmap(CAIRO_FORMAT_ARGB32);
@@ -181,30 +187,52 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
         }
         cairo_surface_flush(striped.surface.get());
     }
+    // Stored without alpha, with the byte alpha would take left clear: still opaque everywhere.
+    Bitmap unusedByteClear = sampleBitmap(CAIRO_FORMAT_RGB24);
+    {
+        cairo_surface_t* s = unusedByteClear.surface.get();
+        for (int y = 0; y < 70; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+            for (int x = 0; x < 90; ++x) row[x] &= 0xFFFFFF;
+        }
+        cairo_surface_mark_dirty(s);
+    }
     for (const Row& row : {Row{"inside the target", {1, 0, 0, 1, 40, 30}, CAIRO_FORMAT_ARGB32, false},
                            Row{"stored without alpha", {1, 0, 0, 1, 70, 90}, CAIRO_FORMAT_RGB24, false},
                            Row{"over the top-left corner", {1, 0, 0, 1, -31, -17}, CAIRO_FORMAT_ARGB32, false},
                            Row{"over the bottom-right corner", {1, 0, 0, 1, 280, 200}, CAIRO_FORMAT_ARGB32, false},
                            Row{"wholly off the target", {1, 0, 0, 1, 400, 10}, CAIRO_FORMAT_ARGB32, false},
                            Row{"clipped to two boxes", {1, 0, 0, 1, 120, 80}, CAIRO_FORMAT_ARGB32, true},
-                           Row{"striped, clipped", {1, 0, 0, 1, 130, 70}, CAIRO_FORMAT_INVALID, true}}) {
+                           Row{"striped, clipped", {1, 0, 0, 1, 130, 70}, CAIRO_FORMAT_INVALID, true},
+                           Row{"stored without alpha, put in place over the clip", {1, 0, 0, 1, 160, 90},
+                               CAIRO_FORMAT_RGB24, true, CAIRO_OPERATOR_SOURCE},
+                           Row{"stored without alpha, the alpha byte clear", {1, 0, 0, 1, 60, 50}, CAIRO_FORMAT_INVALID,
+                               false, CAIRO_OPERATOR_OVER, &unusedByteClear}}) {
         SCOPED_TRACE(row.name);
-        const Bitmap bitmap = row.source == CAIRO_FORMAT_INVALID ? rt::sharedBitmap(striped) : sampleBitmap(row.source);
+        const Bitmap bitmap = row.given                                ? rt::sharedBitmap(*row.given)
+                              : row.source == CAIRO_FORMAT_INVALID ? rt::sharedBitmap(striped)
+                                                                   : sampleBitmap(row.source);
         const auto clip = [&](cairo_t* cr) {
             if (!row.clipped) return;
-            cairo_rectangle(cr, 0, 0, 150, 100);
-            cairo_rectangle(cr, 170, 100, 40, 50);
+            if (row.op == CAIRO_OPERATOR_SOURCE) {
+                cairo_rectangle(cr, 170, 100, 60, 45);  // inside the bitmap
+            } else {
+                cairo_rectangle(cr, 0, 0, 150, 100);
+                cairo_rectangle(cr, 170, 100, 40, 50);
+            }
             cairo_clip(cr);
         };
         rt::Surface expected = targetSurface(CAIRO_FORMAT_ARGB32);
         rt::Context viaCairo(cairo_create(expected.get()));
         clip(viaCairo.get());
+        cairo_set_operator(viaCairo.get(), row.op);
         drawWithCairo(viaCairo.get(), bitmap, row.toTarget);
         // Twice: the second time from the spans kept with the bitmap.
         for (int pass = 0; pass < 2; ++pass) {
             rt::Surface drawn = targetSurface(CAIRO_FORMAT_ARGB32);
             rt::Context cr(cairo_create(drawn.get()));
             clip(cr.get());
+            cairo_set_operator(cr.get(), row.op);
             ASSERT_TRUE(rt::blitWholePixels(cr.get(), bitmap, row.toTarget));
             EXPECT_EQ(pixelsDiffering(expected.get(), drawn.get()), 0);
         }
@@ -214,8 +242,10 @@ TEST(SpriteBlitTest, BitmapOnWholePixelsGivesCairosPixelsExactly) {
     rt::Context cr(cairo_create(target.get()));
     for (Matrix m : {Matrix{1, 0, 0, 1, 10.5, 10}, Matrix{1.5, 0, 0, 1, 10, 10}, turn(90, 1, 50, 50)})
         EXPECT_FALSE(rt::blitWholePixels(cr.get(), sampleBitmap(CAIRO_FORMAT_ARGB32), m));
+    // Put in place, a bitmap with alpha, or one that leaves part of the clip, would clear what it does not cover.
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     EXPECT_FALSE(rt::blitWholePixels(cr.get(), sampleBitmap(CAIRO_FORMAT_ARGB32), {1, 0, 0, 1, 10, 10}));
+    EXPECT_FALSE(rt::blitWholePixels(cr.get(), sampleBitmap(CAIRO_FORMAT_RGB24), {1, 0, 0, 1, 10, 10}));
     EXPECT_EQ(pixelsDiffering(target.get(), untouched.get()), 0);
 }
 
