@@ -43,6 +43,7 @@ MovieClip& Runtime::start(const std::string& rootSymbol) {
 }
 
 void Runtime::processInput() {
+    if (input_.empty()) return;
     while (!input_.empty()) {
         InputEvent e = input_.pop();
         switch (e.kind) {
@@ -65,11 +66,13 @@ void Runtime::processInput() {
         case InputKind::Quit: quit_ = true; break;
         }
     }
+    if (afterStep_) afterStep_();
 }
 
 void Runtime::advance(double ms) {
     processInput();
     clock_.advance(ms);
+    if (afterStep_) afterStep_();
 }
 
 void Runtime::frame() {
@@ -77,6 +80,7 @@ void Runtime::frame() {
     stage_->tick();
     tweens_.update();
     if (afterFrame_) afterFrame_();
+    if (afterStep_) afterStep_();
 }
 
 bool Runtime::boundsOverlap(const DisplayObject& a, const DisplayObject& b) {

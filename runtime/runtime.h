@@ -65,6 +65,10 @@ public:
     void setPixelOverlapTest(PixelOverlapTest test) { pixelTest_ = std::move(test); }
     /// Called after every frame's tick and tweens (a front end that draws each frame, a bench).
     void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
+    /// Called wherever the content can have changed: after every frame, after input is taken and after
+    /// the clock moved. Unlike an EnterFrame listener it keeps no frame running, so a front end still
+    /// rests while nothing moves.
+    void setAfterStep(std::function<void()> hook) { afterStep_ = std::move(hook); }
 
 private:
     void frame();
@@ -77,6 +81,7 @@ private:
     InputQueue input_;
     PixelOverlapTest pixelTest_;
     std::function<void()> afterFrame_;
+    std::function<void()> afterStep_;
     TimerHandle frameTimer_;
     uint64_t frames_ = 0;
     bool quit_ = false;

@@ -55,7 +55,9 @@ void Ads::subscribeLifecycle() {
     // kept; and the back key (Esc) closes what is open instead of leaving.
     if (devices().lifecycle.cpuArchitecture() != "ARM") {
         s.on(rt::EventType::AppDeactivate, "saveOnDeactivate", handler(&Ads::saveOnDeactivate));
-        s.on(rt::EventType::EnterFrame, "saveAfterStep", handler(&Ads::saveAfterStep));
+        runtime().setAfterStep([self = weak()] {
+            if (auto alive = self.lock()) static_cast<Ads&>(*alive).saveAfterStep();
+        });
         s.on(rt::EventType::Key, "escapeKey", [self = weak()](const rt::Event& e) {
             if (auto alive = self.lock(); alive && e.key == "back") static_cast<Ads&>(*alive).escapeKey();
         });

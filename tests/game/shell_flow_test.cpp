@@ -225,6 +225,7 @@ TEST(Lifecycle, TheDesktopSavesEveryStepOnceItsAnimationHasEnded) {
         game.startNewGame();
         game.settle();
         EXPECT_FALSE(game.store->readDevice()) << "entering a view is no step of progress";
+        EXPECT_TRUE(game.runtime->framesIdle()) << "watching for steps keeps no frame running";
         game.tap("dor1.dor.m2");
         game.settle();
         game.tap("dor1.dor.m2.@Symbol325_175.w1");

@@ -153,6 +153,7 @@ TEST(Tick, FramesAreIdleOnlyWhileNothingPlaysListensOrTweens) {
          },
          true},
         {"a tween runs", [](TickScene& s) { s.scene.runtime->tweens().to(s.clip("a"), 0.5, {.x = 50}); }, false},
+        {"a hook after each step", [](TickScene& s) { s.scene.runtime->setAfterStep([] {}); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +161,28 @@ TEST(Tick, FramesAreIdleOnlyWhileNothingPlaysListensOrTweens) {
         c.change(s);
         EXPECT_EQ(s.scene.runtime->framesIdle(), c.idle);
     }
+}
+
+// The game checks its progress after every step; the hook must see what input, a frame and a timer did.
+TEST(Tick, TheAfterStepHookRunsAfterInputFramesAndTimers) {
+    TickScene s;
+    rt::Runtime& runtime = *s.scene.runtime;
+    std::vector<std::string> seen;
+    std::string changedBy;
+    runtime.setAfterStep([&] {
+        if (!changedBy.empty()) seen.push_back(changedBy);
+        changedBy.clear();
+    });
+    runtime.stage().on(rt::EventType::AppDeactivate, "by input", [&](const rt::Event&) { changedBy = "input"; });
+    runtime.input().push({.kind = rt::InputKind::Deactivate});
+    runtime.processInput();
+    EXPECT_EQ(seen, std::vector<std::string>{"input"});
+    s.clip("a").setFrameScript(2, [&] { changedBy = "frame"; });
+    s.clip("a").play();
+    s.tick();
+    runtime.clock().afterUnowned(5, [&] { changedBy = "timer"; });
+    runtime.advance(10);
+    EXPECT_EQ(seen, (std::vector<std::string>{"input", "frame", "timer"}));
 }
 
 }  // namespace
