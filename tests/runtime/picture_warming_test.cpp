@@ -8,7 +8,8 @@
 // out, and a picture warmed band by band has the pixels of one drawn in one
 // pass. A picture placed clear that an expected frame shows counts as coming next,
 // and of what comes next and parked panels, the pictures a draft can stand in
-// for come last.
+// for come last. The next frames of a clip that plays come before what is
+// expected, the expectations given last first.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -149,6 +150,43 @@ TEST(PictureWarmingOrder, APictureFadingInByAnExpectedFrameComesBeforeAHiddenOne
     std::vector<rt::PictureKey> wanted = rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art);
     ASSERT_EQ(wanted.size(), 2u);
     EXPECT_EQ(wanted.front().file, "dot.svg");
+}
+
+TEST_F(PictureWarming, TheExpectationsGivenLastComeFirst) {
+    // The door expects its room (the box turned at 3x, the lamp's dot); the root then expects a lamp at its
+    // second frame (the box at 5x), over the door, as a menu asks for the title over a view.
+    auto lampFirst = [&] {  // whether the lamp's box comes right after the closed door
+        std::vector<rt::PictureKey> keys = rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art);
+        return keys.at(1).file == "box.svg" && keys.at(1).kx > 8;
+    };
+    door.expectFrames(std::vector<int>{2});
+    EXPECT_FALSE(lampFirst());
+    root.expectChildren({"Lamp"}, 2);
+    EXPECT_TRUE(lampFirst()) << "the root asked last, though the door is inside it";
+    door.expectFrames(std::vector<int>{1, 2});
+    EXPECT_FALSE(lampFirst()) << "the door asked again, for more";
+}
+
+TEST(PictureWarmingOrder, TheNextFramesOfAClipThatPlaysComeBeforeWhatIsExpected) {
+    // A clip that plays shows a dot on its third frame; another, stopped, would show a box on its second
+    // and expects it; a third frame forty frames on is more than a second away.
+    TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "play", "clip": "Play"},
+                        {"name": "still", "clip": "Still"}]})",
+                     R"({"symbol": "Play", "frames": 43, "children": [{"picture": "dot.svg", "from": 3, "to": 3},
+                        {"picture": "dot.svg", "from": 43, "to": 43, "scale": 3}]})",
+                     R"({"symbol": "Still", "frames": 2, "autoplay": false, "children": [
+                        {"picture": "box.svg", "from": 2, "to": 2}]})"}};
+    rt::MovieClip& root = scene.start("Root");
+    root.childAs<rt::MovieClip>("still")->expectFrames(std::vector<int>{2});
+    auto files = [&] {
+        std::vector<std::string> order;
+        for (const rt::PictureKey& k : rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art))
+            order.push_back(k.file);
+        return order;
+    };
+    EXPECT_EQ(files(), (std::vector<std::string>{"dot.svg", "box.svg"}));
+    root.childAs<rt::MovieClip>("play")->stop();
+    EXPECT_EQ(files(), std::vector<std::string>{"box.svg"}) << "stopped, it shows nothing more";
 }
 
 TEST(PictureWarmingOrder, OfWhatComesNextAndParkedPanelsThePicturesADraftCannotStandInForComeFirst) {
