@@ -81,9 +81,10 @@ public:
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
     /// Rasterises the exact bitmaps of the last frame's drafts and then the `wanted` bitmaps that are
-    /// missing, in their order, as far as the budget holds them all, in steps that start only while there
-    /// is time before `deadline`; marks them used, the first most recently; then parses the pictures of the
-    /// others. True when every one that fits is ready and the others are parsed.
+    /// missing, in their order, those the budget holds taken one after another (one too large for what is
+    /// left is passed over), in steps that start only while there is time before `deadline`; marks them
+    /// used, the first most recently; then parses the pictures of the others. True when every one that fits
+    /// is ready and the others are parsed.
     bool warm(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
     /// Ends a frame: drops bitmaps beyond the budget and parsed pictures long unused.
     void endFrame();
@@ -142,9 +143,9 @@ private:
     bool drawnLately(const Entry& e) const { return e.drawnFrame + 1 >= frame_; }
     /// Drops least recently used bitmaps, not drawn in the last frame, until the budget holds.
     void keepToBudget();
-    /// Parses the pictures of wanted[from..], those beyond the budget, while `more(a parse's milliseconds)`
-    /// allows, so that showing one costs only its rasterising; true when all are parsed.
-    template <class More> bool parseAhead(const std::vector<PictureKey>& wanted, size_t from, More&& more);
+    /// Parses the pictures of `keys`, those beyond the budget, while `more(a parse's milliseconds)` allows,
+    /// so that showing one costs only its rasterising; true when all are parsed.
+    template <class More> bool parseAhead(const std::vector<const PictureKey*>& keys, More&& more);
     /// warm() for the pictures in the order given.
     bool warmInOrder(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
 

@@ -9,7 +9,8 @@
 // pass. A picture placed clear that an expected frame shows counts as coming next,
 // and of what comes next and parked panels, the pictures a draft can stand in
 // for come last. The next frames of a clip that plays come before what is
-// expected, the expectations given last first.
+// expected, the expectations given last first; a picture too large for what is
+// left of the budget leaves it to smaller ones.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -339,6 +340,15 @@ TEST_F(PictureWarming, TheBudgetHoldsAndNeverDropsWhatTheLastFrameDrew) {
     cache->endFrame();
     EXPECT_TRUE(hasNone({0, 3, 4}));
     EXPECT_EQ(cache->bytes(), 0u);
+}
+
+TEST_F(PictureWarming, APictureTooLargeForWhatIsLeftOfTheBudgetLeavesItToSmallerOnes) {
+    rt::PictureKey small("box.svg", {0, 0, 40, 20}, 2, 2), large("box.svg", {0, 0, 40, 20}, 4, 4),
+        next("dot.svg", {0, 0, 10, 10}, 2, 2);
+    cache->setBudget(rt::PictureCache::bytesOf(small) + rt::PictureCache::bytesOf(next));
+    EXPECT_TRUE(cache->warm({small, large, next}, later));
+    EXPECT_TRUE(cache->has(small) && cache->has(next));
+    EXPECT_FALSE(cache->has(large));
 }
 
 TEST_F(PictureWarming, APictureBeyondTheBudgetIsParsedAheadButNotRasterised) {
