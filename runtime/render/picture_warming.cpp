@@ -41,16 +41,18 @@ public:
         for (const auto& child : obj.children()) addAll(*child, m);
     }
 
-    /// The pictures on the next kAheadFrames frames of the clips below `obj` that play, which they show
-    /// before anything the game expects.
+    /// The pictures that the clips below `obj` that play place within their next kAheadFrames frames and
+    /// do not show now, which they show before anything the game expects; each at the frame it enters, as
+    /// a picture that zooms on from there is drawn from the bitmap it has until it rests.
     void addAhead(const DisplayObject& obj, const Matrix& parentToTarget) {
         Matrix m = parentToTarget * obj.localMatrix();
         for (const auto& child : obj.children()) addAhead(*child, m);
         const auto* clip = dynamic_cast<const MovieClip*>(&obj);
         if (!clip || !clip->playing() || !clip->definition()) return;
-        int last = std::min(clip->totalFrames(), clip->currentFrame() + kAheadFrames);
-        for (int frame = clip->currentFrame() + 1; frame <= last; ++frame)
-            addFrame(*clip->definition(), frame, clip->currentFrame(), m);
+        int shown = clip->currentFrame(), last = std::min(clip->totalFrames(), shown + kAheadFrames);
+        for (const Placement& p : clip->definition()->placements)
+            if (int enters = std::max(p.from, shown + 1); enters <= std::min(p.to, last) && !staysShown(p, shown))
+                addPlacement(p, enters, m);
     }
 
     /// The pictures on the frames that clips below `obj` expect to show next, and of the clips objects
@@ -100,17 +102,23 @@ private:
     /// What `frame` of `def` would build, leaving out what stays shown from the frame `shown` (0: none),
     /// but not what is placed clear there to fade in; a clip it builds shows its first frame.
     void addFrame(const ClipDef& def, int frame, int shown, const Matrix& clipToTarget) {
-        for (const Placement& p : def.placements) {
-            bool placed = p.from <= frame && frame <= p.to;
-            bool stays = p.from <= shown && shown <= p.to && p.at(shown).alpha >= kInvisibleAlpha;
-            if (!placed || stays) continue;
-            Keyframe k = p.at(frame);
-            Matrix m = clipToTarget * Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation);
-            if (p.kind == Placement::Kind::Picture)
-                add(p.picture, {-p.origin.x, -p.origin.y, p.pictureWidth, p.pictureHeight}, m);
-            else if (p.kind == Placement::Kind::Clip && art_.has(p.symbol))
-                addFrame(art_.clip(p.symbol), 1, 0, m);
-        }
+        for (const Placement& p : def.placements)
+            if (p.from <= frame && frame <= p.to && !staysShown(p, shown)) addPlacement(p, frame, clipToTarget);
+    }
+
+    /// Whether `p` is shown, not clear, at the frame `shown` (0: none).
+    static bool staysShown(const Placement& p, int shown) {
+        return p.from <= shown && shown <= p.to && p.at(shown).alpha >= kInvisibleAlpha;
+    }
+
+    /// What the placement `p` shows at `frame` of its clip; a clip it builds shows its first frame.
+    void addPlacement(const Placement& p, int frame, const Matrix& clipToTarget) {
+        Keyframe k = p.at(frame);
+        Matrix m = clipToTarget * Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation);
+        if (p.kind == Placement::Kind::Picture)
+            add(p.picture, {-p.origin.x, -p.origin.y, p.pictureWidth, p.pictureHeight}, m);
+        else if (p.kind == Placement::Kind::Clip && art_.has(p.symbol))
+            addFrame(art_.clip(p.symbol), 1, 0, m);
     }
 
     // The scale at which the painter caches a picture drawn with `m`.

@@ -13,6 +13,7 @@
 // left of the budget leaves it to smaller ones.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -169,25 +170,30 @@ TEST_F(PictureWarming, TheExpectationsGivenLastComeFirst) {
 }
 
 TEST(PictureWarmingOrder, TheNextFramesOfAClipThatPlaysComeBeforeWhatIsExpected) {
-    // A clip that plays shows a dot on its third frame; another, stopped, would show a box on its second
-    // and expects it; a third frame forty frames on is more than a second away.
+    // A clip that plays shows a dot on its third frame, then a box that zooms from 2x to 8x on frames 5 to
+    // 20; another, stopped, would show a box on its second and expects it; a dot forty frames on is more
+    // than a second away.
     TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "play", "clip": "Play"},
                         {"name": "still", "clip": "Still"}]})",
                      R"({"symbol": "Play", "frames": 43, "children": [{"picture": "dot.svg", "from": 3, "to": 3},
+                        {"picture": "box.svg", "from": 5, "to": 20, "scale": 2,
+                         "keys": [{"frame": 5, "scale": 2}, {"frame": 20, "scale": 8}]},
                         {"picture": "dot.svg", "from": 43, "to": 43, "scale": 3}]})",
                      R"({"symbol": "Still", "frames": 2, "autoplay": false, "children": [
                         {"picture": "box.svg", "from": 2, "to": 2}]})"}};
     rt::MovieClip& root = scene.start("Root");
     root.childAs<rt::MovieClip>("still")->expectFrames(std::vector<int>{2});
-    auto files = [&] {
-        std::vector<std::string> order;
+    auto wanted = [&] {
+        std::vector<std::pair<std::string, int>> order;
         for (const rt::PictureKey& k : rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art))
-            order.push_back(k.file);
+            order.emplace_back(k.file, static_cast<int>(std::lround(k.kx)));
         return order;
     };
-    EXPECT_EQ(files(), (std::vector<std::string>{"dot.svg", "box.svg"}));
+    using Order = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(wanted(), (Order{{"dot.svg", 2}, {"box.svg", 4}, {"box.svg", 2}}))
+        << "the zooming box once, at the scale it enters with";
     root.childAs<rt::MovieClip>("play")->stop();
-    EXPECT_EQ(files(), std::vector<std::string>{"box.svg"}) << "stopped, it shows nothing more";
+    EXPECT_EQ(wanted(), (Order{{"box.svg", 2}})) << "stopped, it shows nothing more";
 }
 
 TEST(PictureWarmingOrder, OfWhatComesNextAndParkedPanelsThePicturesADraftCannotStandInForComeFirst) {
