@@ -208,6 +208,7 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
         std::unique_ptr<Job> job = job_ && job_->key == key ? std::move(job_) : startJob(key);
         runBands(*job, kMaxBitmapSide, [](double) { return true; });
         it = finish(std::move(job));
+        it->second.comesBack = !missedOnce_.insert(key).second;
     }
     it->second.lastUse = ++useClock_;
     it->second.drawnFrame = frame_;
@@ -270,10 +271,14 @@ bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::tim
     size_t total = 0;
     for (const auto& [key, e] : bitmaps_)
         if (drawnLately(e)) total += e.bitmap.bytes();
+    std::set<PictureKey> keptForComingBack = comingBack();
+    for (const PictureKey& key : keptForComingBack) total += bitmaps_.at(key).bitmap.bytes();
     std::vector<const PictureKey*> fitting, beyond;
     for (const PictureKey& key : wanted) {
         auto it = bitmaps_.find(key);
-        size_t bytes = it == bitmaps_.end() ? bytesOf(key) : drawnLately(it->second) ? 0 : it->second.bitmap.bytes();
+        size_t bytes = it == bitmaps_.end()                                    ? bytesOf(key)
+                       : drawnLately(it->second) || keptForComingBack.count(key) ? 0
+                                                                               : it->second.bitmap.bytes();
         if (total + bytes > budget_) {
             beyond.push_back(&key);
             continue;
@@ -320,13 +325,33 @@ template <class More> bool PictureCache::parseAhead(const std::vector<const Pict
     return true;
 }
 
+std::set<PictureKey> PictureCache::comingBack() const {
+    std::vector<std::map<PictureKey, Entry>::const_iterator> back;
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end(); ++it)
+        if (it->second.comesBack && !drawnLately(it->second)) back.push_back(it);
+    std::sort(back.begin(), back.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    std::set<PictureKey> kept;
+    size_t bytes = 0;
+    for (auto it : back) {
+        bytes += it->second.bitmap.bytes();
+        if (bytes > budget_ / kComingBackShare) break;
+        kept.insert(it->first);
+    }
+    return kept;
+}
+
 void PictureCache::keepToBudget() {
     if (bytes_ <= budget_) return;
+    std::set<PictureKey> kept = comingBack();
     std::vector<std::map<PictureKey, Entry>::iterator> droppable;
     for (auto it = bitmaps_.begin(); it != bitmaps_.end(); ++it)
         if (!drawnLately(it->second)) droppable.push_back(it);
-    std::sort(droppable.begin(), droppable.end(),
-              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    // The least recently used first, those kept for coming back after all others.
+    std::sort(droppable.begin(), droppable.end(), [&kept](const auto& a, const auto& b) {
+        bool keepA = kept.count(a->first) > 0, keepB = kept.count(b->first) > 0;
+        return keepA != keepB ? keepB : a->second.lastUse < b->second.lastUse;
+    });
     for (auto it : droppable) {
         if (bytes_ <= budget_) break;
         bytes_ -= it->second.bitmap.bytes();

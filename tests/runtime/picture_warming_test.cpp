@@ -10,7 +10,8 @@
 // and of what comes next and parked panels, the pictures a draft can stand in
 // for come last. The next frames of a clip that plays come before what is
 // expected, the expectations given last first; a picture too large for what is
-// left of the budget leaves it to smaller ones.
+// left of the budget leaves it to smaller ones; a picture rasterised again while
+// drawing is kept over what is warmed.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -346,6 +347,28 @@ TEST_F(PictureWarming, TheBudgetHoldsAndNeverDropsWhatTheLastFrameDrew) {
     cache->endFrame();
     EXPECT_TRUE(hasNone({0, 3, 4}));
     EXPECT_EQ(cache->bytes(), 0u);
+}
+
+TEST_F(PictureWarming, APictureRasterisedAgainWhileDrawingIsKeptOverWhatIsWarmed) {
+    auto key = [](double x) { return rt::PictureKey("box.svg", {x, 0, 40, 20}, 2, 2); };
+    const rt::PictureKey sparkle = key(100);
+    size_t one = rt::PictureCache::bytesOf(sparkle);
+    auto showAndClose = [&] {  // shown for a frame by code that nothing expected, then gone
+        cache->bitmap(sparkle.file, sparkle.area(), 2, 2);
+        cache->endFrame();
+        cache->endFrame();
+    };
+    std::vector<rt::PictureKey> wanted;
+    for (int i = 0; i < 8; ++i) wanted.push_back(key(i));
+    cache->setBudget(8 * one);
+    showAndClose();
+    ASSERT_TRUE(cache->warm(wanted, later));
+    EXPECT_FALSE(cache->has(sparkle)) << "shown once, it made room for what is wanted";
+    showAndClose();
+    ASSERT_TRUE(cache->warm(wanted, later));
+    EXPECT_TRUE(cache->has(sparkle)) << "shown again, it is kept";
+    EXPECT_FALSE(cache->has(wanted.back())) << "the warming left it room";
+    EXPECT_LE(cache->bytes(), 8 * one);
 }
 
 TEST_F(PictureWarming, APictureTooLargeForWhatIsLeftOfTheBudgetLeavesItToSmallerOnes) {
