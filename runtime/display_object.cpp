@@ -175,7 +175,13 @@ void DisplayObject::expectChildren(std::vector<std::string> symbols, int frame) 
     if (symbols == expectedChildren_ && frame == expectedChildFrame_) return;
     expectedChildren_ = std::move(symbols);
     expectedChildFrame_ = frame;
-    markChanged();  // the renderer's idle work looks again
+    markExpectationChanged();
+}
+
+void DisplayObject::markExpectationChanged() {
+    static uint64_t lastOrder = 0;
+    expectationOrder_ = ++lastOrder;
+    markChanged();
 }
 
 bool DisplayObject::visibleOnStage() const {

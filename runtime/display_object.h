@@ -160,6 +160,9 @@ public:
     const std::vector<std::string>& expectedChildren() const { return expectedChildren_; }
     /// The frame at which the expected children will show.
     int expectedChildFrame() const { return expectedChildFrame_; }
+    /// When this object's expectations (its expected children, a clip's expected frames) last changed, on a
+    /// count shared by every object; 0: never. What was said last is nearest, so it is warmed first.
+    uint64_t expectationOrder() const { return expectationOrder_; }
 
     // Touch
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -224,6 +227,8 @@ public:
     /// Tells the stage that what is drawn changed, but not which pictures or at which scale (a move, a fade,
     /// a text or strokes), so that the renderer's idle warming need not look again.
     void markRepainted() const;
+    /// Takes the next expectationOrder() and tells the stage: the renderer's idle work looks again.
+    void markExpectationChanged();
 
 private:
     friend class Stage;
@@ -241,6 +246,7 @@ private:
     bool held_ = false;
     std::vector<std::string> expectedChildren_;
     int expectedChildFrame_ = 1;
+    uint64_t expectationOrder_ = 0;
     std::optional<Rect> mask_;
     bool mouseEnabled_ = true, mouseChildren_ = true, buttonMode_ = false, tabEnabled_ = true;
     struct KeyedListener {

@@ -43,7 +43,7 @@ void MovieClip::expectFrames(std::vector<int> frames) {
     std::erase_if(frames, [this](int f) { return f < 1 || f > totalFrames(); });
     if (frames == expected_) return;
     expected_ = std::move(frames);
-    markChanged();  // the renderer's idle work looks again
+    markExpectationChanged();
 }
 
 void MovieClip::expectFrames(const std::vector<std::string>& labels) {

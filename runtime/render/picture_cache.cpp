@@ -208,6 +208,7 @@ const Bitmap& PictureCache::bitmap(const std::string& file, const Rect& area, do
         std::unique_ptr<Job> job = job_ && job_->key == key ? std::move(job_) : startJob(key);
         runBands(*job, kMaxBitmapSide, [](double) { return true; });
         it = finish(std::move(job));
+        it->second.comesBack = !missedOnce_.insert(key).second;
     }
     it->second.lastUse = ++useClock_;
     it->second.drawnFrame = frame_;
@@ -265,22 +266,30 @@ bool PictureCache::warm(const std::vector<PictureKey>& wanted, Clock::time_point
 }
 
 bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::time_point deadline) {
-    // Only as many as the budget holds next to the last frame's bitmaps, which stay: warming more would
-    // drop the first of them again.
+    // Only those the budget holds next to the last frame's bitmaps, which stay: warming more would drop the
+    // first of them again. One that does not fit leaves room for the smaller ones after it.
     size_t total = 0;
     for (const auto& [key, e] : bitmaps_)
         if (drawnLately(e)) total += e.bitmap.bytes();
-    size_t fit = 0;
-    for (; fit < wanted.size(); ++fit) {
-        auto it = bitmaps_.find(wanted[fit]);
-        if (it != bitmaps_.end() && drawnLately(it->second)) continue;
-        total += it != bitmaps_.end() ? it->second.bitmap.bytes() : bytesOf(wanted[fit]);
-        if (total > budget_) break;
+    std::set<PictureKey> keptForComingBack = comingBack();
+    for (const PictureKey& key : keptForComingBack) total += bitmaps_.at(key).bitmap.bytes();
+    std::vector<const PictureKey*> fitting, beyond;
+    for (const PictureKey& key : wanted) {
+        auto it = bitmaps_.find(key);
+        size_t bytes = it == bitmaps_.end()                                    ? bytesOf(key)
+                       : drawnLately(it->second) || keptForComingBack.count(key) ? 0
+                                                                               : it->second.bitmap.bytes();
+        if (total + bytes > budget_) {
+            beyond.push_back(&key);
+            continue;
+        }
+        total += bytes;
+        fitting.push_back(&key);
     }
-    for (size_t i = fit; i-- > 0;)
-        if (auto it = bitmaps_.find(wanted[i]); it != bitmaps_.end()) it->second.lastUse = ++useClock_;
-    std::set<PictureKey> fitting(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(fit));
-    if (job_ && !fitting.count(job_->key)) job_.reset();
+    for (size_t i = fitting.size(); i-- > 0;)
+        if (auto it = bitmaps_.find(*fitting[i]); it != bitmaps_.end()) it->second.lastUse = ++useClock_;
+    if (job_ && std::none_of(fitting.begin(), fitting.end(), [this](const PictureKey* k) { return *k == job_->key; }))
+        job_.reset();
 
     // A step starts only if it should end before the deadline, judged by the last step of its kind; the
     // first step of a call needs only some time left, so that warming moves on however short the slices.
@@ -294,10 +303,10 @@ bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::tim
     size_t next = 0;
     for (;;) {
         if (!job_) {
-            while (next < fit && bitmaps_.count(wanted[next])) ++next;
-            if (next == fit) return parseAhead(wanted, fit, timeLeft);
+            while (next < fitting.size() && bitmaps_.count(*fitting[next])) ++next;
+            if (next == fitting.size()) return parseAhead(beyond, timeLeft);
             if (!timeLeft(0)) return false;
-            job_ = startJob(wanted[next]);
+            job_ = startJob(*fitting[next]);
         }
         if (!runBands(*job_, std::max(1, kBandPixels / std::max(1, job_->bitmap.width())), timeLeft)) return false;
         if (!timeLeft(job_->bandMs)) return false;  // finishing scans it once more: about a band's work
@@ -306,9 +315,9 @@ bool PictureCache::warmInOrder(const std::vector<PictureKey>& wanted, Clock::tim
     }
 }
 
-template <class More> bool PictureCache::parseAhead(const std::vector<PictureKey>& wanted, size_t from, More&& more) {
-    for (size_t i = from; i < wanted.size(); ++i) {
-        const std::string& file = wanted[i].file;
+template <class More> bool PictureCache::parseAhead(const std::vector<const PictureKey*>& keys, More&& more) {
+    for (const PictureKey* key : keys) {
+        const std::string& file = key->file;
         if (isPng(file) || handles_.count(file) || unreadable_.count(file)) continue;
         if (!more(kParseMs)) return false;
         handle(file);
@@ -316,13 +325,33 @@ template <class More> bool PictureCache::parseAhead(const std::vector<PictureKey
     return true;
 }
 
+std::set<PictureKey> PictureCache::comingBack() const {
+    std::vector<std::map<PictureKey, Entry>::const_iterator> back;
+    for (auto it = bitmaps_.begin(); it != bitmaps_.end(); ++it)
+        if (it->second.comesBack && !drawnLately(it->second)) back.push_back(it);
+    std::sort(back.begin(), back.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse > b->second.lastUse; });
+    std::set<PictureKey> kept;
+    size_t bytes = 0;
+    for (auto it : back) {
+        bytes += it->second.bitmap.bytes();
+        if (bytes > budget_ / kComingBackShare) break;
+        kept.insert(it->first);
+    }
+    return kept;
+}
+
 void PictureCache::keepToBudget() {
     if (bytes_ <= budget_) return;
+    std::set<PictureKey> kept = comingBack();
     std::vector<std::map<PictureKey, Entry>::iterator> droppable;
     for (auto it = bitmaps_.begin(); it != bitmaps_.end(); ++it)
         if (!drawnLately(it->second)) droppable.push_back(it);
-    std::sort(droppable.begin(), droppable.end(),
-              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    // The least recently used first, those kept for coming back after all others.
+    std::sort(droppable.begin(), droppable.end(), [&kept](const auto& a, const auto& b) {
+        bool keepA = kept.count(a->first) > 0, keepB = kept.count(b->first) > 0;
+        return keepA != keepB ? keepB : a->second.lastUse < b->second.lastUse;
+    });
     for (auto it : droppable) {
         if (bytes_ <= budget_) break;
         bytes_ -= it->second.bitmap.bytes();

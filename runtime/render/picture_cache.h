@@ -81,9 +81,10 @@ public:
     /// Draws the picture as vectors into `area` of the context's user space; false when it cannot be read.
     bool draw(cairo_t* cr, const std::string& file, const Rect& area);
     /// Rasterises the exact bitmaps of the last frame's drafts and then the `wanted` bitmaps that are
-    /// missing, in their order, as far as the budget holds them all, in steps that start only while there
-    /// is time before `deadline`; marks them used, the first most recently; then parses the pictures of the
-    /// others. True when every one that fits is ready and the others are parsed.
+    /// missing, in their order, those the budget holds taken one after another (one too large for what is
+    /// left is passed over), in steps that start only while there is time before `deadline`; marks them
+    /// used, the first most recently; then parses the pictures of the others. True when every one that fits
+    /// is ready and the others are parsed.
     bool warm(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
     /// Ends a frame: drops bitmaps beyond the budget and parsed pictures long unused.
     void endFrame();
@@ -107,6 +108,9 @@ public:
     /// its bitmap has at least kDraftPixels: about 2 ms of rasterising and more.
     static constexpr double kDraftScale = 1.5;
     static constexpr size_t kDraftPixels = 512 * 256;
+    /// The share of the budget, one in this many bytes, held for bitmaps that come back: a picture that
+    /// code shows again and again and nothing expects (a sparkle on every take) is not rasterised each time.
+    static constexpr size_t kComingBackShare = 8;
 
 private:
     struct GObjectDeleter {
@@ -124,6 +128,7 @@ private:
         Bitmap bitmap;
         uint64_t lastUse = 0;    ///< order of use, for dropping the least recently used first
         uint64_t drawnFrame = 0; ///< the frame that last drew it; 0: none
+        bool comesBack = false;  ///< rasterised while drawing before, dropped since, and drawn again
     };
     struct Job;
 
@@ -140,11 +145,15 @@ private:
     std::map<PictureKey, Entry>::iterator finish(std::unique_ptr<Job> job);
     /// Drawn in the last frame or in the one being drawn: kept whatever the budget.
     bool drawnLately(const Entry& e) const { return e.drawnFrame + 1 >= frame_; }
-    /// Drops least recently used bitmaps, not drawn in the last frame, until the budget holds.
+    /// The bitmaps that come back, not drawn in the last frame, the most recently used of them that fit in
+    /// a kComingBackShare of the budget: they are dropped last, and warming leaves them room.
+    std::set<PictureKey> comingBack() const;
+    /// Drops least recently used bitmaps, not drawn in the last frame, until the budget holds; those that
+    /// come back last.
     void keepToBudget();
-    /// Parses the pictures of wanted[from..], those beyond the budget, while `more(a parse's milliseconds)`
-    /// allows, so that showing one costs only its rasterising; true when all are parsed.
-    template <class More> bool parseAhead(const std::vector<PictureKey>& wanted, size_t from, More&& more);
+    /// Parses the pictures of `keys`, those beyond the budget, while `more(a parse's milliseconds)` allows,
+    /// so that showing one costs only its rasterising; true when all are parsed.
+    template <class More> bool parseAhead(const std::vector<const PictureKey*>& keys, More&& more);
     /// warm() for the pictures in the order given.
     bool warmInOrder(const std::vector<PictureKey>& wanted, std::chrono::steady_clock::time_point deadline);
 
@@ -154,6 +163,7 @@ private:
     std::set<std::string> unreadable_;
     std::set<std::string> withText_;  ///< SVG pictures that hold text
     std::map<PictureKey, Entry> bitmaps_;
+    std::set<PictureKey> missedOnce_;  ///< bitmaps rasterised while drawing at least once
     std::unique_ptr<Job> job_;  ///< the picture being warmed, if any
     std::set<PictureKey> drafted_;   ///< exact pictures drawn from drafts in the frame being drawn
     std::set<PictureKey> toSharpen_; ///< those of the last frame

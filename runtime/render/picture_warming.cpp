@@ -13,6 +13,9 @@ namespace rt {
 
 namespace {
 
+/// How far ahead of a playing clip its frames are warmed: a second at the art's 30 frames a second.
+constexpr int kAheadFrames = 30;
+
 class WarmingList {
 public:
     WarmingList(double baseX, double baseY, const StageSize& stage, const ArtLibrary& art)
@@ -38,17 +41,37 @@ public:
         for (const auto& child : obj.children()) addAll(*child, m);
     }
 
-    /// The pictures on the frames that clips below `obj` expect to show next, and of the clips objects
-    /// expect to be given; inner ones first, as theirs are the smaller steps (a close-up opens in a view
-    /// before the view is left).
-    void addExpected(const DisplayObject& obj, const Matrix& parentToTarget) {
+    /// The pictures that the clips below `obj` that play place within their next kAheadFrames frames and
+    /// do not show now, which they show before anything the game expects; each at the frame it enters, as
+    /// a picture that zooms on from there is drawn from the bitmap it has until it rests.
+    void addAhead(const DisplayObject& obj, const Matrix& parentToTarget) {
         Matrix m = parentToTarget * obj.localMatrix();
-        for (const auto& child : obj.children()) addExpected(*child, m);
-        for (const std::string& symbol : obj.expectedChildren())
-            if (art_.has(symbol)) addFrame(art_.clip(symbol), obj.expectedChildFrame(), 0, m);
-        if (const auto* clip = dynamic_cast<const MovieClip*>(&obj); clip && clip->definition())
-            for (int frame : clip->expectedFrames())
-                if (frame != clip->currentFrame()) addFrame(*clip->definition(), frame, clip->currentFrame(), m);
+        for (const auto& child : obj.children()) addAhead(*child, m);
+        const auto* clip = dynamic_cast<const MovieClip*>(&obj);
+        if (!clip || !clip->playing() || !clip->definition()) return;
+        int shown = clip->currentFrame(), last = std::min(clip->totalFrames(), shown + kAheadFrames);
+        for (const Placement& p : clip->definition()->placements)
+            if (int enters = std::max(p.from, shown + 1); enters <= std::min(p.to, last) && !staysShown(p, shown))
+                addPlacement(p, enters, m);
+    }
+
+    /// The pictures on the frames that clips below `obj` expect to show next, and of the clips objects
+    /// expect to be given; the expectations given last first, as the game says what comes next as it
+    /// becomes near: a view's close-ups once the view is entered, the title once the menu opens over them.
+    void addExpected(const DisplayObject& root, const Matrix& parentToTarget) {
+        std::vector<Expecting> expecting;
+        gatherExpecting(root, parentToTarget, expecting);
+        std::sort(expecting.begin(), expecting.end(), [](const Expecting& a, const Expecting& b) {
+            return a.obj->expectationOrder() > b.obj->expectationOrder();
+        });
+        for (const Expecting& e : expecting) {
+            for (const std::string& symbol : e.obj->expectedChildren())
+                if (art_.has(symbol)) addFrame(art_.clip(symbol), e.obj->expectedChildFrame(), 0, e.toTarget);
+            if (const auto* clip = dynamic_cast<const MovieClip*>(e.obj); clip && clip->definition())
+                for (int frame : clip->expectedFrames())
+                    if (frame != clip->currentFrame())
+                        addFrame(*clip->definition(), frame, clip->currentFrame(), e.toTarget);
+        }
     }
 
     /// Moves the pictures added after the first `from` that a draft can stand in for behind the others, in
@@ -63,20 +86,39 @@ public:
     std::vector<PictureKey> take() { return std::move(keys_); }
 
 private:
+    /// An object that expects something, and its own space to output pixels.
+    struct Expecting {
+        const DisplayObject* obj;
+        Matrix toTarget;
+    };
+
+    /// The objects below `obj`, itself included, that were ever given expectations.
+    static void gatherExpecting(const DisplayObject& obj, const Matrix& parentToTarget, std::vector<Expecting>& out) {
+        Matrix m = parentToTarget * obj.localMatrix();
+        for (const auto& child : obj.children()) gatherExpecting(*child, m, out);
+        if (obj.expectationOrder() > 0) out.push_back({&obj, m});
+    }
+
     /// What `frame` of `def` would build, leaving out what stays shown from the frame `shown` (0: none),
     /// but not what is placed clear there to fade in; a clip it builds shows its first frame.
     void addFrame(const ClipDef& def, int frame, int shown, const Matrix& clipToTarget) {
-        for (const Placement& p : def.placements) {
-            bool placed = p.from <= frame && frame <= p.to;
-            bool stays = p.from <= shown && shown <= p.to && p.at(shown).alpha >= kInvisibleAlpha;
-            if (!placed || stays) continue;
-            Keyframe k = p.at(frame);
-            Matrix m = clipToTarget * Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation);
-            if (p.kind == Placement::Kind::Picture)
-                add(p.picture, {-p.origin.x, -p.origin.y, p.pictureWidth, p.pictureHeight}, m);
-            else if (p.kind == Placement::Kind::Clip && art_.has(p.symbol))
-                addFrame(art_.clip(p.symbol), 1, 0, m);
-        }
+        for (const Placement& p : def.placements)
+            if (p.from <= frame && frame <= p.to && !staysShown(p, shown)) addPlacement(p, frame, clipToTarget);
+    }
+
+    /// Whether `p` is shown, not clear, at the frame `shown` (0: none).
+    static bool staysShown(const Placement& p, int shown) {
+        return p.from <= shown && shown <= p.to && p.at(shown).alpha >= kInvisibleAlpha;
+    }
+
+    /// What the placement `p` shows at `frame` of its clip; a clip it builds shows its first frame.
+    void addPlacement(const Placement& p, int frame, const Matrix& clipToTarget) {
+        Keyframe k = p.at(frame);
+        Matrix m = clipToTarget * Matrix::compose(k.x, k.y, k.scaleX, k.scaleY, k.rotation);
+        if (p.kind == Placement::Kind::Picture)
+            add(p.picture, {-p.origin.x, -p.origin.y, p.pictureWidth, p.pictureHeight}, m);
+        else if (p.kind == Placement::Kind::Clip && art_.has(p.symbol))
+            addFrame(art_.clip(p.symbol), 1, 0, m);
     }
 
     // The scale at which the painter caches a picture drawn with `m`.
@@ -101,6 +143,7 @@ std::vector<PictureKey> picturesToWarm(const Stage& root, const Matrix& parentTo
     WarmingList list(baseX, baseY, root.size(), art);
     list.addShown(root, parentToTarget, 1, true);
     size_t shown = list.size();
+    list.addAhead(root, parentToTarget);
     list.addExpected(root, parentToTarget);
     list.addShown(root, parentToTarget, 1, false);
     list.draftableLast(shown);

@@ -1,12 +1,13 @@
 // Which pictures the renderer rasterises ahead, between frames, and in which
-// order: first the pictures a frame would draw, then those placed on the
-// frames that clips expect to show next (MovieClip::expectFrames) and on the
-// clips objects expect to be given or to show below them at a frame
-// (DisplayObject::expectChildren), through
-// the clips those frames would build, at the transforms the art places them
-// with, then the pictures shown but off the stage (panels parked to slide in),
-// and last every other picture of the display tree as it would be drawn were
-// it shown (closed panels, hidden overlays).
+// order: first the pictures a frame would draw, then those of the next frames
+// of the clips that play, then those placed on the frames that clips expect to
+// show next (MovieClip::expectFrames) and on the clips objects expect to be
+// given or to show below them at a frame (DisplayObject::expectChildren), the
+// expectations given last first, through the clips those frames would build,
+// at the transforms the art places them with, then the pictures shown but off
+// the stage (panels parked to slide in), and last every other picture of the
+// display tree as it would be drawn were it shown (closed panels, hidden
+// overlays).
 // What the game says comes next goes first, as the cache's budget may not
 // hold all; and of what comes next and the parked panels, the pictures a
 // draft cannot stand in for come first, as a miss of one of them costs its

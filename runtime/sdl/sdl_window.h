@@ -2,8 +2,10 @@
 // and icon, at the stage's size or where it last stood) and delivers its
 // events; rt::Renderer draws the stage at the window's size in pixels (twice
 // its size on a desktop scaled by 2), filling it exactly without keeping the
-// aspect ratio. The rectangles it drew are copied into the window surface and
-// shown on X11, into a texture that SDL's renderer shows elsewhere (Wayland). F11 and
+// aspect ratio. On X11 and on SDL's dummy driver it draws into the window
+// surface (or copies into it when its pixel layout differs); elsewhere
+// (Wayland) the rectangles it drew are copied into a texture that SDL's
+// renderer shows. F11 and
 // Alt+Enter switch full screen on and off; the game never sees those keys.
 // run() holds the stage's frame rate with the runtime's clock following the wall
 // clock, and polls the network about once a second. When nothing moves and every

@@ -8,9 +8,13 @@
 // out, and a picture warmed band by band has the pixels of one drawn in one
 // pass. A picture placed clear that an expected frame shows counts as coming next,
 // and of what comes next and parked panels, the pictures a draft can stand in
-// for come last.
+// for come last. The next frames of a clip that plays come before what is
+// expected, the expectations given last first; a picture too large for what is
+// left of the budget leaves it to smaller ones; a picture rasterised again while
+// drawing is kept over what is warmed.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -149,6 +153,48 @@ TEST(PictureWarmingOrder, APictureFadingInByAnExpectedFrameComesBeforeAHiddenOne
     std::vector<rt::PictureKey> wanted = rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art);
     ASSERT_EQ(wanted.size(), 2u);
     EXPECT_EQ(wanted.front().file, "dot.svg");
+}
+
+TEST_F(PictureWarming, TheExpectationsGivenLastComeFirst) {
+    // The door expects its room (the box turned at 3x, the lamp's dot); the root then expects a lamp at its
+    // second frame (the box at 5x), over the door, as a menu asks for the title over a view.
+    auto lampFirst = [&] {  // whether the lamp's box comes right after the closed door
+        std::vector<rt::PictureKey> keys = rt::picturesToWarm(stage, kStageToOutput, 2, 2, scene.art);
+        return keys.at(1).file == "box.svg" && keys.at(1).kx > 8;
+    };
+    door.expectFrames(std::vector<int>{2});
+    EXPECT_FALSE(lampFirst());
+    root.expectChildren({"Lamp"}, 2);
+    EXPECT_TRUE(lampFirst()) << "the root asked last, though the door is inside it";
+    door.expectFrames(std::vector<int>{1, 2});
+    EXPECT_FALSE(lampFirst()) << "the door asked again, for more";
+}
+
+TEST(PictureWarmingOrder, TheNextFramesOfAClipThatPlaysComeBeforeWhatIsExpected) {
+    // A clip that plays shows a dot on its third frame, then a box that zooms from 2x to 8x on frames 5 to
+    // 20; another, stopped, would show a box on its second and expects it; a dot forty frames on is more
+    // than a second away.
+    TestScene scene{{R"({"symbol": "Root", "frames": 1, "children": [{"name": "play", "clip": "Play"},
+                        {"name": "still", "clip": "Still"}]})",
+                     R"({"symbol": "Play", "frames": 43, "children": [{"picture": "dot.svg", "from": 3, "to": 3},
+                        {"picture": "box.svg", "from": 5, "to": 20, "scale": 2,
+                         "keys": [{"frame": 5, "scale": 2}, {"frame": 20, "scale": 8}]},
+                        {"picture": "dot.svg", "from": 43, "to": 43, "scale": 3}]})",
+                     R"({"symbol": "Still", "frames": 2, "autoplay": false, "children": [
+                        {"picture": "box.svg", "from": 2, "to": 2}]})"}};
+    rt::MovieClip& root = scene.start("Root");
+    root.childAs<rt::MovieClip>("still")->expectFrames(std::vector<int>{2});
+    auto wanted = [&] {
+        std::vector<std::pair<std::string, int>> order;
+        for (const rt::PictureKey& k : rt::picturesToWarm(scene.runtime->stage(), kStageToOutput, 2, 2, scene.art))
+            order.emplace_back(k.file, static_cast<int>(std::lround(k.kx)));
+        return order;
+    };
+    using Order = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(wanted(), (Order{{"dot.svg", 2}, {"box.svg", 4}, {"box.svg", 2}}))
+        << "the zooming box once, at the scale it enters with";
+    root.childAs<rt::MovieClip>("play")->stop();
+    EXPECT_EQ(wanted(), (Order{{"box.svg", 2}})) << "stopped, it shows nothing more";
 }
 
 TEST(PictureWarmingOrder, OfWhatComesNextAndParkedPanelsThePicturesADraftCannotStandInForComeFirst) {
@@ -301,6 +347,37 @@ TEST_F(PictureWarming, TheBudgetHoldsAndNeverDropsWhatTheLastFrameDrew) {
     cache->endFrame();
     EXPECT_TRUE(hasNone({0, 3, 4}));
     EXPECT_EQ(cache->bytes(), 0u);
+}
+
+TEST_F(PictureWarming, APictureRasterisedAgainWhileDrawingIsKeptOverWhatIsWarmed) {
+    auto key = [](double x) { return rt::PictureKey("box.svg", {x, 0, 40, 20}, 2, 2); };
+    const rt::PictureKey sparkle = key(100);
+    size_t one = rt::PictureCache::bytesOf(sparkle);
+    auto showAndClose = [&] {  // shown for a frame by code that nothing expected, then gone
+        cache->bitmap(sparkle.file, sparkle.area(), 2, 2);
+        cache->endFrame();
+        cache->endFrame();
+    };
+    std::vector<rt::PictureKey> wanted;
+    for (int i = 0; i < 8; ++i) wanted.push_back(key(i));
+    cache->setBudget(8 * one);
+    showAndClose();
+    ASSERT_TRUE(cache->warm(wanted, later));
+    EXPECT_FALSE(cache->has(sparkle)) << "shown once, it made room for what is wanted";
+    showAndClose();
+    ASSERT_TRUE(cache->warm(wanted, later));
+    EXPECT_TRUE(cache->has(sparkle)) << "shown again, it is kept";
+    EXPECT_FALSE(cache->has(wanted.back())) << "the warming left it room";
+    EXPECT_LE(cache->bytes(), 8 * one);
+}
+
+TEST_F(PictureWarming, APictureTooLargeForWhatIsLeftOfTheBudgetLeavesItToSmallerOnes) {
+    rt::PictureKey small("box.svg", {0, 0, 40, 20}, 2, 2), large("box.svg", {0, 0, 40, 20}, 4, 4),
+        next("dot.svg", {0, 0, 10, 10}, 2, 2);
+    cache->setBudget(rt::PictureCache::bytesOf(small) + rt::PictureCache::bytesOf(next));
+    EXPECT_TRUE(cache->warm({small, large, next}, later));
+    EXPECT_TRUE(cache->has(small) && cache->has(next));
+    EXPECT_FALSE(cache->has(large));
 }
 
 TEST_F(PictureWarming, APictureBeyondTheBudgetIsParsedAheadButNotRasterised) {
