@@ -61,6 +61,45 @@ IntRect copiesTouched(const std::vector<IntRect>& copies) {
 
 }  // namespace
 
+// The first walk of a frame with `skipCovered`: finds the cover among the pictures whose bitmaps are cached,
+// rasterising nothing. Of opaque pictures copied at whole pixels the largest is taken, the later of equals.
+class Painter::CoverFinder : public DisplayWalk<CoverFinder> {
+public:
+    CoverFinder(const PictureCache& pictures, const PaintTarget& target) : pictures_(pictures), target_(target) {}
+    const Cover& cover() const { return cover_; }
+
+private:
+    friend class DisplayWalk<CoverFinder>;
+    const Matrix& stageToTarget() const { return target_.stageToTarget; }
+    void drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha);
+    // A filtered object shows its filters' pixels, and its children are drawn through them: no cover there.
+    void drawFiltered(const DisplayObject&, const Matrix&, double) {}
+    void pushClip(const Matrix&, const Rect&) { ++clips_; }
+    void popClips(int count) { clips_ -= count; }
+
+    const PictureCache& pictures_;
+    const PaintTarget& target_;
+    int clips_ = 0;  // clips in force: a picture under one is not a cover
+    Cover cover_;
+};
+
+void Painter::CoverFinder::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
+    const auto* picture = dynamic_cast<const Picture*>(&obj);
+    // A picture that zooms is drawn from a bitmap at another scale (drawPicture): it is not looked at.
+    if (!picture || clips_ > 0 || alpha < 1 || (target_.motion && target_.motion->moved(picture, m))) return;
+    Scale k = cacheScalesOf(m, target_.baseX, target_.baseY);
+    if (k.x <= 0) return;
+    const Bitmap* b = pictures_.cached(picture->file(), picture->ownContentBounds(), k.x, k.y);
+    if (!b || !*b || !b->opaque) return;
+    // Placed as composite() places it: a whole-pixel copy, which record() lists with exactly these pixels.
+    Matrix toTarget = m * b->pixelsToLocal();
+    if (!isTranslation(toTarget)) return;
+    IntRect area = IntRect{static_cast<int>(std::round(toTarget.tx)), static_cast<int>(std::round(toTarget.ty)),
+                           b->width(), b->height()}
+                       .intersected({0, 0, target_.width, target_.height});
+    if (area.area() > 0 && area.area() >= cover_.area.area()) cover_ = {picture, area};
+}
+
 void MotionMemory::nextFrame() {
     anyMoving_ = false;
     previous_.swap(current_);
@@ -79,8 +118,20 @@ bool MotionMemory::moved(const DisplayObject* obj, const Matrix& toTarget) const
     return it != previous_.end() && !(it->second == Linear{toTarget.a, toTarget.b, toTarget.c, toTarget.d});
 }
 
+void Painter::drawTree(const DisplayObject& root, const Matrix& parentToTarget) {
+    cover_ = {};
+    if (target_.skipCovered) {
+        CoverFinder finder(pictures_, target_);
+        finder.drawTree(root, parentToTarget);
+        cover_ = finder.cover();
+    }
+    DisplayWalk<Painter>::drawTree(root, parentToTarget);
+    cover_ = {};
+}
+
 void Painter::drawOwnContent(const DisplayObject& obj, const Matrix& m, double alpha) {
     drawing_ = &obj;
+    if (&obj == cover_.object) cover_ = {};  // what follows lies above it
     // Clips are the most common objects and mostly draw nothing themselves: they are told apart first.
     if (const auto* clip = dynamic_cast<const MovieClip*>(&obj)) {
         if (!clip->graphics().empty()) drawStrokes(*clip, m, alpha);
@@ -107,6 +158,10 @@ void Painter::drawPicture(const Picture& picture, const Matrix& m, double alpha)
     Scale k = cacheScaleOf(m);
     const Rect& area = picture.ownContentBounds();
     if (k.x <= 0 || outOfSight(area, m)) return;
+    // Hidden under the cover, it is not even rasterised. A bitmap reaches at most a pixel of its own beyond
+    // the area, and sampling half a pixel more.
+    Rect reach{area.x - 2 / k.x, area.y - 2 / k.y, area.width + 4 / k.x, area.height + 4 / k.y};
+    if (covered(grown(pixelsHolding(m.applyToRect(reach)), 1).intersected(clipLimit()))) return;
     // While it zooms, a picture is drawn from a bitmap it has at another scale rather than rasterised at
     // every step; it is sampled coarsely until it rests anyway.
     const Bitmap* standIn = target_.motion && target_.motion->moved(&picture, m)
@@ -210,7 +265,7 @@ void Painter::record(const Bitmap& bitmap, const Matrix& toTarget, const Matrix&
     std::vector<IntRect> placed = copiesPlaced(bitmap, toTarget, copies);
     IntRect bounds = copies.empty() ? pixelsTouched(toTarget, bitmap.width(), bitmap.height()) : copiesTouched(placed);
     bounds = bounds.intersected(limit);
-    if (bounds.empty()) return;
+    if (bounds.empty() || covered(bounds)) return;
     int part = !ops_.empty() && ops_.back().object == drawing_ ? ops_.back().part + 1 : 0;
     ops_.push_back({drawing_, part, sharedBitmap(bitmap), toTarget, alpha, filter, clips_, std::move(placed), bounds,
                     objectToTarget, limit});

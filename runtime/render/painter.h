@@ -62,6 +62,7 @@ struct PaintTarget {
     int width = 0, height = 0;    ///< the target's size in pixels: what lies outside is not listed
     MotionMemory* motion = nullptr;  ///< null: every turned or scaled bitmap is sampled smoothly
     bool drafts = false;             ///< a large picture not ready may be drawn from a draft (PictureCache::draftFor)
+    bool skipCovered = false;        ///< what an opaque picture drawn above hides wholly is not listed (a frame)
 };
 
 class Painter : public DisplayWalk<Painter> {
@@ -69,6 +70,11 @@ public:
     Painter(PictureCache& pictures, ObjectCache& objects, const PaintTarget& target)
         : pictures_(pictures), objects_(objects), target_(target) {}
 
+    /// Lists `root` as shown; `parentToTarget` maps the root's parent space to target pixels. With
+    /// `skipCovered`, a first walk finds the largest opaque picture copied at whole pixels with no clip and
+    /// no alpha (known opaque from its bitmap already cached: the walk rasterises nothing), and what lies
+    /// wholly under it is neither listed nor, for pictures, rasterised.
+    void drawTree(const DisplayObject& root, const Matrix& parentToTarget);
     /// The operation of `field` when only its text changed since it was listed as `was`: at the same place,
     /// with the same alpha and clips. None when it draws nothing now.
     std::optional<DrawOp> relistText(const TextField& field, const DrawOp& was);
@@ -104,6 +110,15 @@ private:
     bool outOfSight(const Rect& content, const Matrix& m) const;
     /// The cache scale for content drawn with `m`.
     Scale cacheScaleOf(const Matrix& m) const;
+    /// True when the target pixels `r` lie wholly under the cover, which is drawn later.
+    bool covered(const IntRect& r) const { return cover_.object && cover_.area.contains(r); }
+
+    /// The opaque picture that hides what is drawn before it inside `area`, and those target pixels.
+    struct Cover {
+        const DisplayObject* object = nullptr;
+        IntRect area;
+    };
+    class CoverFinder;
 
     PictureCache& pictures_;
     ObjectCache& objects_;
@@ -111,6 +126,7 @@ private:
     const DisplayObject* drawing_ = nullptr;  // whose content composite() draws
     std::vector<ClipRect> clips_;              // the clips in force, outermost first
     std::vector<IntRect> clipLimits_;          // per clip: the target pixels left inside it and those before
+    Cover cover_;                              // until the cover is reached; then none
     DrawList ops_;
 };
 

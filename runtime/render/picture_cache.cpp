@@ -219,6 +219,11 @@ bool PictureCache::draftsStandIn(const std::string& file, const Rect& area, doub
     return kx >= kDraftScale && ky >= kDraftScale && pixelsOf(area, kx, ky) >= kDraftPixels && !isPng(file);
 }
 
+const Bitmap* PictureCache::cached(const std::string& file, const Rect& area, double kx, double ky) const {
+    auto it = bitmaps_.find(PictureKey(file, area, kx, ky));
+    return it == bitmaps_.end() ? nullptr : &it->second.bitmap;
+}
+
 const Bitmap* PictureCache::draftFor(const std::string& file, const Rect& area, double kx, double ky) {
     // Called for every picture of every frame: most are answered before a key is made.
     if (!draftsStandIn(file, area, kx, ky)) return nullptr;

@@ -90,6 +90,8 @@ public:
     void endFrame();
 
     bool has(const PictureKey& key) const { return bitmaps_.count(key) > 0; }
+    /// The bitmap cached for the picture at kx, ky, or null; a look that neither renders nor counts as drawn.
+    const Bitmap* cached(const std::string& file, const Rect& area, double kx, double ky) const;
     size_t size() const { return bitmaps_.size(); }
     /// Bytes held by the cached bitmaps.
     size_t bytes() const { return bytes_; }

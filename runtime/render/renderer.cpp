@@ -59,10 +59,11 @@ struct Renderer::Impl {
     }
     /// The frame buffer as a painter's target. `drafts` marks a frame on the output: large pictures not ready
     /// are drawn from drafts, and pictures turning are sampled at the nearest pixel. A picture saved shows
-    /// everything at rest, so that a screenshot does not depend on the frames drawn before it.
+    /// everything at rest, so that a screenshot does not depend on the frames drawn before it. Either way
+    /// what an opaque picture hides is left out.
     PaintTarget output(const Stage& stage, bool drafts) {
         Matrix toOutput = stageToOutput(stage);
-        return {toOutput.a, toOutput.d, toOutput, width, height, drafts ? &motion : nullptr, drafts};
+        return {toOutput.a, toOutput.d, toOutput, width, height, drafts ? &motion : nullptr, drafts, true};
     }
     void allocate(int w, int h, uint8_t* pixels = nullptr, int stride = 0);
     /// Draws what changed since the last frame, or everything; with `drafts`, large pictures not ready are

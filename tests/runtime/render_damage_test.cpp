@@ -94,6 +94,8 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
     rt::Picture* iris = &picture(stage, "circle.svg", 40, 40, 350, 50);
     rt::Picture& enlarged = picture(stage, "square.svg", 20, 20, 600, 400);
     enlarged.setScale(1.1);  // between cached scales: sampled between pixels, reaching past its edges
+    rt::Picture& closeUp = picture(stage, "background.svg", 80, 40, 90, 90);  // opaque, over `low` and `high`
+    closeUp.setVisible(false);
 
     struct Step {
         const char* what;
@@ -131,6 +133,10 @@ TEST_F(RenderDamage, EveryChangeDrawnInPlaceGivesTheFrameOfAFullDraw) {
          },
          0.02},
         {"a picture drawn enlarged moves by a fraction", [&] { enlarged.setPosition(640.3, 380.6); }, 0.02},
+        {"an opaque close-up opens over two clips", [&] { closeUp.setVisible(true); }, 0.02},
+        {"a clip moves under it", [&] { low.setPosition(104, 99); }, 0.02},
+        {"it moves off one of them", [&] { closeUp.setPosition(90, 101); }, 0.02},
+        {"it closes", [&] { closeUp.setVisible(false); }, 0.02},
         {"the background turns, covering everything", [&] { stage.childAt(0)->setRotation(1); }, 1},
     };
 

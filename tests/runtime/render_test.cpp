@@ -450,4 +450,34 @@ TEST_F(RenderTest, UnreadablePictureIsReportedOnceAndSkipped) {
     EXPECT_TRUE(hasColour(renderer, 310, 110, kRed));
 }
 
+TEST_F(RenderTest, PicturesWhollyUnderAnOpaquePictureAreNeitherDrawnNorRasterised) {
+    // An unreadable picture is reported when it is rasterised, which makes rasterising visible.
+    auto reports = [&](const char* file) {
+        testing::internal::CaptureStderr();
+        renderer.render(stage);  // false where only what the cover hides changed: nothing drawn
+        return testing::internal::GetCapturedStderr().find(file) != std::string::npos;
+    };
+    rt::Picture& broken = picture(stage, "broken.svg", 100, 100);
+    rt::Picture& missing = picture(stage, "missing.svg", 500, 100);
+    picture(stage, "square.svg", 390, 100);
+    broken.setVisible(false);
+    missing.setVisible(false);
+    auto& cover = addNew<rt::Picture>(stage, "background.svg", 800.0, 480.0);
+    ASSERT_TRUE(renderer.render(stage));  // the cover is rasterised, and known to be opaque from now on
+
+    broken.setVisible(true);
+    EXPECT_FALSE(reports("broken.svg")) << "rasterised under the cover";
+    EXPECT_TRUE(hasColour(renderer, 395, 110, kBackground));
+
+    cover.setX(400);  // the broken picture shows; the square is only partly under the cover
+    EXPECT_TRUE(reports("broken.svg"));
+    EXPECT_TRUE(hasColour(renderer, 395, 110, kRed));
+    EXPECT_TRUE(hasColour(renderer, 410, 110, kBackground));
+
+    missing.setVisible(true);
+    EXPECT_FALSE(reports("missing.svg")) << "rasterised under the moved cover";
+    cover.setAlpha(0.99);  // seen through, it covers nothing
+    EXPECT_TRUE(reports("missing.svg"));
+}
+
 }  // namespace
